@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace level {
 
@@ -20,5 +21,84 @@ using LayoutRow = std::array<int, kLayoutInts>;
 using StageRow = std::array<int, kStageInts>;
 using GenRow = std::array<int, kGenInts>;
 using PredefinedRow = std::array<int, kPredefinedInts>;
+
+// Fields of a layout record (record 0 is the header, whose only read field is kHeaderScaleCode).
+enum LayoutField {
+    kFieldKind = 0,
+    kFieldRank = 1,
+    kFieldLayer = 2,
+    kFieldY = 3,
+    kFieldX = 4,
+    kFieldRotation = 5,
+    kFieldSuit = 6,
+};
+inline constexpr int kHeaderScaleCode = 5;
+// A rank constraint that takes no value from the deck.
+inline constexpr int kRankNoValue = 15;
+
+// The read fields of the stage row.
+inline constexpr int kStageTurnovers = 3;
+inline constexpr int kStageStar1 = 9;
+inline constexpr int kStageStar2 = 10;
+inline constexpr int kStageStar3 = 11;
+inline constexpr int kStageDeckCopies = 13;  // levels 145 to 220 only
+
+// The generated deck's flags: suits in this order, then the ranks ace to king.
+inline constexpr int kGenClubs = 0;
+inline constexpr int kGenSpades = 1;
+inline constexpr int kGenHearts = 2;
+inline constexpr int kGenDiamonds = 3;
+inline constexpr int kGenFirstRank = 4;  // rank r is field kGenFirstRank + r - 1
+
+inline constexpr int kPredefinedStockSize = 0;  // 0 lets the deck builder choose
+
+struct LevelRows {
+    LayoutRow layout{};
+    StageRow stage{};
+    GenRow gen{};
+    PredefinedRow predefined{};
+};
+
+// Field `field` of layout record `record` (0 header, 1..103 table cards).
+inline int layoutField(const LayoutRow& row, int record, int field) {
+    return row[record * kRecordFields + field];
+}
+
+class LevelTables {
+public:
+    static LevelTables& instance();
+
+    // Replaces every level with those of the level data file's text. On failure the tables stay as
+    // they were and *error (when given) names the level and field at fault.
+    bool loadFromText(std::string_view text, std::string* error);
+    bool loadFromFile(const std::string& path, std::string* error);
+
+    // Level 1..220. Any other number gives an all-zero level (no cards), so a bad number shows as
+    // an empty table instead of a read out of range.
+    const LevelRows& rows(int levelNumber) const;
+    // For the scenario runner to override one level for a run; out of range gives a scratch level.
+    LevelRows& mutableRows(int levelNumber);
+
+private:
+    std::array<LevelRows, kLevelCount> levels_{};
+};
+
+// The row pointers under the names the game code reads them by: level N is index N - 1, as in the
+// compiled tables they stand for. An index out of range points at an all-zero row, never null.
+namespace StageData {
+const int* LevelData(int index);  // kLayoutInts
+}
+namespace MatchData {
+const int* Mstage(int index);      // kStageInts
+const int* Mgen(int index);        // kGenInts
+const int* Predefined(int index);  // kPredefinedInts
+}  // namespace MatchData
+
+// The card scale of the header's scale code: 0..6 give 1.0 down to 0.7 in steps of 0.05, 11 and above
+// give code / 100, anything else 0 (no level uses such a code).
+float cardScaleFromCode(int code);
+
+// The table cards of a layout: records from 1 up to the first whose kind is 0 or less, at most 103.
+int tableCardCount(const LayoutRow& layout);
 
 }  // namespace level
