@@ -1,0 +1,37 @@
+#pragma once
+// The host as the desktop and the tests see it: it logs every message, statistics event and link, and
+// keeps them until they are taken (the scenario runner prints them). What a real host would report
+// back (a video ready or watched, a product bought) is told to it by the player's tools or a script.
+
+#include <string>
+#include <vector>
+
+#include "host/host_bridge.h"
+
+namespace host {
+
+class DesktopHost : public HostChannel {
+public:
+    struct Events {
+        std::vector<int> messages;
+        std::vector<std::string> statistics;
+        std::vector<std::string> urls;
+    };
+
+    void sendMessage(int code) override;
+    void sendStatistics(const std::string& name) override;
+    void openUrl(const std::string& url) override;
+
+    // Everything sent since the last call.
+    Events takeEvents();
+
+    // What the host's native entries would report.
+    void reportVideoReady(bool ready) { onVideoStatus(ready ? 1 : 0); }
+    void reportVideoWatched() { onVideoWatched(); }
+    void reportBought(int product) { onItemBought(product); }
+
+private:
+    Events events_;
+};
+
+}  // namespace host
