@@ -1,0 +1,194 @@
+#include "engine/services/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+// WAL with synchronous=NORMAL: a commit is in the log file, handed to the operating system, before
+// the write returns. A killed or crashed process therefore loses nothing acknowledged; only a power
+// cut can drop the last few writes (never corrupt the file). Syncing every commit (FULL) would cost a
+// disk flush per coin or counter change for a risk the game does not need to cover.
+constexpr const char* kSchema =
+    "PRAGMA synchronous=NORMAL;"
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
+constexpr const char* kSelect = "SELECT value FROM settings WHERE key = ?1";
+constexpr const char* kUpsert = "REPLACE INTO settings(key, value) VALUES(?1, ?2)";
+
+// Runs `sql` and keeps the first column of its first row in `answer` (for pragmas that report).
+int queryText(sqlite3* db, const char* sql, std::string& answer) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            answer = text ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+int prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+}
+
+void bindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Renames the database and its write-ahead log out of the way, so that neither is lost nor replayed
+// into the fresh store. Gives the new name of the database, empty when it could not be moved.
+std::string moveAside(const std::string& path) {
+    std::string aside = path + ".corrupt-" + std::to_string(std::time(nullptr));
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return {};
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (std::filesystem::exists(path + companion, ec)) {
+            std::filesystem::rename(path + companion, aside + companion, ec);
+        }
+    }
+    return aside;
+}
+
+std::unique_ptr<SettingsStore>& instance() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
+    std::unique_ptr<SettingsStore> store(new SettingsStore);
+    OpenResult result = store->connect(path);
+    if (result == OpenResult::kNotADatabase) {
+        std::string reason = sqlite3_errmsg(store->db_);
+        store->disconnect();
+        std::string aside = moveAside(path);
+        if (aside.empty()) {
+            log("settings: %s is not a valid database (%s) and cannot be moved aside", path.c_str(),
+                reason.c_str());
+            return nullptr;
+        }
+        log("settings: %s is not a valid database (%s); kept it as %s and started a fresh store",
+            path.c_str(), reason.c_str(), aside.c_str());
+        result = store->connect(path);
+    }
+    if (result != OpenResult::kOpened) {
+        log("settings: cannot open %s: %s", path.c_str(),
+            store->db_ ? sqlite3_errmsg(store->db_) : "no memory");
+        return nullptr;
+    }
+    return store;
+}
+
+SettingsStore::~SettingsStore() {
+    disconnect();
+}
+
+SettingsStore::OpenResult SettingsStore::connect(const std::string& path) {
+    int rc = sqlite3_open(path.c_str(), &db_);
+    std::string journalMode, check;
+    if (rc == SQLITE_OK) rc = queryText(db_, "PRAGMA journal_mode=WAL", journalMode);
+    if (rc == SQLITE_OK) rc = queryText(db_, "PRAGMA quick_check", check);
+    if (rc == SQLITE_OK && check != "ok") rc = SQLITE_CORRUPT;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = prepare(db_, kSelect, &select_);
+    if (rc == SQLITE_OK) rc = prepare(db_, kUpsert, &upsert_);
+    if (rc == SQLITE_OK) return OpenResult::kOpened;
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::kNotADatabase
+                                                                 : OpenResult::kFailed;
+}
+
+void SettingsStore::disconnect() {
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    sqlite3_close(db_);
+    select_ = upsert_ = nullptr;
+    db_ = nullptr;
+}
+
+SettingsStore* SettingsStore::getInstance() {
+    return instance().get();
+}
+
+void SettingsStore::setInstance(std::unique_ptr<SettingsStore> store) {
+    instance() = std::move(store);
+}
+
+int32_t SettingsStore::getInt(std::string_view key, int32_t defaultValue) {
+    std::optional<double> value = read(key);
+    // A value stored under another type may not fit; the default is the safe answer then.
+    using Limits = std::numeric_limits<int32_t>;
+    if (!value || !(*value >= Limits::min() && *value <= Limits::max())) return defaultValue;
+    return static_cast<int32_t>(*value);
+}
+
+bool SettingsStore::getBool(std::string_view key, bool defaultValue) {
+    std::optional<double> value = read(key);
+    return value ? *value != 0 : defaultValue;
+}
+
+float SettingsStore::getFloat(std::string_view key, float defaultValue) {
+    std::optional<double> value = read(key);
+    return value ? static_cast<float>(*value) : defaultValue;
+}
+
+bool SettingsStore::setInt(std::string_view key, int32_t value) {
+    return write(key, value);
+}
+
+bool SettingsStore::setBool(std::string_view key, bool value) {
+    return write(key, value ? 1 : 0);
+}
+
+bool SettingsStore::setFloat(std::string_view key, float value) {
+    return write(key, double{value});
+}
+
+std::optional<double> SettingsStore::read(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    bindKey(select_, key);
+    std::optional<double> value;
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        value = sqlite3_column_double(select_, 0);
+    } else if (rc != SQLITE_DONE) {
+        log("settings: cannot read \"%.*s\": %s", static_cast<int>(key.size()), key.data(),
+            sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(select_);
+    return value;
+}
+
+bool SettingsStore::write(std::string_view key, std::variant<int32_t, double> value) {
+    std::lock_guard lock(mutex_);
+    bindKey(upsert_, key);
+    if (const int32_t* integer = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(upsert_, 2, *integer);
+    } else {
+        sqlite3_bind_double(upsert_, 2, std::get<double>(value));
+    }
+    int rc = sqlite3_step(upsert_);
+    if (rc != SQLITE_DONE) {
+        log("settings: cannot write \"%.*s\": %s", static_cast<int>(key.size()), key.data(),
+            sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(upsert_);
+    return rc == SQLITE_DONE;
+}
+
+}  // namespace engine

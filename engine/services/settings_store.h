@@ -1,0 +1,64 @@
+#pragma once
+// Everything the game remembers between runs: typed values under string keys in one SQLite file of
+// the profile directory. Every write is committed before it returns, so there is nothing to flush and
+// a killed process loses no write that was acknowledged. A read of a key never written gives back the
+// default passed with it.
+//
+// The game thread and one foreign thread (the host's purchase callback) may both use the store.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SettingsStore {
+  public:
+    static constexpr const char* kFileName = "settings.sqlite";
+
+    // Opens (or starts) the store in the file `path`. A file that is not a sound database is renamed
+    // to "<path>.corrupt-<unix time>" for recovery and a fresh store takes its place. Null when the
+    // file can be neither opened nor started.
+    static std::unique_ptr<SettingsStore> open(const std::string& path);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // "The" store of the running game; null until start-up sets one. Set it before any other thread
+    // can reach it.
+    static SettingsStore* getInstance();
+    static void setInstance(std::unique_ptr<SettingsStore> store);
+
+    int32_t getInt(std::string_view key, int32_t defaultValue);
+    bool getBool(std::string_view key, bool defaultValue);
+    float getFloat(std::string_view key, float defaultValue);
+
+    // Each returns once the value is committed; false (and a log line) when it could not be stored.
+    bool setInt(std::string_view key, int32_t value);
+    bool setBool(std::string_view key, bool value);
+    bool setFloat(std::string_view key, float value);
+
+  private:
+    enum class OpenResult { kOpened, kNotADatabase, kFailed };
+
+    SettingsStore() = default;
+    OpenResult connect(const std::string& path);
+    void disconnect();
+    // Every int, bool and float converts to a double and back exactly, so one read serves all three.
+    std::optional<double> read(std::string_view key);
+    bool write(std::string_view key, std::variant<int32_t, double> value);
+
+    std::mutex mutex_;  // one statement runs at a time on the shared connection
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/services/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "tests/engine/services/temp_dir.h"
+
+namespace engine {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+  protected:
+    std::string path() const { return dir_.file(SettingsStore::kFileName); }
+    std::unique_ptr<SettingsStore> open() {
+        auto store = SettingsStore::open(path());
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+
+    testing::TempDir dir_;
+};
+
+TEST_F(SettingsStoreTest, MissingKeyReadsAsTheDefaultPassed) {
+    auto store = open();
+    EXPECT_EQ(store->getInt("gold", 0), 0);
+    EXPECT_EQ(store->getInt("language", -1), -1);
+    EXPECT_TRUE(store->getBool("music", true));
+    EXPECT_FALSE(store->getBool("music", false));
+    EXPECT_EQ(store->getFloat("musicval", 1.0f), 1.0f);
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopeningExactly) {
+    const std::vector<int32_t> ints = {std::numeric_limits<int32_t>::min(), -1, 0, 7,
+                                       std::numeric_limits<int32_t>::max()};
+    const std::vector<float> floats = {0.1f, 1.0f / 3, -2.5f, FLT_MIN, FLT_MAX, FLT_TRUE_MIN, 0.0f};
+    {
+        auto store = open();
+        for (size_t i = 0; i < ints.size(); ++i)
+            EXPECT_TRUE(store->setInt("int" + std::to_string(i), ints[i]));
+        for (size_t i = 0; i < floats.size(); ++i) {
+            EXPECT_TRUE(store->setFloat("float" + std::to_string(i), floats[i]));
+        }
+        EXPECT_TRUE(store->setBool("yes", true));
+        EXPECT_TRUE(store->setBool("no", false));
+    }
+    auto store = open();
+    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store->getInt("int" + std::to_string(i), 42), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) {
+        float stored = store->getFloat("float" + std::to_string(i), 42.0f);
+        EXPECT_EQ(std::memcmp(&stored, &floats[i], sizeof stored), 0) << "float" << i << " read " << stored;
+    }
+    EXPECT_TRUE(store->getBool("yes", false));
+    EXPECT_FALSE(store->getBool("no", true));
+}
+
+TEST_F(SettingsStoreTest, LaterWriteReplacesEarlierOne) {
+    auto store = open();
+    store->setInt("gold", 100);
+    store->setInt("gold", 40);
+    EXPECT_EQ(store->getInt("gold", 0), 40);
+}
+
+TEST_F(SettingsStoreTest, KeysAreDataNotSql) {
+    auto store = open();
+    const std::string key = "x'); DROP TABLE settings; --";
+    EXPECT_TRUE(store->setInt(key, 5));
+    EXPECT_TRUE(store->setInt("gold", 9));
+    EXPECT_EQ(store->getInt(key, 0), 5);
+    EXPECT_EQ(store->getInt("gold", 0), 9);
+}
+
+TEST_F(SettingsStoreTest, OpenFailsWhereNoFileCanBeMade) {
+    EXPECT_EQ(SettingsStore::open(dir_.file("missing/dir/settings.sqlite")), nullptr);
+}
+
+std::string fileContents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> corruptCopies(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(std::string(SettingsStore::kFileName) + ".corrupt-") &&
+            !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            found.push_back(entry.path().string());
+        }
+    }
+    return found;
+}
+
+// Turns a store holding "gold" into a file SQLite refuses, in one of the ways a file goes bad.
+using Damage = void (*)(const std::string& path);
+
+void replaceWithText(const std::string& path) {
+    std::ofstream(path, std::ios::binary) << "gold=500\n";
+}
+
+void scribbleOverPages(const std::string& path) {
+    std::string bytes = fileContents(path);
+    ASSERT_GT(bytes.size(), 200u);
+    for (size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ i);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class CorruptFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(CorruptFileTest, IsKeptAsideAndAFreshStoreStarts) {
+    {
+        auto store = open();
+        store->setInt("gold", 500);
+    }  // closing checkpoints the log into the file, so the damage below hits the data itself
+    GetParam()(path());
+    const std::string damaged = fileContents(path());
+
+    auto store = open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("gold", 0), 0);
+    EXPECT_TRUE(store->setInt("gold", 3));
+    EXPECT_EQ(store->getInt("gold", 0), 3);
+
+    std::vector<std::string> copies = corruptCopies(dir_.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(fileContents(copies[0]), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, CorruptFileTest, ::testing::Values(&replaceWithText, &scribbleOverPages));
+
+TEST_F(SettingsStoreTest, ForeignThreadWritingBesideTheGameThreadLosesNothing) {
+    constexpr int kWrites = 300;
+    auto store = open();
+    std::thread host([&] {
+        for (int i = 1; i <= kWrites; ++i) ASSERT_TRUE(store->setInt("game_bought_item", i));
+    });
+    for (int i = 0; i < kWrites; ++i) {
+        ASSERT_TRUE(store->setInt("lv" + std::to_string(i) + "sn", i % 4));
+        store->getInt("game_bought_item", 0);
+    }
+    host.join();
+    store.reset();
+
+    store = open();
+    EXPECT_EQ(store->getInt("game_bought_item", 0), kWrites);
+    for (int i = 0; i < kWrites; ++i) EXPECT_EQ(store->getInt("lv" + std::to_string(i) + "sn", -1), i % 4);
+}
+
+// A writer process for the kill test: stores ever-growing numbers and reports each number through
+// `ackFd` only after its write returned.
+[[noreturn]] void writeUntilKilled(const std::string& path, const std::string& prefix, int ackFd) {
+    auto store = SettingsStore::open(path);
+    if (!store) _exit(1);
+    for (int32_t i = 0; i < 1'000'000; ++i) {
+        if (!store->setInt(prefix + std::to_string(i), i)) _exit(2);
+        if (write(ackFd, &i, sizeof i) != sizeof i) _exit(3);
+    }
+    _exit(0);
+}
+
+// Reads acknowledged numbers until `wanted` have arrived or the pipe ends.
+void readAcks(int fd, size_t wanted, std::vector<int32_t>& acks) {
+    int32_t value;
+    while (acks.size() < wanted && read(fd, &value, sizeof value) == sizeof value) acks.push_back(value);
+}
+
+TEST_F(SettingsStoreTest, KilledWriterProcessLosesNoAcknowledgedWrite) {
+    std::random_device seedSource;
+    const unsigned seed = seedSource();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<size_t> acksBeforeKill(1, 400);
+
+    std::vector<std::pair<std::string, int32_t>> acknowledged;
+    for (int round = 0; round < 6; ++round) {
+        const std::string prefix = "round" + std::to_string(round) + "_";
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            writeUntilKilled(path(), prefix, fds[1]);
+        }
+        close(fds[1]);
+        std::vector<int32_t> acks;
+        readAcks(fds[0], acksBeforeKill(random), acks);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        readAcks(fds[0], SIZE_MAX, acks);  // what was acknowledged before the kill landed
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with " << WEXITSTATUS(status);
+        ASSERT_FALSE(acks.empty());
+        for (int32_t i : acks) acknowledged.emplace_back(prefix + std::to_string(i), i);
+
+        auto store = open();
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : acknowledged) ASSERT_EQ(store->getInt(key, -1), value) << key;
+        EXPECT_TRUE(corruptCopies(dir_.path()).empty());
+    }
+}
+
+}  // namespace
+}  // namespace engine
