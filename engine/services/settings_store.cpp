@@ -72,23 +72,22 @@ std::unique_ptr<SettingsStore>& instance() {
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
     std::unique_ptr<SettingsStore> store(new SettingsStore);
-    OpenResult result = store->connect(path);
+    std::string problem;
+    OpenResult result = store->connect(path, problem);
     if (result == OpenResult::kNotADatabase) {
-        std::string reason = sqlite3_errmsg(store->db_);
         store->disconnect();
         std::string aside = moveAside(path);
         if (aside.empty()) {
             log("settings: %s is not a valid database (%s) and cannot be moved aside", path.c_str(),
-                reason.c_str());
+                problem.c_str());
             return nullptr;
         }
         log("settings: %s is not a valid database (%s); kept it as %s and started a fresh store",
-            path.c_str(), reason.c_str(), aside.c_str());
-        result = store->connect(path);
+            path.c_str(), problem.c_str(), aside.c_str());
+        result = store->connect(path, problem);
     }
     if (result != OpenResult::kOpened) {
-        log("settings: cannot open %s: %s", path.c_str(),
-            store->db_ ? sqlite3_errmsg(store->db_) : "no memory");
+        log("settings: cannot open %s: %s", path.c_str(), problem.c_str());
         return nullptr;
     }
     return store;
@@ -98,16 +97,20 @@ SettingsStore::~SettingsStore() {
     disconnect();
 }
 
-SettingsStore::OpenResult SettingsStore::connect(const std::string& path) {
+SettingsStore::OpenResult SettingsStore::connect(const std::string& path, std::string& problem) {
     int rc = sqlite3_open(path.c_str(), &db_);
     std::string journalMode, check;
     if (rc == SQLITE_OK) rc = queryText(db_, "PRAGMA journal_mode=WAL", journalMode);
     if (rc == SQLITE_OK) rc = queryText(db_, "PRAGMA quick_check", check);
-    if (rc == SQLITE_OK && check != "ok") rc = SQLITE_CORRUPT;
+    if (rc == SQLITE_OK && check != "ok") {
+        problem = "failed its integrity check";  // the check's own report runs to many lines
+        return OpenResult::kNotADatabase;
+    }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = prepare(db_, kSelect, &select_);
     if (rc == SQLITE_OK) rc = prepare(db_, kUpsert, &upsert_);
     if (rc == SQLITE_OK) return OpenResult::kOpened;
+    problem = db_ ? sqlite3_errmsg(db_) : "out of memory";
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::kNotADatabase
                                                                  : OpenResult::kFailed;

@@ -49,7 +49,8 @@ class SettingsStore {
     enum class OpenResult { kOpened, kNotADatabase, kFailed };
 
     SettingsStore() = default;
-    OpenResult connect(const std::string& path);
+    // `problem` says what went wrong when the result is not kOpened.
+    OpenResult connect(const std::string& path, std::string& problem);
     void disconnect();
     // Every int, bool and float converts to a double and back exactly, so one read serves all three.
     std::optional<double> read(std::string_view key);

@@ -110,11 +110,22 @@ void replaceWithText(const std::string& path) {
     std::ofstream(path, std::ios::binary) << "gold=500\n";
 }
 
-void scribbleOverPages(const std::string& path) {
+void scribbleFrom(const std::string& path, size_t offset) {
     std::string bytes = fileContents(path);
-    ASSERT_GT(bytes.size(), 200u);
-    for (size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ i);
+    ASSERT_GT(bytes.size(), offset + 100);
+    for (size_t i = offset; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ i);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Everything after the file header: SQLite refuses the file as soon as it reads it.
+void scribbleOverPages(const std::string& path) {
+    scribbleFrom(path, 100);
+}
+
+// Only the last page, past its header: the file opens and reads, and only checking it shows the damage.
+void scribbleOverLastPage(const std::string& path) {
+    constexpr size_t kPageSize = 4096;
+    scribbleFrom(path, std::filesystem::file_size(path) - kPageSize + 8);
 }
 
 class CorruptFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<Damage> {};
@@ -123,6 +134,7 @@ TEST_P(CorruptFileTest, IsKeptAsideAndAFreshStoreStarts) {
     {
         auto store = open();
         store->setInt("gold", 500);
+        for (int level = 1; level <= 1000; ++level) store->setInt("lv" + std::to_string(level) + "sn", 3);
     }  // closing checkpoints the log into the file, so the damage below hits the data itself
     GetParam()(path());
     const std::string damaged = fileContents(path());
@@ -138,7 +150,8 @@ TEST_P(CorruptFileTest, IsKeptAsideAndAFreshStoreStarts) {
     EXPECT_EQ(fileContents(copies[0]), damaged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, CorruptFileTest, ::testing::Values(&replaceWithText, &scribbleOverPages));
+INSTANTIATE_TEST_SUITE_P(Damages, CorruptFileTest,
+                         ::testing::Values(&replaceWithText, &scribbleOverPages, &scribbleOverLastPage));
 
 TEST_F(SettingsStoreTest, ForeignThreadWritingBesideTheGameThreadLosesNothing) {
     constexpr int kWrites = 300;
