@@ -41,7 +41,8 @@ public:
 
     // The first scene, without transition.
     void runWithScene(Scene* scene);
-    // The old scene leaves at once and is destroyed with its tree (when nothing else holds it).
+    // The old scene leaves and is destroyed with its tree (when nothing else holds it): at once, or
+    // at the start of the next frame when asked for inside a frame.
     void replaceScene(Scene* scene);
     // A fade through black of `seconds`: the old scene fades out during the first half, then is
     // destroyed, and the new scene fades in during the second half.
@@ -73,6 +74,10 @@ private:
     Director();
     ~Director();
     void setNextScene();
+    // The scene becomes the running one: the old one leaves (or is handed to a transition) first.
+    void showScene(RefPtr<Scene> scene);
+    // A transition that has run its time gives the stage to its incoming scene.
+    void finishTransition();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -81,6 +86,7 @@ private:
     RefPtr<Scene> nextScene_;
     std::vector<std::function<void()>> frameHooks_;
     FrameSink* frameSink_ = nullptr;
+    bool inFrame_ = false;  // scene changes asked for inside a frame wait for the next one
     bool animating_ = true;
     double animationInterval_ = 1.0 / 60;
     float timeScale_ = 1.0f;

@@ -5,6 +5,7 @@
 
 #include "engine/core/action_manager.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scheduler.h"
 
@@ -24,6 +25,7 @@ Node::~Node() {
     if (Director* director = Director::peek()) {
         director->getActionManager()->removeAllActionsFromTarget(this);
         director->getScheduler()->unscheduleAll(this);
+        director->getEventDispatcher()->removeEventListenersForTarget(this);
     }
     NotificationCenter::getInstance()->removeAllObservers(this);
 }

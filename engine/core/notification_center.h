@@ -26,6 +26,9 @@ public:
     void clear();
 
 private:
+    // Drops removed observations once no post is running.
+    void sweep();
+
     struct Observation {
         const void* observer;
         std::string name;

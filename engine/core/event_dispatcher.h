@@ -1,0 +1,110 @@
+#pragma once
+// Touches and the back key, delivered to listeners attached to nodes of the running scene, front to
+// back: higher global depth first, then, at equal depth, the node drawn later first. Listeners may be
+// added or removed and nodes destroyed from inside a callback: a removed listener is not called
+// afterwards, an added one takes part from the next event on.
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/touch.h"
+
+namespace engine {
+
+class EventDispatcher;
+class Node;
+
+class EventListener : public Ref {
+public:
+    enum class Type { Touch, BackKey };
+
+    Type getType() const { return type_; }
+    // The node the listener is attached to, null once removed (or before it is added).
+    Node* getNode() const { return node_; }
+    bool isRegistered() const { return node_ != nullptr; }
+
+protected:
+    explicit EventListener(Type type) : type_(type) {}
+
+private:
+    friend class EventDispatcher;
+    Type type_;
+    Node* node_ = nullptr;
+};
+
+// A listener that follows each touch it claimed in "began" through its moves to its end.
+class EventListenerTouchOneByOne : public EventListener {
+public:
+    static RefPtr<EventListenerTouchOneByOne> create() { return makeRef<EventListenerTouchOneByOne>(); }
+    EventListenerTouchOneByOne() : EventListener(Type::Touch) {}
+    bool init() { return true; }
+
+    // Returns true to claim the touch: only claimed touches bring moved, ended and cancelled.
+    std::function<bool(const Touch&)> onTouchBegan;
+    std::function<void(const Touch&)> onTouchMoved;
+    std::function<void(const Touch&)> onTouchEnded;
+    std::function<void(const Touch&)> onTouchCancelled;
+
+    // A swallowing listener that claims a touch keeps it from every listener behind it.
+    void setSwallowTouches(bool swallow) { swallow_ = swallow; }
+    bool isSwallowTouches() const { return swallow_; }
+
+private:
+    bool swallow_ = false;
+};
+
+// The Android back key (Escape or Backspace on the desktop). Every listener gets it; none can
+// swallow it.
+class EventListenerBackKey : public EventListener {
+public:
+    static RefPtr<EventListenerBackKey> create() { return makeRef<EventListenerBackKey>(); }
+    EventListenerBackKey() : EventListener(Type::BackKey) {}
+    bool init() { return true; }
+
+    std::function<void()> onBackPressed;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class EventDispatcher {
+public:
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // The listener hears events while its node is running (touches: and visible in the tree). A
+    // listener is attached to one node at a time; adding it again is ignored.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    size_t listenerCount() const;
+
+    // Began: whether a listener claimed the touch. Later phases: whether a claiming listener heard it.
+    bool dispatchTouch(TouchPhase phase, const Touch& touch);
+    // Whether any listener heard the key.
+    bool dispatchBackKey();
+
+private:
+    template <class L>
+    struct Receiver {
+        RefPtr<L> listener;
+        RefPtr<Node> node;  // kept alive while its callback runs, even if the callback removes it
+    };
+    using TouchReceivers = std::vector<Receiver<EventListenerTouchOneByOne>>;
+    using TouchClaimers = std::vector<RefPtr<EventListenerTouchOneByOne>>;
+
+    template <class L>
+    std::vector<Receiver<L>> receiversFrontToBack(EventListener::Type type) const;
+    bool dispatchTouchBegan(const Touch& touch);
+    bool dispatchToClaimers(TouchPhase phase, const Touch& touch);
+    void sweepRemoved();
+
+    std::vector<RefPtr<EventListener>> listeners_;
+    // Per touch id, the listeners that claimed it at "began", front first.
+    std::unordered_map<int, TouchClaimers> claims_;
+    int dispatching_ = 0;
+};
+
+}  // namespace engine

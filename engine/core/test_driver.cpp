@@ -1,0 +1,37 @@
+#include "engine/core/test_driver.h"
+
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/headless_loop.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+Node* TestDriver::find(std::string_view path) const {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    return scene ? scene->findByPath(path) : nullptr;
+}
+
+bool TestDriver::tap(Node* node) {
+    if (!node) return false;
+    Rect box = node->getWorldBoundingBox();
+    return tapAt({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+}
+
+bool TestDriver::tapAt(Vec2 location) {
+    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
+    Touch touch(nextTouchId_++, location);
+    bool claimed = events->dispatchTouch(TouchPhase::Began, touch);
+    events->dispatchTouch(TouchPhase::Ended, touch);
+    return claimed;
+}
+
+bool TestDriver::pressBack() {
+    return Director::getInstance()->getEventDispatcher()->dispatchBackKey();
+}
+
+void TestDriver::advance(double seconds) {
+    HeadlessLoop::advance(seconds);
+}
+
+}  // namespace engine
