@@ -21,14 +21,18 @@ public:
 
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
+    // Also forgets the target's pause: a node calls this as it is destroyed.
     void removeAllActionsFromTarget(Node* target);
     // The first running action of the target with the tag (removeActionByTag), or all of them.
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
+    // A paused target's actions, also those added while it is paused, wait until it is resumed.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
 
     // One step of every running action, in the order they were added.
     void update(float dt);
