@@ -11,13 +11,6 @@ constexpr int kNoSequenceHeader = -1;
 // Longer digit runs are no card code; cutting them off keeps the number within an int.
 constexpr int kMaxValueDigits = 9;
 
-// The text the reader works on: the first kLevelTextLimit bytes unscrambled, up to a zero byte.
-std::string levelText(std::string_view fileBytes) {
-    std::string text = scrambleLevelText(fileBytes.substr(0, kLevelTextLimit));
-    if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
-    return text;
-}
-
 // The characters between two commas as an integer: an optional sign and the digits that follow
 // it, blanks ignored, like atoi. Anything else reads as 0 and is skipped like a 0 entry.
 int valueOf(std::string_view token) {
@@ -82,9 +75,15 @@ std::string scrambleLevelText(std::string_view text) {
     return bytes;
 }
 
+std::string levelFileText(std::string_view fileBytes) {
+    std::string text = scrambleLevelText(fileBytes.substr(0, kLevelTextLimit));
+    if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
+    return text;
+}
+
 std::vector<int> parseCardSequence(std::string_view fileBytes, int attempt) {
     if (attempt < 1) return {};
-    const auto values = sequenceValues(withoutComments(levelText(fileBytes)), attempt);
+    const auto values = sequenceValues(withoutComments(levelFileText(fileBytes)), attempt);
     if (!values || values->empty() || values->front() == kNoSequenceHeader) return {};
     std::vector<int> codes;
     int dropped = 0;

@@ -22,6 +22,10 @@ inline constexpr std::size_t kLevelTextLimit = 40960;
 // Scrambles text into level-file bytes; applied to level-file bytes it gives the text back.
 std::string scrambleLevelText(std::string_view text);
 
+// The text the game reads from level-file bytes: the first kLevelTextLimit bytes unscrambled, up to
+// the first zero byte.
+std::string levelFileText(std::string_view fileBytes);
+
 // The card codes of sequence `attempt` (from 1) of a scrambled level file; empty when the file has
 // fewer sequences, the sequence's header is -1, or it holds no code. Codes outside 1..53 are dropped.
 std::vector<int> parseCardSequence(std::string_view fileBytes, int attempt);
