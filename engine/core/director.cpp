@@ -18,8 +18,7 @@ Director* Director::getInstance() {
     if (!instance) {
         instance = new Director();
         // The scene tree is torn down before the statics go, while its nodes can still unregister.
-        static const bool tornDownAtExit = std::atexit([] { Director::reset(); }) == 0;
-        (void)tornDownAtExit;
+        [[maybe_unused]] static const bool tornDownAtExit = std::atexit([] { Director::reset(); }) == 0;
     }
     return instance;
 }

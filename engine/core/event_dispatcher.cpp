@@ -44,8 +44,8 @@ bool hearsTouches(const Node& node) {
     return node.isRunning() && node.isVisibleInTree();
 }
 
-// Callbacks may destroy listeners (and with them nodes whose destructors come back here): the
-// dispatcher only touches its lists while it is in a consistent state.
+// While a dispatch runs (nested ones too), removals only mark the listener: the list is swept once
+// the outermost dispatch is over, so that no callback pulls it from under the loop.
 struct DispatchScope {
     explicit DispatchScope(int& depth) : depth_(depth) { ++depth_; }
     ~DispatchScope() { --depth_; }
