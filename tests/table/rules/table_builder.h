@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/base/random.h"
 #include "table/rules/table.h"
 
@@ -86,5 +88,24 @@ inline bool countersAgree(const StageState& state) {
     recount(recounted);
     return recounted == state;
 }
+
+// A table under test, built from a TableBuilder, with a seeded random source.
+class TableTest : public ::testing::Test {
+protected:
+    Table& build(const TableBuilder& builder) {
+        table_ = builder.build(random_);
+        return *table_;
+    }
+    const CardRecord& card(int index) const { return table_->state().cards[index]; }
+    const StageState& state() const { return table_->state(); }
+    // Taps two cards one after the other; answers what the second tap did.
+    SelectResult tapPair(int first, int second) {
+        table_->selectclick(first);
+        return table_->selectclick(second);
+    }
+
+    common::Random random_{7};
+    std::unique_ptr<Table> table_;
+};
 
 }  // namespace rules::testing
