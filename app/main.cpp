@@ -1,0 +1,19 @@
+// build/bin/solitaire: the game's entry point.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/launcher.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto line = app::parseCommandLine(args, &error);
+    if (!line) {
+        std::fprintf(stderr, "solitaire: %s\n", error.c_str());
+        return 2;
+    }
+    return app::launch(*line);
+}
