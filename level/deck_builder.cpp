@@ -15,8 +15,12 @@ constexpr int kFirstLevelWithStageCopies = 145;
 constexpr int kJokerLevel = 3;
 constexpr int kJokersPerGift = 2;
 
-int rankOf(int code) { return (code - 1) % kRanksPerSuit + 1; }
-int suitOf(int code) { return (code - 1) / kRanksPerSuit + 1; }  // 1 spades .. 4 diamonds
+int rankOf(int code) {
+    return (code - 1) % kRanksPerSuit + 1;
+}
+int suitOf(int code) {
+    return (code - 1) / kRanksPerSuit + 1;
+}  // 1 spades .. 4 diamonds
 
 bool receivesValue(int kind, int rank) {
     const bool valueless = kind == 3 || (kind >= 6 && kind <= 10);
@@ -49,7 +53,8 @@ std::vector<int> allowedCodes(const GenRow& gen) {
     for (int genSuit = 0; genSuit < 4; ++genSuit) {
         if (gen[kGenClubs + genSuit] == 0) continue;
         for (int rank = 1; rank <= kRanksPerSuit; ++rank) {
-            if (gen[kGenFirstRank + rank - 1] != 0) codes.push_back(rank + kRanksPerSuit * kCodeSuitOfGenSuit[genSuit]);
+            if (gen[kGenFirstRank + rank - 1] != 0)
+                codes.push_back(rank + kRanksPerSuit * kCodeSuitOfGenSuit[genSuit]);
         }
     }
     return codes;
@@ -61,9 +66,10 @@ struct DeckPlan {
     int size = 0;
 };
 
-DeckPlan planDeck(int levelNumber, const LevelRows& rows, const std::vector<TableCard>& cards, int allowedCount) {
-    const auto counted = std::count_if(cards.begin(), cards.end(),
-                                       [](const TableCard& card) { return sizesTheDeck(card.kind, card.rank); });
+DeckPlan planDeck(int levelNumber, const LevelRows& rows, const std::vector<TableCard>& cards,
+                  int allowedCount) {
+    const auto counted = std::count_if(
+        cards.begin(), cards.end(), [](const TableCard& card) { return sizesTheDeck(card.kind, card.rank); });
     DeckPlan plan;
     plan.copies = levelNumber < kFirstLevelWithStageCopies ? static_cast<int>(counted + 3) / allowedCount
                                                            : rows.stage[kStageDeckCopies];
@@ -139,8 +145,8 @@ void insertAtRandom(std::vector<int>& deck, int code, common::Random& random) {
     deck.insert(deck.begin() + position, code);
 }
 
-void addBandageCopies(const std::vector<TableCard>& cards, const std::vector<int>& codes, std::vector<int>& deck,
-                      common::Random& random) {
+void addBandageCopies(const std::vector<TableCard>& cards, const std::vector<int>& codes,
+                      std::vector<int>& deck, common::Random& random) {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (cards[i].kind == kBandagedKind && codes[i] != 0) insertAtRandom(deck, codes[i], random);
     }
@@ -164,12 +170,13 @@ int getPlotTitle(std::vector<int>& deck, int rank, int suit) {
     return code;
 }
 
-DealtDeck buildDeck(int levelNumber, const LevelRows& rows, bool twoJokers, const std::vector<int>& fileSequence,
-                    common::Random& random) {
+DealtDeck buildDeck(int levelNumber, const LevelRows& rows, bool twoJokers,
+                    const std::vector<int>& fileSequence, common::Random& random) {
     const std::vector<TableCard> cards = tableCards(rows.layout);
     DealtDeck dealt;
     dealt.sequenceFromFile = !fileSequence.empty();
-    std::vector<int> deck = dealt.sequenceFromFile ? fileSequence : randomDeck(levelNumber, rows, cards, random);
+    std::vector<int> deck =
+        dealt.sequenceFromFile ? fileSequence : randomDeck(levelNumber, rows, cards, random);
     if (dealt.sequenceFromFile) {
         dealt.tableCodes = dealInOrder(cards, deck);
     } else {

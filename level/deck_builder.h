@@ -21,8 +21,8 @@ struct DealtDeck {
 // Builds the deck of one start of level `levelNumber` and deals it: the allowed list and its copies,
 // the random draw (or `fileSequence`, readCardSeq's result for this attempt, when it is not empty),
 // the table values in three passes, the bandage copies, the jokers and their random insertion.
-DealtDeck buildDeck(int levelNumber, const LevelRows& rows, bool twoJokers, const std::vector<int>& fileSequence,
-                    common::Random& random);
+DealtDeck buildDeck(int levelNumber, const LevelRows& rows, bool twoJokers,
+                    const std::vector<int>& fileSequence, common::Random& random);
 
 // Takes out of `deck` the first code of rank `rank` (0: any) and suit `suit` (1 spades .. 4 diamonds,
 // 0: any); with no such code, the deck's last one. Answers 0 when the deck is empty.

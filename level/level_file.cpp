@@ -63,7 +63,9 @@ std::optional<std::vector<int>> sequenceValues(std::string_view text, int attemp
     return std::nullopt;
 }
 
-bool isCardCode(int value) { return value >= 1 && value <= kJokerCode; }
+bool isCardCode(int value) {
+    return value >= 1 && value <= kJokerCode;
+}
 
 }  // namespace
 
@@ -94,18 +96,23 @@ std::vector<int> parseCardSequence(std::string_view fileBytes, int attempt) {
             ++dropped;
         }
     }
-    if (dropped > 0) std::fprintf(stderr, "level file: %d values of sequence %d are no card code\n", dropped, attempt);
+    if (dropped > 0)
+        std::fprintf(stderr, "level file: %d values of sequence %d are no card code\n", dropped, attempt);
     return codes;
 }
 
-std::string levelFileName(int level) { return "enput/level" + std::to_string(level) + ".txt"; }
+std::string levelFileName(int level) {
+    return "enput/level" + std::to_string(level) + ".txt";
+}
 
 ConvertStageData* ConvertStageData::getInstance() {
     static ConvertStageData instance;
     return &instance;
 }
 
-void ConvertStageData::setFileLoader(FileLoader loader) { loader_ = std::move(loader); }
+void ConvertStageData::setFileLoader(FileLoader loader) {
+    loader_ = std::move(loader);
+}
 
 std::vector<int> ConvertStageData::readCardSeq(int level, int attempt) {
     if (!loader_) return {};

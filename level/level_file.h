@@ -34,7 +34,7 @@ std::vector<int> parseCardSequence(std::string_view fileBytes, int attempt);
 std::string levelFileName(int level);
 
 class ConvertStageData {
-public:
+  public:
     using FileLoader = std::function<std::optional<std::string>(const std::string& name)>;
 
     static ConvertStageData* getInstance();
@@ -44,7 +44,7 @@ public:
     void setFileLoader(FileLoader loader);
     std::vector<int> readCardSeq(int level, int attempt);
 
-private:
+  private:
     FileLoader loader_;
 };
 

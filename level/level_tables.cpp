@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 
@@ -42,7 +42,7 @@ std::optional<int> intIn(const json& value, Range range) {
 
 // Reads one level's entry, keeping the first fault as a message that names the level and field.
 class LevelReader {
-public:
+  public:
     LevelReader(int levelNumber, std::string& error) : levelNumber_(levelNumber), error_(error) {}
 
     bool read(const json& entry, LevelRows& rows) {
@@ -57,7 +57,7 @@ public:
                readIntArray(entry, "gen", genRanges(), rows.gen) && readStock(entry, rows.predefined);
     }
 
-private:
+  private:
     static bool isKnownKey(const std::string& key) {
         for (const char* known : {"level", "scale", "cards", "stage", "gen", "stock"}) {
             if (key == known) return true;
@@ -153,7 +153,8 @@ private:
     }
 
     bool fail(const std::string& field, const std::string& what) {
-        error_ = "level " + std::to_string(levelNumber_) + (field.empty() ? "" : ", \"" + field + "\"") + " " + what;
+        error_ = "level " + std::to_string(levelNumber_) + (field.empty() ? "" : ", \"" + field + "\"") +
+                 " " + what;
         return false;
     }
 
@@ -193,7 +194,9 @@ const LevelRows& emptyRows() {
     return empty;
 }
 
-bool isLevelNumber(int levelNumber) { return levelNumber >= 1 && levelNumber <= kLevelCount; }
+bool isLevelNumber(int levelNumber) {
+    return levelNumber >= 1 && levelNumber <= kLevelCount;
+}
 
 }  // namespace
 
@@ -246,13 +249,21 @@ LevelRows& LevelTables::mutableRows(int levelNumber) {
 }
 
 namespace StageData {
-const int* LevelData(int index) { return LevelTables::instance().rows(index + 1).layout.data(); }
+const int* LevelData(int index) {
+    return LevelTables::instance().rows(index + 1).layout.data();
+}
 }  // namespace StageData
 
 namespace MatchData {
-const int* Mstage(int index) { return LevelTables::instance().rows(index + 1).stage.data(); }
-const int* Mgen(int index) { return LevelTables::instance().rows(index + 1).gen.data(); }
-const int* Predefined(int index) { return LevelTables::instance().rows(index + 1).predefined.data(); }
+const int* Mstage(int index) {
+    return LevelTables::instance().rows(index + 1).stage.data();
+}
+const int* Mgen(int index) {
+    return LevelTables::instance().rows(index + 1).gen.data();
+}
+const int* Predefined(int index) {
+    return LevelTables::instance().rows(index + 1).predefined.data();
+}
 }  // namespace MatchData
 
 float cardScaleFromCode(int code) {

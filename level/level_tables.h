@@ -65,7 +65,7 @@ inline int layoutField(const LayoutRow& row, int record, int field) {
 }
 
 class LevelTables {
-public:
+  public:
     static LevelTables& instance();
 
     // Replaces every level with those of the level data file's text. On failure the tables stay as
@@ -79,7 +79,7 @@ public:
     // For the scenario runner to override one level for a run; out of range gives a scratch level.
     LevelRows& mutableRows(int levelNumber);
 
-private:
+  private:
     std::array<LevelRows, kLevelCount> levels_{};
 };
 

@@ -17,10 +17,16 @@ long long realSeconds() {
 
 }  // namespace
 
-int getTimeSec() { return static_cast<int>(setSeconds().value_or(realSeconds())); }
+int getTimeSec() {
+    return static_cast<int>(setSeconds().value_or(realSeconds()));
+}
 
-void setClock(std::optional<long long> unixSeconds) { setSeconds() = unixSeconds; }
+void setClock(std::optional<long long> unixSeconds) {
+    setSeconds() = unixSeconds;
+}
 
-void moveClock(long long seconds) { setSeconds() = setSeconds().value_or(realSeconds()) + seconds; }
+void moveClock(long long seconds) {
+    setSeconds() = setSeconds().value_or(realSeconds()) + seconds;
+}
 
 }  // namespace common

@@ -12,7 +12,9 @@ constexpr uint64_t kSeedLowWord = 0x330E;
 
 }  // namespace
 
-Random::Random(long seed) { this->seed(seed); }
+Random::Random(long seed) {
+    this->seed(seed);
+}
 
 Random Random::unseeded() {
     Random random;

@@ -9,7 +9,7 @@
 namespace common {
 
 class Random {
-public:
+  public:
     // The same state srand48(seed) would give.
     explicit Random(long seed = 0);
     // The state the C library starts from when nobody calls srand48.
@@ -21,7 +21,7 @@ public:
     // next() % n, the game's way of drawing one of n choices. Answers 0 for n <= 0.
     int below(int n);
 
-private:
+  private:
     uint64_t state_ = 0;
 };
 

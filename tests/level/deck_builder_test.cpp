@@ -37,10 +37,16 @@ LevelRows makeRows(const std::vector<Card>& cards, std::initializer_list<int> ge
     return rows;
 }
 
-std::vector<Card> plainCards(int count) { return std::vector<Card>(count); }
+std::vector<Card> plainCards(int count) {
+    return std::vector<Card>(count);
+}
 
-int rankOf(int code) { return (code - 1) % 13 + 1; }
-int code(int rank, int suitIndex) { return rank + 13 * suitIndex; }  // suit index: spade 0 .. diamond 3
+int rankOf(int code) {
+    return (code - 1) % 13 + 1;
+}
+int code(int rank, int suitIndex) {
+    return rank + 13 * suitIndex;
+}  // suit index: spade 0 .. diamond 3
 
 // Every code the deal handed out, table and stock together, sorted.
 std::vector<int> allCodes(const DealtDeck& dealt) {
@@ -78,17 +84,16 @@ TEST_P(GetPlotTitle, TakesTheFirstMatchOrElseTheLastCode) {
 }
 
 // Codes: 5 = spade 5, 18 = heart 5, 31 = club 5, 27 = club ace, 13 = spade king.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GetPlotTitle,
-    ::testing::Values(PlotCase{"AnyCodeIsTheFront", {27, 5, 18}, 0, 0, 27, {5, 18}},
-                      PlotCase{"FirstOfTheRank", {27, 18, 5}, 5, 0, 18, {27, 5}},
-                      PlotCase{"RankAndSuit", {27, 18, 31, 5}, 5, 3, 31, {27, 18, 5}},
-                      PlotCase{"SuitOnly", {18, 27, 31}, 0, 3, 27, {18, 31}},
-                      PlotCase{"NoRankTakesTheLast", {27, 18, 5}, 13, 0, 5, {27, 18}},
-                      PlotCase{"RankFourteenMatchesNothing", {13, 18}, 14, 0, 18, {13}},
-                      PlotCase{"RankOfWrongSuitTakesTheLast", {5, 31}, 5, 2, 31, {5}},
-                      PlotCase{"EmptyDeckGivesZero", {}, 5, 0, 0, {}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, GetPlotTitle,
+                         ::testing::Values(PlotCase{"AnyCodeIsTheFront", {27, 5, 18}, 0, 0, 27, {5, 18}},
+                                           PlotCase{"FirstOfTheRank", {27, 18, 5}, 5, 0, 18, {27, 5}},
+                                           PlotCase{"RankAndSuit", {27, 18, 31, 5}, 5, 3, 31, {27, 18, 5}},
+                                           PlotCase{"SuitOnly", {18, 27, 31}, 0, 3, 27, {18, 31}},
+                                           PlotCase{"NoRankTakesTheLast", {27, 18, 5}, 13, 0, 5, {27, 18}},
+                                           PlotCase{"RankFourteenMatchesNothing", {13, 18}, 14, 0, 18, {13}},
+                                           PlotCase{"RankOfWrongSuitTakesTheLast", {5, 31}, 5, 2, 31, {5}},
+                                           PlotCase{"EmptyDeckGivesZero", {}, 5, 0, 0, {}}),
+                         [](const auto& info) { return info.param.name; });
 
 // ---- the random deck ---------------------------------------------------------------------------
 
@@ -132,7 +137,8 @@ TEST(BuildDeck, LevelOneDealsItsRanksAndGivesMissingRanksTheLastCode) {
     EXPECT_EQ(dealt.tableCodes, expectedTable);
     EXPECT_EQ(dealt.stock, expectedDeck);
     EXPECT_EQ(dealt.stock.size(), 15u);
-    for (std::size_t i : {0u, 1u, 2u, 5u, 8u}) EXPECT_EQ(rankOf(dealt.tableCodes[i]), ranks[i]) << "card " << i;
+    for (std::size_t i : {0u, 1u, 2u, 5u, 8u})
+        EXPECT_EQ(rankOf(dealt.tableCodes[i]), ranks[i]) << "card " << i;
 }
 
 TEST(BuildDeck, LevelSixDrawsThirtySixOfAFortyEightCodePool) {
@@ -167,8 +173,8 @@ class DeckSize : public ::testing::TestWithParam<DeckSizeCase> {};
 // together are the whole deck.
 TEST_P(DeckSize, FollowsTheCopiesRule) {
     const DeckSizeCase& c = GetParam();
-    const LevelRows rows = makeRows(c.cards, {kClubs, kSpades, kHearts, kDiamonds}, {1, 2, 3, 4, 5, 6}, c.stock,
-                                    c.stageCopies);
+    const LevelRows rows =
+        makeRows(c.cards, {kClubs, kSpades, kHearts, kDiamonds}, {1, 2, 3, 4, 5, 6}, c.stock, c.stageCopies);
     Random random(5);
     EXPECT_EQ(allCodes(buildDeck(c.level, rows, false, {}, random)).size(), c.deckSize);
 }
@@ -179,20 +185,19 @@ std::vector<Card> withMoss(int plain, int moss) {
     return cards;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeckSize,
-    ::testing::Values(
-        // (j + 3) / C copies, then one more.
-        DeckSizeCase{"FewCardsOneCopy", 10, plainCards(20), 0, 1, 24},
-        DeckSizeCase{"ManyCardsTwoCopies", 144, plainCards(21), 0, 1, 48},
-        // Only plain cards, twins, keys and locks count: moss cards leave j at 20.
-        DeckSizeCase{"MossDoesNotCount", 100, withMoss(20, 10), 0, 0, 24},
-        // From level 145 the stage row gives the copies.
-        DeckSizeCase{"StageCopiesZero", 145, plainCards(21), 0, 0, 24},
-        DeckSizeCase{"StageCopiesOne", 145, plainCards(21), 0, 1, 48},
-        // A set stock size is the deck size, whatever the copies.
-        DeckSizeCase{"StockSizeGiven", 145, plainCards(9), 40, 0, 40}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DeckSize,
+                         ::testing::Values(
+                             // (j + 3) / C copies, then one more.
+                             DeckSizeCase{"FewCardsOneCopy", 10, plainCards(20), 0, 1, 24},
+                             DeckSizeCase{"ManyCardsTwoCopies", 144, plainCards(21), 0, 1, 48},
+                             // Only plain cards, twins, keys and locks count: moss cards leave j at 20.
+                             DeckSizeCase{"MossDoesNotCount", 100, withMoss(20, 10), 0, 0, 24},
+                             // From level 145 the stage row gives the copies.
+                             DeckSizeCase{"StageCopiesZero", 145, plainCards(21), 0, 0, 24},
+                             DeckSizeCase{"StageCopiesOne", 145, plainCards(21), 0, 1, 48},
+                             // A set stock size is the deck size, whatever the copies.
+                             DeckSizeCase{"StockSizeGiven", 145, plainCards(9), 40, 0, 40}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(BuildDeck, ConstrainedCardsAreServedBeforeFreeOnes) {
     // Deck {spade 5, heart 5, spade 5} in some order: the free card comes first in table order but
@@ -241,18 +246,20 @@ class Jokers : public ::testing::TestWithParam<JokerCase> {};
 
 TEST_P(Jokers, AreInsertedButNeverLast) {
     const JokerCase& c = GetParam();
-    const LevelRows rows = makeRows(plainCards(10), {kClubs, kSpades, kHearts, kDiamonds}, {1, 2, 3, 4, 5, 6});
+    const LevelRows rows =
+        makeRows(plainCards(10), {kClubs, kSpades, kHearts, kDiamonds}, {1, 2, 3, 4, 5, 6});
     for (long seed = 0; seed < 30; ++seed) {
         Random random(seed);
         const DealtDeck dealt = buildDeck(c.level, rows, c.twoJokers, {}, random);
-        EXPECT_EQ(std::count(dealt.stock.begin(), dealt.stock.end(), kJokerCode), c.jokers) << "seed " << seed;
+        EXPECT_EQ(std::count(dealt.stock.begin(), dealt.stock.end(), kJokerCode), c.jokers)
+            << "seed " << seed;
         EXPECT_NE(dealt.stock.back(), kJokerCode) << "seed " << seed;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Jokers,
-                         ::testing::Values(JokerCase{3, false, 2}, JokerCase{3, true, 4}, JokerCase{4, false, 0},
-                                           JokerCase{4, true, 2}));
+                         ::testing::Values(JokerCase{3, false, 2}, JokerCase{3, true, 4},
+                                           JokerCase{4, false, 0}, JokerCase{4, true, 2}));
 
 // ---- file sequences ----------------------------------------------------------------------------
 

@@ -62,7 +62,7 @@ struct MalformedCase {
 
 // One loaded set of tables for the whole suite: a refused document must leave it as it was.
 class LevelTablesMalformed : public ::testing::TestWithParam<MalformedCase> {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_TRUE(tables_.loadFromText(document(), nullptr)); }
     static inline LevelTables tables_;
 };
@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "level 7, \"scale\" is missing"},
         MalformedCase{"ShortStageRow", document(replaced(kLevel7, "120,0,0,2]", "120,0,0]")),
                       "level 7, \"stage\" must be a list of exactly 15 integers"},
-        MalformedCase{"ShortCardRecord", document(replaced(kLevel7, "[1,0,1,300,400,0,0]", "[1,0,1,300,400,0]")),
+        MalformedCase{"ShortCardRecord",
+                      document(replaced(kLevel7, "[1,0,1,300,400,0,0]", "[1,0,1,300,400,0]")),
                       "level 7, \"cards[0]\" must be a list of exactly 7 integers"},
         MalformedCase{"KindZeroWouldEndTheList", document(replaced(kLevel7, "[1,0,1,300", "[0,0,1,300")),
                       "level 7, \"cards[0][0]\" is not an integer from 1 to 17"},
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "level 7, \"stock\" is not an integer from 0 to 104"},
         MalformedCase{"TooManyDeckCopies", document(replaced(kLevel7, "120,0,0,2]", "120,0,9,2]")),
                       "level 7, \"stage[13]\" is not an integer from 0 to 4"},
-        MalformedCase{"NoCards", document(replaced(kLevel7, "[[1,0,1,300,400,0,0], [14,3,2,310,420,-15,2]]", "[]")),
+        MalformedCase{"NoCards",
+                      document(replaced(kLevel7, "[[1,0,1,300,400,0,0], [14,3,2,310,420,-15,2]]", "[]")),
                       "level 7, \"cards\" must list 1 to 103 cards"},
         MalformedCase{"TooLarge", std::string(5 << 20, ' '), "level data: larger than 4194304 bytes"}),
     [](const auto& info) { return info.param.name; });
@@ -165,7 +167,7 @@ TEST(TableCardCount, EndsAtTheFirstKindOfZeroOrLessOrAfterRecord103) {
 // ---- the shipped level data ----------------------------------------------------------------------
 
 class ShippedLevels : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         std::string error;
         loaded_ = LevelTables::instance().loadFromFile("res/levels/levels.json", &error);
@@ -222,7 +224,8 @@ TEST_P(DescribedLevels, MatchTheirDescription) {
     EXPECT_EQ(layoutField(r.layout, 0, kHeaderScaleCode), d.scaleCode);
     EXPECT_EQ(tableCardCount(r.layout), d.cards);
     EXPECT_EQ(r.stage[kStageTurnovers], d.turnovers);
-    EXPECT_EQ((std::array<int, 3>{r.stage[kStageStar1], r.stage[kStageStar2], r.stage[kStageStar3]}), d.stars);
+    EXPECT_EQ((std::array<int, 3>{r.stage[kStageStar1], r.stage[kStageStar2], r.stage[kStageStar3]}),
+              d.stars);
     EXPECT_EQ(allowedRanks(d.level), d.ranks);
     EXPECT_EQ(r.predefined[kPredefinedStockSize], d.stock);
     for (int suit = kGenClubs; suit <= kGenDiamonds; ++suit) EXPECT_EQ(r.gen[suit], 1) << "suit " << suit;
@@ -234,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DescribedLevel{2, 80, 13, 2, {60, 120, 230}, {1, 3, 5, 6, 7, 8, 10, 12}, 0},
                       DescribedLevel{6, 4, 19, 1, {80, 105, 120}, {4, 5, 6, 7, 8, 9}, 36},
                       DescribedLevel{51, 4, 53, 0, {250, 400, 530}, {1, 4, 5, 6, 7, 8, 9, 12, 13}, 78},
-                      DescribedLevel{220, 4, 43, 0, {200, 460, 600}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 82}),
+                      DescribedLevel{
+                          220, 4, 43, 0, {200, 460, 600}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 82}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(ShippedLevels, LevelOneAsksForItsRanksAndStartsWithTheGivenCard) {

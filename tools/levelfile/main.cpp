@@ -36,13 +36,15 @@ int write(const std::string& inPath, const std::string& outPath) {
     const auto text = readFile(inPath);
     if (!text) return fail("cannot read " + inPath + " (missing, or larger than 1 MiB)");
     if (text->size() > level::kLevelTextLimit) {
-        return fail(inPath + " has " + std::to_string(text->size()) + " bytes; the game reads only the first " +
-                    std::to_string(level::kLevelTextLimit));
+        return fail(inPath + " has " + std::to_string(text->size()) +
+                    " bytes; the game reads only the first " + std::to_string(level::kLevelTextLimit));
     }
-    if (text->find('\0') != std::string::npos) return fail(inPath + " holds a zero byte; the game stops reading there");
+    if (text->find('\0') != std::string::npos)
+        return fail(inPath + " holds a zero byte; the game stops reading there");
     std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
     const std::string bytes = level::scrambleLevelText(*text);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return fail("cannot write " + outPath);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return fail("cannot write " + outPath);
     return 0;
 }
 

@@ -8,7 +8,7 @@ namespace common {
 namespace {
 
 class ClockTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { setClock(std::nullopt); }
 };
 
