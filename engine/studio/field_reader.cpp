@@ -130,18 +130,27 @@ std::optional<Vec2> FieldReader::toScale(const nlohmann::json& value, std::strin
     return xy ? std::optional<Vec2>({(*xy)[0], (*xy)[1]}) : std::nullopt;
 }
 
+std::optional<Color4B> FieldReader::toColor4(const nlohmann::json& value, std::string_view label) {
+    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
+        fail(label, "must be [r, g, b] or [r, g, b, a]");
+        return std::nullopt;
+    }
+    uint8_t rgba[4] = {255, 255, 255, 255};
+    for (size_t i = 0; i < value.size(); ++i) {
+        auto channel = toInteger(value[i], label, 0, 255);
+        if (!channel) return std::nullopt;
+        rgba[i] = static_cast<uint8_t>(*channel);
+    }
+    return Color4B{rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
 std::optional<Color3B> FieldReader::toColor(const nlohmann::json& value, std::string_view label) {
     if (!value.is_array() || value.size() != 3) {
         fail(label, "must be [r, g, b]");
         return std::nullopt;
     }
-    uint8_t rgb[3];
-    for (size_t i = 0; i < 3; ++i) {
-        auto channel = toInteger(value[i], label, 0, 255);
-        if (!channel) return std::nullopt;
-        rgb[i] = static_cast<uint8_t>(*channel);
-    }
-    return Color3B{rgb[0], rgb[1], rgb[2]};
+    auto rgba = toColor4(value, label);
+    return rgba ? std::optional<Color3B>({rgba->r, rgba->g, rgba->b}) : std::nullopt;
 }
 
 // --- fields -------------------------------------------------------------------------------------------
@@ -173,10 +182,30 @@ std::string FieldReader::requiredString(std::string_view key) {
     return value.value_or("");
 }
 
+int FieldReader::requiredInteger(std::string_view key, int min, int max) {
+    auto value = integer(key, min, max);
+    if (!value) fail(fieldLabel(key), "is required");
+    return value.value_or(min);
+}
+
+std::optional<float> FieldReader::positiveNumber(std::string_view key) {
+    auto value = number(key);
+    if (value && *value <= 0) {
+        fail(fieldLabel(key), "must be above 0");
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<std::vector<float>> FieldReader::numbers(std::string_view key, size_t minCount,
                                                        size_t maxCount) {
     const auto* v = field(key);
     return v ? toNumbers(*v, fieldLabel(key), minCount, maxCount) : std::nullopt;
+}
+
+std::optional<Color4B> FieldReader::color4(std::string_view key) {
+    const auto* v = field(key);
+    return v ? toColor4(*v, fieldLabel(key)) : std::nullopt;
 }
 
 std::optional<Vec2> FieldReader::vec2(std::string_view key) {

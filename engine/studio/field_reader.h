@@ -25,6 +25,10 @@ class FieldReader {
     std::optional<std::string> string(std::string_view key);
     // An error when the field is missing or empty.
     std::string requiredString(std::string_view key);
+    // An error when the field is missing.
+    int requiredInteger(std::string_view key, int min, int max);
+    // A number above 0.
+    std::optional<float> positiveNumber(std::string_view key);
     // An array of minCount to maxCount numbers.
     std::optional<std::vector<float>> numbers(std::string_view key, size_t minCount, size_t maxCount);
     std::optional<Vec2> vec2(std::string_view key);
@@ -33,6 +37,8 @@ class FieldReader {
     std::optional<Vec2> scale(std::string_view key);
     // [r, g, b], each 0 to 255.
     std::optional<Color3B> color(std::string_view key);
+    // [r, g, b] or [r, g, b, a], each 0 to 255; a left-out alpha is 255.
+    std::optional<Color4B> color4(std::string_view key);
     const nlohmann::json* array(std::string_view key);
     const nlohmann::json* object(std::string_view key);
 
@@ -46,6 +52,7 @@ class FieldReader {
                                                 size_t minCount, size_t maxCount);
     std::optional<Vec2> toScale(const nlohmann::json& value, std::string_view label);
     std::optional<Color3B> toColor(const nlohmann::json& value, std::string_view label);
+    std::optional<Color4B> toColor4(const nlohmann::json& value, std::string_view label);
 
     // Reports the fields nobody asked for; true when the whole file has had no error so far.
     bool finish();
@@ -53,6 +60,8 @@ class FieldReader {
     // Keeps "<where>: <label> <problem>" unless an earlier error is kept already.
     void fail(std::string_view label, std::string_view problem);
     const std::string& where() const { return where_; }
+    // For the reader of an object inside this one, which reports into the same sink.
+    std::string* errorSink() const { return errorSink_; }
 
   private:
     // The field, marked as asked for; null when absent (or when this object is not an object).

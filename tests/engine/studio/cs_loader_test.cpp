@@ -93,15 +93,20 @@ TEST_F(CSLoaderTest, ReadsAFileOnceAndBuildsIndependentTrees) {
     EXPECT_EQ(second->findByPath("action_node/btn_close")->getOpacity(), 128);
 
     CSLoader::purgeCache();
-    EXPECT_FALSE(CSLoader::createNode("layer_win.csb"));
+    std::string log = logOf([] { EXPECT_FALSE(CSLoader::createNode("layer_win.csb")); });
+    EXPECT_EQ(log, "scene layer_win.csb: file not found\n");
 }
 
 TEST_F(CSLoaderTest, AMissingFileGivesNullAndSaysSo) {
     RefPtr<Node> root;
-    std::string log = logOf([&] { root = CSLoader::createNode("layer_missing.csb"); });
+    RefPtr<ActionTimeline> timeline;
+    std::string log = logOf([&] {
+        root = CSLoader::createNode("layer_missing.csb");
+        timeline = CSLoader::createTimeline("layer_missing.csb");
+    });
     EXPECT_FALSE(root);
-    EXPECT_FALSE(CSLoader::createTimeline("layer_missing.csb"));
-    EXPECT_EQ(log, "scene layer_missing.csb: file not found\n");
+    EXPECT_FALSE(timeline);
+    EXPECT_EQ(log, "scene layer_missing.csb: file not found\nscene layer_missing.csb: file not found\n");
 }
 
 TEST_F(CSLoaderTest, AFileAboveTheSizeLimitIsRefused) {
@@ -148,6 +153,15 @@ const MalformedCase kMalformedCases[] = {
     {"children not an array", R"({"root": {"children": {}}})", "field 'children' must be an array"},
     {"nested file without a name", R"({"root": {"children": [{"name": "b", "type": "File"}]}})",
      "node 'b': field 'file' is required"},
+    {"image and sheet frame at once",
+     R"({"root": {"children": [{"name": "s", "type": "Sprite", "image": "a.png", "spriteFrame": "b"}]}})",
+     "node 's': field 'spriteFrame' cannot go with field 'image'"},
+    {"digit text without its map", R"({"root": {"type": "TextAtlas", "itemWidth": 10, "itemHeight": 20}})",
+     "the root node: field 'charMap' is required"},
+    {"alignment word unknown", R"({"root": {"type": "Text", "hAlign": "middle"}})",
+     "field 'hAlign' must be one of \"left\", \"center\", \"right\""},
+    {"outline without size", R"({"root": {"type": "Text", "outline": {"color": [0, 0, 0]}}})",
+     "the root node outline: field 'size' is required"},
     {"too deep", nestedDeeperThan(SceneReader::kMaxDepth + 1), "lies deeper than 64 levels"},
     {"track of no node", R"({"root": {}, "timeline": {"tracks": {"ghost": {"opacity": [[0, 1]]}}}})",
      "timeline track 'ghost': names no node below the root"},
