@@ -47,8 +47,8 @@ class LevelReader {
 
     bool read(const json& entry, LevelRows& rows) {
         if (!entry.is_object()) return fail("", "is not an object");
-        for (const auto& [key, value] : entry.items()) {
-            if (!isKnownKey(key)) return fail(key, "is not a field of a level");
+        for (const auto& item : entry.items()) {
+            if (!isKnownKey(item.key())) return fail(item.key(), "is not a field of a level");
         }
         const auto number = readInt(entry, "level", {});
         if (!number) return false;
