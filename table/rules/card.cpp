@@ -6,7 +6,9 @@ CardRecord tableCard(int kind, int layer, int y, int x, int rotation, int code) 
     return CardRecord{{kind, kOnTable, code, layer, y, x, rotation, 0, 0, 0, 0}};
 }
 
-CardRecord stockCard(int code, int order) { return CardRecord{{kPlain, kInStock, code, order, 0, 0, 0, 0, 0, 0, 0}}; }
+CardRecord stockCard(int code, int order) {
+    return CardRecord{{kPlain, kInStock, code, order, 0, 0, 0, 0, 0, 0, 0}};
+}
 
 int compareTitle(int lhs, int rhs, int comboChain) {
     if (isJoker(lhs)) {

@@ -80,15 +80,28 @@ CardRecord tableCard(int kind, int layer, int y, int x, int rotation, int code);
 // A face-down stock card at place `order` of the stock (0 at the bottom).
 CardRecord stockCard(int code, int order);
 
-// Card codes: 1..52 are suit * 13 + rank, 53 the joker, 0 no value.
-inline int suitOf(int code) { return (code - 1) / 13; }  // 0 spade, 1 heart, 2 club, 3 diamond
-inline int rankOf(int code) { return (code - 1) % 13 + 1; }
-inline bool isRed(int code) { return suitOf(code) % 2 == 1; }
+// Card codes: 1..52 are suit * 13 + rank, 53 the joker, 0 no value. Suits: 0 spade, 1 heart, 2 club,
+// 3 diamond.
+inline int suitOf(int code) {
+    return (code - 1) / 13;
+}
+inline int rankOf(int code) {
+    return (code - 1) % 13 + 1;
+}
+inline bool isRed(int code) {
+    return suitOf(code) % 2 == 1;
+}
 // A card without a value (code 0) is no king: it never leaves alone.
-inline bool isKing(int code) { return code > 0 && code % 13 == 0; }
-inline bool isJoker(int code) { return code == kJoker; }
+inline bool isKing(int code) {
+    return code > 0 && code % 13 == 0;
+}
+inline bool isJoker(int code) {
+    return code == kJoker;
+}
 
-inline bool isSuitCard(int kind) { return kind >= kSpadeCard && kind <= kDiamondCard; }
+inline bool isSuitCard(int kind) {
+    return kind >= kSpadeCard && kind <= kDiamondCard;
+}
 // Whether a suit card of `suitCardKind` takes a plain card of `code` (its own suit).
 inline bool suitCardTakes(int suitCardKind, int code) {
     return code >= 1 && code <= 52 && suitOf(code) == suitCardKind - kSpadeCard;
@@ -113,12 +126,18 @@ enum ComTitle {
     kDiamondPerfect = 9,
 };
 
-inline bool isJokerTitle(int title) { return title == kJokerBlack || title == kJokerRed; }
-inline bool isPerfectTitle(int title) { return title >= kSpadePerfect && title <= kDiamondPerfect; }
+inline bool isJokerTitle(int title) {
+    return title == kJokerBlack || title == kJokerRed;
+}
+inline bool isPerfectTitle(int title) {
+    return title >= kSpadePerfect && title <= kDiamondPerfect;
+}
 
 // The match kind of two codes. Two jokers follow the colour chain, so it is an input.
 int compareTitle(int lhs, int rhs, int comboChain);
 // A king leaves alone as a black or a red pair.
-inline int kingTitle(int code) { return isRed(code) ? kRedPair : kBlackPair; }
+inline int kingTitle(int code) {
+    return isRed(code) ? kRedPair : kBlackPair;
+}
 
 }  // namespace rules

@@ -7,7 +7,9 @@ namespace rules {
 
 namespace {
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 // Slack for float rounding, so that rectangles placed edge to edge still count as touching.
 constexpr float kTouchEpsilon = 1e-3f;
@@ -53,15 +55,19 @@ bool showsBackOnTable(int kind) {
         case kHeartCard:
         case kClubCard:
         case kDiamondCard:
-        case kRedLock: return true;
-        default: return false;
+        case kRedLock:
+            return true;
+        default:
+            return false;
     }
 }
 
 namespace {
 
 // Pile cards lie stacked with a small slant, each a little higher than the one below.
-Vec3 pilePlace(Vec2 pile, int order) { return {pile.x + order * 0.2f, pile.y + order * -0.3f, order * 5.0f}; }
+Vec3 pilePlace(Vec2 pile, int order) {
+    return {pile.x + order * 0.2f, pile.y + order * -0.3f, order * 5.0f};
+}
 
 }  // namespace
 
@@ -69,10 +75,14 @@ Vec3 restPosition(const CardRecord& card, const PilePositions& piles) {
     switch (card.location()) {
         case kOnTable:
             return {static_cast<float>(card.x()), static_cast<float>(card.y()), card.order() * 5.0f};
-        case kInStock: return pilePlace(piles.stock, card.order());
-        case kOnWaste: return pilePlace(piles.waste, card.order());
-        case kOnReserve: return pilePlace(piles.reserve, card.order());
-        default: return kMatchedAwayPosition;
+        case kInStock:
+            return pilePlace(piles.stock, card.order());
+        case kOnWaste:
+            return pilePlace(piles.waste, card.order());
+        case kOnReserve:
+            return pilePlace(piles.reserve, card.order());
+        default:
+            return kMatchedAwayPosition;
     }
 }
 
@@ -83,10 +93,13 @@ Vec3 restRotation(const CardRecord& card) {
             const bool back = showsBackOnTable(card.kind()) || !card.faceUp();
             return {0, back ? 180.0f : 0.0f, rotation};
         }
-        case kInStock: return {0, 180, 0};
+        case kInStock:
+            return {0, 180, 0};
         case kOnWaste:
-        case kOnReserve: return {0, 0, 0};
-        default: return {0, 180, rotation};
+        case kOnReserve:
+            return {0, 0, 0};
+        default:
+            return {0, 180, rotation};
     }
 }
 

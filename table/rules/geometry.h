@@ -21,7 +21,7 @@ struct Vec3 {
 
 // An oriented rectangle: centre, the unit directions of its local x and y axes, half extents.
 class Footprint {
-public:
+  public:
     Footprint() = default;
     // Size (w, h) before scaling; rotation in degrees, clockwise on screen with y pointing up.
     Footprint(Vec2 centre, Vec2 size, float scale, float rotationDegrees);
@@ -31,7 +31,7 @@ public:
     // Edges included.
     bool contains(Vec2 point) const;
 
-private:
+  private:
     // The extent of this rectangle projected on the unit axis `axis`, as half a length.
     float projectedHalfLength(Vec2 axis) const;
     bool separatedAlong(Vec2 axis, const Footprint& other) const;

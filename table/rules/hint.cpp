@@ -67,7 +67,8 @@ CardPair Table::findSuitCardHint(int startA, int startB) const {
     const int n = state_.cardCount();
     const std::vector<CardRecord>& cards = state_.cards;
     bool anySuitCard = false;
-    for (const CardRecord& card : cards) anySuitCard = anySuitCard || (card.faceUp() && isSuitCard(card.kind()));
+    for (const CardRecord& card : cards)
+        anySuitCard = anySuitCard || (card.faceUp() && isSuitCard(card.kind()));
     if (!anySuitCard) return {};
     for (int j = 0; j < n; ++j) {
         const int q = (startA + j) % n;

@@ -8,7 +8,8 @@
 namespace rules {
 
 std::array<int, 2> Table::clearSelected() {
-    const std::array<int, 2> dropped{firstSelected_, secondSelected_ == firstSelected_ ? -1 : secondSelected_};
+    const std::array<int, 2> dropped{firstSelected_,
+                                     secondSelected_ == firstSelected_ ? -1 : secondSelected_};
     firstSelected_ = secondSelected_ = -1;
     return dropped;
 }
@@ -59,8 +60,10 @@ SelectResult Table::selectSecond(int index, SelectResult result) {
         result.removal = matching(title);
         return result;
     }
-    const bool suitTakesTapped = firstIsSuitCard && tapped.kind() == kPlain && suitCardTakes(first.kind(), tapped.code());
-    const bool tappedTakesFirst = tappedIsSuitCard && first.kind() == kPlain && suitCardTakes(tapped.kind(), first.code());
+    const bool suitTakesTapped =
+        firstIsSuitCard && tapped.kind() == kPlain && suitCardTakes(first.kind(), tapped.code());
+    const bool tappedTakesFirst =
+        tappedIsSuitCard && first.kind() == kPlain && suitCardTakes(tapped.kind(), first.code());
     if (!suitTakesTapped && !tappedTakesFirst) return reselect(index, result);
     secondSelected_ = index;
     result.action = SelectResult::Action::Removed;
@@ -118,8 +121,8 @@ RemovalResult Table::removeCards(int title, int a, int b) {
         result.perfectBonusCard = pickPerfectBonusCard();
     }
     result.levelCleared = state_.tableCount == 0;
-    result.outOfMoves = !result.levelCleared && !state_.pairAvailable && state_.stockCount == 0 &&
-                        state_.turnoversLeft == 0;
+    result.outOfMoves =
+        !result.levelCleared && !state_.pairAvailable && state_.stockCount == 0 && state_.turnoversLeft == 0;
     return result;
 }
 
@@ -210,7 +213,8 @@ int Table::pickPerfectBonusCard() {
 }
 
 void Table::landExtraScore(int index) {
-    if (index >= 0 && index < state_.cardCount()) state_.cards[index][kFieldExtraScore] += kPerfectLabelPoints;
+    if (index >= 0 && index < state_.cardCount())
+        state_.cards[index][kFieldExtraScore] += kPerfectLabelPoints;
 }
 
 void Table::landExtraGold(int index) {

@@ -41,9 +41,9 @@ struct BonusCollected {
 
 // A pair, a lone king or a single card leaving the table, or a suit card taking a plain card.
 struct RemovalResult {
-    int title = 0;      // the ComTitle scored; 0 for a transform
-    int first = -1;     // the first selected card (the suit card or plain card of a transform)
-    int second = -1;    // the second one; equal to first for a king, -1 for a single card
+    int title = 0;    // the ComTitle scored; 0 for a transform
+    int first = -1;   // the first selected card (the suit card or plain card of a transform)
+    int second = -1;  // the second one; equal to first for a king, -1 for a single card
     std::array<BonusCollected, 2> bonuses;
     ScoreChange score;
     int perfectSuit = 0;        // 1 spade .. 4 diamond after a perfect match, else 0
@@ -61,9 +61,9 @@ struct RemovalResult {
 struct SelectResult {
     enum class Action { Ignored, Selected, Reselected, Removed };
     Action action = Action::Selected;
-    int index = -1;                     // the card tapped
+    int index = -1;                      // the card tapped
     std::array<int, 2> dropped{-1, -1};  // selections put down before anything else
-    RemovalResult removal;              // filled when action is Removed
+    RemovalResult removal;               // filled when action is Removed
 };
 
 // A draw from the stock.

@@ -12,7 +12,9 @@ constexpr int kBonusOdds = 300;
 constexpr int kCoinBonusDraw = 150;
 constexpr int kJokerBonusDraw = 200;
 
-bool bonusAttempt(int levelNumber, int attempts) { return levelNumber >= kBonusFirstLevel && attempts == 1; }
+bool bonusAttempt(int levelNumber, int attempts) {
+    return levelNumber >= kBonusFirstLevel && attempts == 1;
+}
 
 // Red matches lengthen a positive chain and break a black one, and the other way round.
 int nextChain(bool red, int chain) {

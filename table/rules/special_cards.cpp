@@ -8,7 +8,9 @@ namespace rules {
 
 namespace {
 
-void makePlain(CardRecord& card) { card[kFieldKind] = kPlain; }
+void makePlain(CardRecord& card) {
+    card[kFieldKind] = kPlain;
+}
 
 // Kinds that show their face once uncovered (16 and 17 have looks but no rules).
 bool turnsFaceUp(int kind) {
@@ -20,8 +22,10 @@ bool turnsFaceUp(int kind) {
         case kMossRoot:
         case kMossCovered:
         case 16:
-        case 17: return true;
-        default: return false;
+        case 17:
+            return true;
+        default:
+            return false;
     }
 }
 

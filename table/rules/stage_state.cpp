@@ -10,13 +10,19 @@ constexpr int StageState::*kCounters[kLocationCount] = {
     &StageState::wasteCount,   &StageState::reserveCount, &StageState::absorbedCount,
 };
 
-bool isLocation(int location) { return location >= 0 && location < kLocationCount; }
+bool isLocation(int location) {
+    return location >= 0 && location < kLocationCount;
+}
 
 }  // namespace
 
-int StageState::countAt(int location) const { return isLocation(location) ? this->*kCounters[location] : 0; }
+int StageState::countAt(int location) const {
+    return isLocation(location) ? this->*kCounters[location] : 0;
+}
 
-int& StageState::counterAt(int location) { return this->*kCounters[location]; }
+int& StageState::counterAt(int location) {
+    return this->*kCounters[location];
+}
 
 int StageState::pileTop(int location) const {
     const int top = countAt(location) - 1;

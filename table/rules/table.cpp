@@ -17,8 +17,9 @@ StageState initStatus(const level::LevelRows& rows, const level::DealtDeck& deck
         auto field = [&](int f) { return level::layoutField(rows.layout, record, f); };
         // A deck that ran out leaves the remaining table cards without a value.
         const int code = i < static_cast<int>(deck.tableCodes.size()) ? deck.tableCodes[i] : kNoCode;
-        state.cards.push_back(tableCard(field(level::kFieldKind), field(level::kFieldLayer), field(level::kFieldY),
-                                        field(level::kFieldX), field(level::kFieldRotation), code));
+        state.cards.push_back(tableCard(field(level::kFieldKind), field(level::kFieldLayer),
+                                        field(level::kFieldY), field(level::kFieldX),
+                                        field(level::kFieldRotation), code));
     }
     // The deck lists the stock from its top; a stock card's order counts from the bottom.
     for (int k = 0; k < stockCards; ++k) state.cards.push_back(stockCard(deck.stock[k], stockCards - 1 - k));
@@ -42,13 +43,13 @@ void Table::buildCovering() {
     for (int i = 0; i < n; ++i) {
         const CardRecord& card = state_.cards[i];
         if (!card.onTable()) continue;
-        footprints_[i] = Footprint({static_cast<float>(card.x()), static_cast<float>(card.y())}, layout_.cardSize,
-                                   layout_.cardScale, static_cast<float>(card.rotation()));
+        footprints_[i] = Footprint({static_cast<float>(card.x()), static_cast<float>(card.y())},
+                                   layout_.cardSize, layout_.cardScale, static_cast<float>(card.rotation()));
     }
     // Two cards of the same size cannot meet when their centres lie further apart than a diagonal.
     const float diagonalSquared =
-        (layout_.cardSize.x * layout_.cardSize.x + layout_.cardSize.y * layout_.cardSize.y) * layout_.cardScale *
-        layout_.cardScale;
+        (layout_.cardSize.x * layout_.cardSize.x + layout_.cardSize.y * layout_.cardSize.y) *
+        layout_.cardScale * layout_.cardScale;
     coverStart_.assign(n + 1, 0);
     coveredBy_.clear();
     for (int lower = 0; lower < n; ++lower) {

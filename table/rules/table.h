@@ -25,7 +25,7 @@ struct TableLayout {
 
 // Told before a rule changes the table, with the state as it was: the one place undo saves from.
 class ChangeListener {
-public:
+  public:
     virtual ~ChangeListener() = default;
     virtual void beforeChange(const StageState& current) = 0;
 };
@@ -45,7 +45,7 @@ struct TapTarget {
 };
 
 class Table {
-public:
+  public:
     // The footprints and the covering relation of the cards on the table are fixed here: table cards
     // never move and no card ever joins the table.
     Table(StageState state, const TableLayout& layout, common::Random& random);
@@ -106,7 +106,7 @@ public:
     void landExtraScore(int index);
     void landExtraGold(int index);
 
-private:
+  private:
     void buildCovering();
     void beforeChange();
     // Location moves that keep the six counters right.

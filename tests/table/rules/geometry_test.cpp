@@ -26,8 +26,7 @@ TEST_P(FootprintOverlapTest, SeparatingAxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FootprintOverlapTest,
-    ::testing::Values(OverlapCase{"SameSpot", {0, 0}, 0, true},
-                      OverlapCase{"TouchingSide", {90, 0}, 0, true},
+    ::testing::Values(OverlapCase{"SameSpot", {0, 0}, 0, true}, OverlapCase{"TouchingSide", {90, 0}, 0, true},
                       OverlapCase{"TouchingTop", {0, 128}, 0, true},
                       OverlapCase{"TouchingCorner", {90, 128}, 0, true},
                       OverlapCase{"JustApart", {90.1f, 0}, 0, false},
@@ -36,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"UprightAtSameSpotMisses", {108, 0}, 0, false},
                       // Diagonal neighbours whose bounding boxes meet but whose turned shapes do not.
                       OverlapCase{"TurnedCornersMiss", {100, 120}, 45, false},
-                      OverlapCase{"TurnedEdgesTouch", {45 + 64 * 0.70710678f + 45 * 0.70710678f, 0}, 45, true}),
+                      OverlapCase{
+                          "TurnedEdgesTouch", {45 + 64 * 0.70710678f + 45 * 0.70710678f, 0}, 45, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FootprintTest, ContainsPointsEdgesIncluded) {
@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{kOnTable, kPlain, 1, {600, 400, 15}, {0, 0, 25}},
                       PlaceCase{kOnTable, kPlain, 0, {600, 400, 15}, {0, 180, 25}},
                       PlaceCase{kOnTable, kKey, 1, {600, 400, 15}, {0, 0, 25}},
-                      PlaceCase{kOnTable, kHeartCard, 1, {600, 400, 15}, {0, 180, 25}},  // suit mark face down
+                      PlaceCase{
+                          kOnTable, kHeartCard, 1, {600, 400, 15}, {0, 180, 25}},  // suit mark face down
                       PlaceCase{kOnTable, kRedLock, 0, {600, 400, 15}, {0, 180, 25}},
                       PlaceCase{kInStock, kPlain, 0, {102, 47, 50}, {0, 180, 0}},
                       PlaceCase{kOnWaste, kPlain, 1, {302, 47, 50}, {0, 0, 0}},

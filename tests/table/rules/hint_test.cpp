@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"KingBeforeAnyPairLowestIndexFirst",
                  TableBuilder().table(spade(1)).table(spade(12)).table(club(13)).table(heart(13)),
                  {2, 2}},
-        HintCase{"KeyKingCounts", TableBuilder().table(spade(1)).table(heart(12)).table(club(13), kKey), {2, 2}},
+        HintCase{
+            "KeyKingCounts", TableBuilder().table(spade(1)).table(heart(12)).table(club(13), kKey), {2, 2}},
         HintCase{"FaceDownKingDoesNot",
                  TableBuilder().table(spade(1)).table(heart(12)).table(club(13)).faceDown(),
                  {0, 1}},
@@ -55,19 +56,30 @@ INSTANTIATE_TEST_SUITE_P(
                  TableBuilder().table(spade(1)).table(spade(12)).table(0, kClubCard).waste(club(5)),
                  {2, 3}},
         HintCase{"PerfectBeforeChainBeforeMixed",
-                 TableBuilder().table(spade(1)).table(heart(12)).table(club(2)).table(spade(11)).table(
-                     diamond(3)).table(diamond(10)),
+                 TableBuilder()
+                     .table(spade(1))
+                     .table(heart(12))
+                     .table(club(2))
+                     .table(spade(11))
+                     .table(diamond(3))
+                     .table(diamond(10)),
                  {4, 5}},
         HintCase{"ChainBeforeMixed",
                  TableBuilder().table(spade(1)).table(heart(12)).table(club(2)).table(spade(11)),
                  {2, 3}},
         HintCase{"AnyPair", TableBuilder().table(spade(1)).table(heart(12)).table(club(5)), {0, 1}},
-        HintCase{"MossCoveredAndSuitCardsAreNotPairs",
-                 TableBuilder().table(spade(1), kMossCovered).table(heart(12)).table(0, kSpadeCard).table(club(9)),
-                 {-1, -1}},
+        HintCase{
+            "MossCoveredAndSuitCardsAreNotPairs",
+            TableBuilder().table(spade(1), kMossCovered).table(heart(12)).table(0, kSpadeCard).table(club(9)),
+            {-1, -1}},
         // The buried club queen would pair with the ace; only pile tops count.
         HintCase{"PileTopWithATableCard",
-                 TableBuilder().table(spade(1)).table(heart(4)).waste(club(12)).waste(diamond(10)).reserve(club(9)),
+                 TableBuilder()
+                     .table(spade(1))
+                     .table(heart(4))
+                     .waste(club(12))
+                     .waste(diamond(10))
+                     .reserve(club(9)),
                  {1, 4}},
         HintCase{"PilesAloneNeverPair",
                  TableBuilder().table(spade(1)).faceDown().waste(kJoker).reserve(heart(5)),

@@ -38,7 +38,9 @@ TEST_P(DrawTest, FillsThePilesFromTheStockTop) {
     EXPECT_EQ(card(c.wasteCard).location(), kOnWaste);
     EXPECT_TRUE(card(c.wasteCard).faceUp());
     EXPECT_EQ(state().pileTop(kOnWaste), c.wasteCard);
-    if (c.reserveCard >= 0) EXPECT_EQ(state().pileTop(kOnReserve), c.reserveCard);
+    if (c.reserveCard >= 0) {
+        EXPECT_EQ(state().pileTop(kOnReserve), c.reserveCard);
+    }
     EXPECT_EQ(state().stockCount, c.stockCards - (c.reserveCard >= 0 ? 2 : 1));
     EXPECT_TRUE(testing::countersAgree(state()));
 }
@@ -115,7 +117,12 @@ class TapTargetTest : public testing::TableTest, public ::testing::WithParamInte
 
 TEST_P(TapTargetTest, FindsWhatIsUnderTheFinger) {
     TableBuilder builder;
-    builder.table(spade(5)).table(heart(2), kMossCovered).table(club(4)).faceDown().waste(club(1)).reserve(club(7));
+    builder.table(spade(5))
+        .table(heart(2), kMossCovered)
+        .table(club(4))
+        .faceDown()
+        .waste(club(1))
+        .reserve(club(7));
     Table& table = build(builder);
     table.setPilePositions({{100, 600}, {300, 600}, {500, 600}});
     const TapCase& c = GetParam();
@@ -124,16 +131,15 @@ TEST_P(TapTargetTest, FindsWhatIsUnderTheFinger) {
     EXPECT_EQ(target.index, c.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TapTargetTest,
-    ::testing::Values(TapCase{"TableCard", {140, 160}, TapTarget::Kind::TableCard, 0},
-                      TapCase{"MossCard", {300, 100}, TapTarget::Kind::MossCard, 1},
-                      TapCase{"FaceDownCard", {500, 100}, TapTarget::Kind::Nothing, -1},
-                      TapCase{"WasteTop", {300, 600}, TapTarget::Kind::PileTop, 3},
-                      TapCase{"ReserveTop", {540, 650}, TapTarget::Kind::PileTop, 4},
-                      TapCase{"EmptyStock", {100, 600}, TapTarget::Kind::EmptyStock, -1},
-                      TapCase{"EmptySpace", {900, 900}, TapTarget::Kind::Nothing, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TapTargetTest,
+                         ::testing::Values(TapCase{"TableCard", {140, 160}, TapTarget::Kind::TableCard, 0},
+                                           TapCase{"MossCard", {300, 100}, TapTarget::Kind::MossCard, 1},
+                                           TapCase{"FaceDownCard", {500, 100}, TapTarget::Kind::Nothing, -1},
+                                           TapCase{"WasteTop", {300, 600}, TapTarget::Kind::PileTop, 3},
+                                           TapCase{"ReserveTop", {540, 650}, TapTarget::Kind::PileTop, 4},
+                                           TapCase{"EmptyStock", {100, 600}, TapTarget::Kind::EmptyStock, -1},
+                                           TapCase{"EmptySpace", {900, 900}, TapTarget::Kind::Nothing, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PilesTest, TapOnTheStockTopDrawsUnlessItIsMoving) {
     Table& table = build(TableBuilder().table(spade(5)).stock(club(1)).stock(club(2)));

@@ -134,12 +134,12 @@ TEST_P(SuitCardTapTest, TakesOnlyPlainCardsOfItsSuit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SuitCardTapTest,
-    ::testing::Values(SuitCardCase{"SpadeCardTakesSevenOfSpades", kSpadeCard, spade(7), true, Action::Removed},
-                      SuitCardCase{"PlainFirstThenSuitCard", kDiamondCard, diamond(2), false, Action::Removed},
-                      SuitCardCase{"KingOfItsOwnSuit", kHeartCard, heart(13), true, Action::Removed},
-                      SuitCardCase{"OtherSuitOnlyMovesTheSelection", kClubCard, spade(7), true, Action::Selected},
-                      SuitCardCase{"KingOfAnotherSuitIsOnlySelected", kClubCard, heart(13), true,
-                                   Action::Selected}),
+    ::testing::Values(
+        SuitCardCase{"SpadeCardTakesSevenOfSpades", kSpadeCard, spade(7), true, Action::Removed},
+        SuitCardCase{"PlainFirstThenSuitCard", kDiamondCard, diamond(2), false, Action::Removed},
+        SuitCardCase{"KingOfItsOwnSuit", kHeartCard, heart(13), true, Action::Removed},
+        SuitCardCase{"OtherSuitOnlyMovesTheSelection", kClubCard, spade(7), true, Action::Selected},
+        SuitCardCase{"KingOfAnotherSuitIsOnlySelected", kClubCard, heart(13), true, Action::Selected}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionTest, KingSelectedOverASuitCardStaysSelectedOnASecondTap) {
@@ -150,7 +150,7 @@ TEST_F(SelectionTest, KingSelectedOverASuitCardStaysSelectedOnASecondTap) {
 }
 
 class RecordingListener : public ChangeListener {
-public:
+  public:
     void beforeChange(const StageState& current) override { saved.push_back(current); }
     std::vector<StageState> saved;
 };

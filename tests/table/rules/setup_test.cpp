@@ -10,7 +10,9 @@ namespace {
 // A level row of three table cards: two stacked (the second turned a quarter) and one apart.
 level::LevelRows threeCardLevel() {
     level::LevelRows rows;
-    auto set = [&](int record, int field, int value) { rows.layout[record * level::kRecordFields + field] = value; };
+    auto set = [&](int record, int field, int value) {
+        rows.layout[record * level::kRecordFields + field] = value;
+    };
     set(0, level::kHeaderScaleCode, 4);
     const int cards[3][5] = {{1, 1, 300, 400, 0}, {kKey, 2, 330, 400, 90}, {kLock, 1, 300, 900, 15}};
     for (int i = 0; i < 3; ++i) {

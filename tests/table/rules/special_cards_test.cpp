@@ -20,7 +20,12 @@ constexpr int kStackX = 1500;
 constexpr int kStackY = 1500;
 
 TEST_F(SpecialCardsTest, KeyOpensALockThatThenTurnsFaceUp) {
-    build(TableBuilder().table(spade(2)).table(heart(11), kKey).table(club(4), kLock).faceDown().stock(club(8)));
+    build(TableBuilder()
+              .table(spade(2))
+              .table(heart(11), kKey)
+              .table(club(4), kLock)
+              .faceDown()
+              .stock(club(8)));
     const RemovalResult removal = tapPair(0, 1).removal;
     ASSERT_EQ(removal.special.locksOpened.size(), 1u);
     EXPECT_EQ(removal.special.locksOpened[0], (CardPair{2, 1}));
@@ -138,7 +143,8 @@ TEST_F(SpecialCardsTest, MossStaysWhileARootIsLeft) {
 }
 
 TEST_F(SpecialCardsTest, MossRootSentToTheStockByAJokerCountsAsGone) {
-    build(TableBuilder().table(spade(2), kMossRoot).table(kJoker).table(club(5), kMossCovered).stock(club(8)));
+    build(
+        TableBuilder().table(spade(2), kMossRoot).table(kJoker).table(club(5), kMossCovered).stock(club(8)));
     const RemovalResult removal = tapPair(1, 0).removal;
     EXPECT_EQ(card(0).location(), kInStock);
     EXPECT_EQ(card(0).kind(), kMossRoot);  // it keeps its kind in the stock

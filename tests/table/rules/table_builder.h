@@ -13,13 +13,21 @@
 namespace rules::testing {
 
 // Card codes by suit and rank, as the game numbers them.
-inline int spade(int rank) { return rank; }
-inline int heart(int rank) { return 13 + rank; }
-inline int club(int rank) { return 26 + rank; }
-inline int diamond(int rank) { return 39 + rank; }
+inline int spade(int rank) {
+    return rank;
+}
+inline int heart(int rank) {
+    return 13 + rank;
+}
+inline int club(int rank) {
+    return 26 + rank;
+}
+inline int diamond(int rank) {
+    return 39 + rank;
+}
 
 class TableBuilder {
-public:
+  public:
     // A face-up table card at grid cell `cell` (200 px apart), or at an exact place.
     TableBuilder& table(int code, int kind = kPlain, int cell = -1) {
         const int at = cell < 0 ? nextCell_++ : cell;
@@ -66,7 +74,7 @@ public:
         return std::make_unique<Table>(state(), layout_, random);
     }
 
-private:
+  private:
     TableBuilder& pile(int code, int location, int faceUp) {
         int order = 0;
         for (const CardRecord& card : state_.cards) order += card.location() == location;
@@ -91,7 +99,7 @@ inline bool countersAgree(const StageState& state) {
 
 // A table under test, built from a TableBuilder, with a seeded random source.
 class TableTest : public ::testing::Test {
-protected:
+  protected:
     Table& build(const TableBuilder& builder) {
         table_ = builder.build(random_);
         return *table_;
