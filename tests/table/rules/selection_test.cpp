@@ -95,6 +95,15 @@ TEST_F(SelectionTest, PileTopPairsWithATableCard) {
     EXPECT_EQ(state().pileTop(kOnWaste), 2);
 }
 
+TEST_F(SelectionTest, CardTakenFromInsideAPileLetsTheCardsAboveDrop) {
+    // The fireworks booster selects pile cards below the top.
+    build(TableBuilder().table(spade(3)).waste(club(10)).waste(diamond(5)).waste(club(6)).table(heart(2)));
+    ASSERT_EQ(tapPair(1, 0).action, Action::Removed);
+    EXPECT_EQ(card(2).order(), 0);
+    EXPECT_EQ(card(3).order(), 1);
+    EXPECT_EQ(state().pileTop(kOnWaste), 3);
+}
+
 TEST_F(SelectionTest, LastTableCardEndsTheLevelWithCardsInTheStock) {
     build(TableBuilder().table(spade(13)).stock(club(2)).stock(club(3)));
     const SelectResult result = table_->selectclick(0);

@@ -1,5 +1,7 @@
 // A level's start: records from the level rows and the dealt deck, and the covering they give.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tests/table/rules/table_builder.h"
@@ -64,6 +66,23 @@ TEST(SetUpTest, DealEndTurnsTheUncoveredCardsFaceUp) {
     // Locks stay face down; the covered card waits.
     EXPECT_EQ(table.updateCardFlipData(), std::vector<int>{1});
     EXPECT_FALSE(table.state().cards[0].faceUp());
+}
+
+TEST(SetUpTest, EveryLevelOfTheDataFitsTheCardModels) {
+    std::string error;
+    level::LevelTables& tables = level::LevelTables::instance();
+    ASSERT_TRUE(tables.loadFromFile(std::string(SOLITAIRE_SOURCE_DIR) + "/res/levels/levels.json", &error))
+        << error;
+    for (int number = 1; number <= level::kLevelCount; ++number) {
+        const level::LevelRows& rows = tables.rows(number);
+        common::Random random(number);
+        const level::DealtDeck deck = level::buildDeck(number, rows, false, {}, random);
+        Table table(initStatus(rows, deck, false), TableLayout{{90, 128}, levelCardScale(rows), {}, 1},
+                    random);
+        ASSERT_EQ(table.state().cardCount(), static_cast<int>(deck.tableCodes.size() + deck.stock.size()));
+        EXPECT_TRUE(testing::countersAgree(table.state()));
+        EXPECT_LE(table.state().cardCount(), 124) << "level " << number;  // the card models made at loading
+    }
 }
 
 }  // namespace
