@@ -99,7 +99,6 @@ class Speed : public Action {
 
     float getSpeed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
-    Action* getInnerAction() const { return inner_.get(); }
 
   private:
     RefPtr<Action> inner_;

@@ -149,10 +149,6 @@ void ActionManager::resumeTarget(Node* target) {
     impl_->setPaused(target, false);
 }
 
-bool ActionManager::isTargetPaused(const Node* target) const {
-    return impl_->pausedTargets.contains(target);
-}
-
 void ActionManager::update(float dt) {
     impl_->updating = true;
     // Actions added during this frame wait for the next one.

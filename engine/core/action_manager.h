@@ -32,7 +32,6 @@ public:
     // A paused target's actions, also those added while it is paused, wait until it is resumed.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    bool isTargetPaused(const Node* target) const;
 
     // One step of every running action, in the order they were added.
     void update(float dt);

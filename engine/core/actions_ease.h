@@ -13,7 +13,6 @@ class ActionEase : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
-    ActionInterval* getInnerAction() const { return inner_.get(); }
 
   protected:
     // The inner action's progress at the easing's progress t.

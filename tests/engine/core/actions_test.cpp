@@ -472,14 +472,29 @@ TEST_F(ActionsTest, MoveToGoesToItsPlaceThoughOtherMovesRun) {
     EXPECT_EQ(node->getPosition(), (Vec2{0.7f, 0.3f}));
 }
 
-TEST_F(ActionsTest, ActionsStoppedByAnEarlierCallbackDoNotStepAgain) {
-    Node* first = addNode();
-    Node* second = addNode();
-    first->runAction(CallFunc::create([&] { second->stopAllActions(); }));
-    second->runAction(MoveBy::create(1, Vec2{60, 0}));
-    frames(1);
-    EXPECT_EQ(second->getPositionX(), 0);
-    EXPECT_EQ(second->getNumberOfRunningActions(), 0u);
+// The second node's action comes later in the same frame than the callback that ends it.
+TEST_F(ActionsTest, ActionsEndedByAnEarlierCallbackDoNotStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene*, Node* second)> end;
+    };
+    const Case cases[] = {
+        {"its actions stopped", [](Scene*, Node* second) { second->stopAllActions(); }},
+        {"its node destroyed", [](Scene*, Node* second) { second->removeFromParent(); }},
+        {"the whole tree destroyed", [](Scene* scene, Node*) { scene->removeAllChildren(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* first = addNode();
+        Node* second = addNode();
+        bool secondRan = false;
+        first->runAction(CallFunc::create([&] { c.end(scene_, second); }));
+        second->runAction(CallFunc::create([&] { secondRan = true; }));
+        frames(1);
+        EXPECT_FALSE(secondRan);
+        EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
+        scene_->removeAllChildren();
+    }
 }
 
 TEST_F(ActionsTest, ActionsAddedInsideAStepStartNextFrame) {
