@@ -65,6 +65,7 @@ class Table {
     // footprint meets its own.
     bool covers(int upper, int lower) const;
     bool isUncovered(int index) const;
+    // The footprint of a card that lay on the table at set-up.
     const Footprint& footprint(int index) const { return footprints_[index]; }
     Vec3 restPosition(int index) const { return rules::restPosition(state_.cards[index], layout_.piles); }
     Vec3 restRotation(int index) const { return rules::restRotation(state_.cards[index]); }
@@ -140,8 +141,9 @@ class Table {
     int firstSelected_ = -1;
     int secondSelected_ = -1;
 
-    // Footprints of every card at set-up, and for each table card the greater-indexed table cards
-    // whose footprint meets it (coveredBy_[coverStart_[k] .. coverStart_[k + 1]]).
+    // Footprints of the table cards at set-up (other records get an empty one), and for each table
+    // card the greater-indexed table cards whose footprint meets it (coveredBy_[coverStart_[k] ..
+    // coverStart_[k + 1]]).
     std::vector<Footprint> footprints_;
     std::vector<int> coverStart_;
     std::vector<int> coveredBy_;
