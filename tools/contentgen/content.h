@@ -1,0 +1,34 @@
+#pragma once
+// What the generator writes: pictures (each drawn on demand by its function) and small text files,
+// collected per family of content so that main only has to write them all out.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/contentgen/canvas.h"
+
+namespace contentgen {
+
+struct Picture {
+    std::string name;  // path under the resource folder, as the game names it
+    std::function<Canvas()> draw;
+};
+
+struct TextFile {
+    std::string name;
+    std::string text;
+};
+
+struct Content {
+    std::vector<Picture> pictures;
+    std::vector<TextFile> files;
+};
+
+void addCards(Content& content);           // faces, backs and marks of the card model
+void addDigitFonts(Content& content);      // character-map digit strips
+void addGamePictures(Content& content);    // the pictures the table, guides and rewards name
+void addDialogPictures(Content& content);  // plain buttons and panels for the dialog scenes
+void addSpriteSheets(Content& content);    // the background's fish and jellyfish
+
+}  // namespace contentgen

@@ -1,0 +1,40 @@
+// contentgen OUTPUT_DIR: draws every picture the game names and nobody supplies (card faces, backs and
+// marks, digit fonts, frames, buttons, panels, sprite sheets) into OUTPUT_DIR. The build runs it.
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "tools/contentgen/content.h"
+
+namespace {
+
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out.flush()) std::fprintf(stderr, "contentgen: cannot write %s\n", path.c_str());
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: contentgen OUTPUT_DIR\n");
+        return 2;
+    }
+    const std::string outputDir = std::string(argv[1]) + "/";
+    contentgen::Content content;
+    contentgen::addCards(content);
+    contentgen::addDigitFonts(content);
+    contentgen::addGamePictures(content);
+    contentgen::addDialogPictures(content);
+    contentgen::addSpriteSheets(content);
+
+    bool ok = true;
+    for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;
+    for (const auto& file : content.files) ok = writeText(outputDir + file.name, file.text) && ok;
+    IMG_Quit();
+    return ok ? 0 : 1;
+}
