@@ -41,7 +41,9 @@ public:
     const std::vector<RefPtr<Node>>& getChildren() const;
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByTag(int tag) const;
-    Node* getChildByName(std::string_view name) const;
+    // Virtual so that a container whose content lives in an inner node (scroll views) can be looked
+    // into by name like any other node.
+    virtual Node* getChildByName(std::string_view name) const;
     // Depth-first search of the whole subtree below this node.
     Node* findChildRecursive(std::string_view name) const;
     // "a/b/c": each segment names a direct child of the previous one. A segment "*" makes the next
