@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <limits>
 #include <map>
-#include <tuple>
 #include <utility>
 
 namespace contentgen {
@@ -23,7 +22,7 @@ Box unite(const Box& a, const Box& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-// The fonts, opened once per size and style; the library closes with them when the program ends.
+// DejaVu Sans Bold, opened once per size and outline; the library closes with it when the program ends.
 class FontCache {
   public:
     static FontCache& instance() {
@@ -31,19 +30,18 @@ class FontCache {
         return cache;
     }
 
-    TTF_Font* get(int size, bool bold, int outline) {
-        auto key = std::tuple(size, bold, outline);
+    TTF_Font* get(int size, int outline) {
+        auto key = std::pair(size, outline);
         auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(bold ? kBold : kRegular, size);
+        TTF_Font* font = TTF_OpenFont(kFontFile, size);
         if (!font) std::fprintf(stderr, "contentgen: %s\n", TTF_GetError());
         if (font) TTF_SetFontOutline(font, outline);
         return fonts_[key] = font;
     }
 
   private:
-    static constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     FontCache() { TTF_Init(); }
     ~FontCache() {
@@ -53,7 +51,7 @@ class FontCache {
         TTF_Quit();
     }
 
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
 };
 
 }  // namespace
@@ -242,8 +240,8 @@ Box Canvas::inkBounds() const {
 namespace {
 
 // The text in one colour, on a transparent picture of its own line height.
-SDL_Surface* renderLine(const std::string& utf8, int size, bool bold, int outline, Color color) {
-    TTF_Font* font = FontCache::instance().get(size, bold, outline);
+SDL_Surface* renderLine(const std::string& utf8, int size, int outline, Color color) {
+    TTF_Font* font = FontCache::instance().get(size, outline);
     if (!font) return nullptr;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), {color.r, color.g, color.b, color.a});
     if (!rendered) return nullptr;
@@ -254,12 +252,16 @@ SDL_Surface* renderLine(const std::string& utf8, int size, bool bold, int outlin
 
 }  // namespace
 
+bool Canvas::fontAvailable() {
+    return FontCache::instance().get(12, 0) != nullptr;
+}
+
 Canvas Canvas::setLine(const std::string& utf8, int size, const TextStyle& style) {
-    Canvas fill(renderLine(utf8, size, style.bold, 0, style.color));
+    Canvas fill(renderLine(utf8, size, 0, style.color));
     int outline = style.outlineWidth * size / 100;
     if (outline == 0 || style.outline.a == 0) return fill;
     // The outlined glyphs are `outline` wider on every side than the plain ones laid over them.
-    Canvas line(renderLine(utf8, size, style.bold, outline, style.outline));
+    Canvas line(renderLine(utf8, size, outline, style.outline));
     line.draw(fill, outline, outline);
     return line;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The content generator's drawing kit: an RGBA picture, shapes given as "is this point inside?" tests
-// (so that unions, holes and patterns are one line each), anti-aliased by sampling every pixel 4 x 4
-// times, and text set in the system's DejaVu fonts.
+// (so that unions, holes and patterns are one line each), anti-aliased by sampling the pixels on their
+// edges 4 x 4 times, and text set in the system's DejaVu Sans Bold.
 
 #include <SDL.h>
 
@@ -47,7 +47,6 @@ struct TextStyle {
     Color color;
     Color outline{0, 0, 0, 0};
     int outlineWidth = 0;  // in hundredths of the font size, so that it scales with the text
-    bool bold = true;
 };
 
 class Canvas {
@@ -76,6 +75,9 @@ class Canvas {
     // Lays `picture` over this one with its top-left corner at (x, y), turned half round if asked
     // (the lower corner index of a card reads upside down).
     void draw(const Canvas& picture, int x, int y, bool turnedHalfRound = false);
+
+    // False (with a message) when the font cannot be opened: every text would come out empty.
+    static bool fontAvailable();
 
     // Writes a PNG, creating the folders on the way; false (with a message) when that fails.
     bool save(const std::string& path) const;

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: contentgen OUTPUT_DIR\n");
         return 2;
     }
+    if (!contentgen::Canvas::fontAvailable()) return 1;
     const std::string outputDir = std::string(argv[1]) + "/";
     contentgen::Content content;
     contentgen::addCards(content);
