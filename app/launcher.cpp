@@ -1,31 +1,82 @@
 #include "app/launcher.h"
 
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/demo_scene.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
-#include "engine/core/scene.h"
+#include "engine/core/log.h"
+#include "engine/desktop/sdl_window.h"
 
 namespace app {
 
 namespace {
 
+constexpr double kFrameSeconds = 1.0 / 60;
+// How long the headless demo runs when no script is given.
+constexpr double kHeadlessDemoSeconds = 3.0;
+
 void addContentPaths() {
     auto* files = engine::FileUtils::getInstance();
-    // Generated images first, then the committed content; "res" (the working directory's) in front.
+    // The working directory's "res" first, then the generated images, then the committed content.
     files->addSearchPath(SOLITAIRE_SOURCE_RES);
     files->addSearchPath(SOLITAIRE_GENERATED_RES, true);
     files->addSearchPath("res", true);
 }
 
+int runHeadless() {
+    engine::Director::getInstance()->runWithScene(createDemoScene());
+    engine::HeadlessLoop::advance(kHeadlessDemoSeconds);
+    std::fprintf(stderr, "headless demo: %llu frames\n",
+                 static_cast<unsigned long long>(engine::Director::getInstance()->getTotalFrames()));
+    return 0;
+}
+
+// With a screenshot asked for, frames run as fast as they can (the picture is the same); otherwise
+// they are paced to the frame interval.
+int runWindow(engine::SdlWindow& window, const CommandLine& line) {
+    auto* director = engine::Director::getInstance();
+    director->setFrameSink(&window);
+    director->runWithScene(createDemoScene());
+    const long long screenshotFrame = line.screenshot ? std::llround(line.screenshotAfter / kFrameSeconds) : -1;
+    Uint64 nextFrame = SDL_GetTicks64();
+    for (long long frame = 0; window.pumpEvents(); ++frame) {
+        if (frame == screenshotFrame) window.requestScreenshot(*line.screenshot);
+        director->mainLoop(static_cast<float>(kFrameSeconds));
+        if (line.screenshot && frame >= screenshotFrame) {
+            return window.screenshotResult() == engine::SdlWindow::Screenshot::Written ? 0 : 1;
+        }
+        if (!line.screenshot) {
+            nextFrame += static_cast<Uint64>(1000 * kFrameSeconds);
+            Uint64 now = SDL_GetTicks64();
+            if (nextFrame > now) SDL_Delay(static_cast<Uint32>(nextFrame - now));
+            else nextFrame = now;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int launch(const CommandLine& line) {
-    (void)line;
     addContentPaths();
-    auto scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
-    engine::HeadlessLoop::advance(1.0);
-    return 0;
+    if (line.script) {
+        std::fprintf(stderr, "solitaire: the scenario runner comes with the card table; not in this build\n");
+        return 2;
+    }
+    if (line.headless) return runHeadless();
+    auto window = engine::SdlWindow::create();
+    if (!window) {
+        engine::log("no window could be opened: running headless");
+        return line.screenshot ? 1 : runHeadless();
+    }
+    int result = runWindow(*window, line);
+    engine::Director::getInstance()->setFrameSink(nullptr);
+    return result;
 }
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #pragma once
 // Drawing is the backend's business: a node only tells the backend what kind of thing it is, and the
 // backend's visitor draws it. The headless backend draws nothing; the desktop backend implements
-// every method. Containers that clip (clipping nodes, scroll and paged views) get their subtree
-// visited by the backend itself between the begin and end calls.
+// every method. Containers that clip (clipping nodes, scroll and paged views) draw nothing themselves:
+// the backend recognises them and draws their subtree inside the clip.
 
 namespace engine {
 
@@ -14,9 +14,6 @@ class TextAtlas;
 class Button;
 class LoadingBar;
 class LayerColor;
-class ClippingNode;
-class ScrollView;
-class PageView;
 class ParticleSystem;
 class SkeletonAnimation;
 
@@ -32,11 +29,6 @@ public:
     virtual void draw(LayerColor&) {}
     virtual void draw(ParticleSystem&) {}
     virtual void draw(SkeletonAnimation&) {}
-    // Return false to skip the subtree; the matching end call follows the subtree.
-    virtual bool beginClip(ClippingNode&) { return true; }
-    virtual void endClip(ClippingNode&) {}
-    virtual bool beginClip(ScrollView&) { return true; }
-    virtual void endClip(ScrollView&) {}
 };
 
 }  // namespace engine

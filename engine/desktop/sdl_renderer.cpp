@@ -1,0 +1,439 @@
+#include "engine/desktop/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/clipping_node.h"
+#include "engine/ui/font_cache.h"
+#include "engine/ui/layer_color.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/particle_system.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/skeleton_animation.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite3d.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_atlas.h"
+#include "engine/ui/texture.h"
+
+namespace engine {
+
+namespace {
+
+struct SdlTextureData : Texture::BackendData {
+    explicit SdlTextureData(SDL_Texture* t) : texture(t) {}
+    ~SdlTextureData() override { SDL_DestroyTexture(texture); }
+    SDL_Texture* texture;
+};
+
+constexpr float kDesignHeight = 720;
+// Rendered text lines kept at most; a text that changes every frame (a counting score) must not grow
+// the cache without end.
+constexpr size_t kMaxTextLines = 512;
+
+Rect contentRect(const Node& node) { return {0, 0, node.getContentSize().width, node.getContentSize().height}; }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, texture] : textTextures_) SDL_DestroyTexture(texture);
+    if (offscreen_) SDL_DestroyTexture(offscreen_);
+    if (composed_) SDL_DestroyTexture(composed_);
+}
+
+// --- order ------------------------------------------------------------------------------------------
+
+void SdlRenderer::render(Node* scene, uint8_t fadeAlpha) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (scene) {
+        std::vector<Item> items;
+        collect(scene, items);
+        sortItems(items);
+        drawItems(items);
+    }
+    if (fadeAlpha > 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, fadeAlpha);
+        SDL_FRect all{0, 0, 1280, kDesignHeight};
+        SDL_RenderFillRectF(renderer_, &all);
+    }
+}
+
+void SdlRenderer::collect(Node* node, std::vector<Item>& out) {
+    if (!node->isVisible()) return;
+    const auto& children = node->getChildren();
+    auto firstNonNegative = std::find_if(children.begin(), children.end(),
+                                         [](const RefPtr<Node>& c) { return c->getLocalZOrder() >= 0; });
+    Item self{node, node->getGlobalZOrder(), false, 0, {}};
+    self.is3D = isThreeD(*node);
+    if (self.is3D) self.height = node->getNodeToWorldTransform().m[14];
+    if (clips(*node)) {
+        // The whole subtree is drawn inside the clip, ordered among itself.
+        for (auto it = children.begin(); it != children.end(); ++it) collect(it->get(), self.group);
+        sortItems(self.group);
+        out.push_back(std::move(self));
+        return;
+    }
+    for (auto it = children.begin(); it != firstNonNegative; ++it) collect(it->get(), out);
+    out.push_back(std::move(self));
+    for (auto it = firstNonNegative; it != children.end(); ++it) collect(it->get(), out);
+}
+
+void SdlRenderer::sortItems(std::vector<Item>& items) const {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.globalZ < b.globalZ; });
+    // Within one global depth, the 3D sprites trade places among themselves by height; everything
+    // else keeps its tree order.
+    for (size_t begin = 0; begin < items.size();) {
+        size_t end = begin;
+        std::vector<size_t> slots;
+        while (end < items.size() && items[end].globalZ == items[begin].globalZ) {
+            if (items[end].is3D) slots.push_back(end);
+            ++end;
+        }
+        if (slots.size() > 1) {
+            std::vector<Item> sprites;
+            for (size_t slot : slots) sprites.push_back(std::move(items[slot]));
+            std::stable_sort(sprites.begin(), sprites.end(),
+                             [](const Item& a, const Item& b) { return a.height < b.height; });
+            for (size_t i = 0; i < slots.size(); ++i) items[slots[i]] = std::move(sprites[i]);
+        }
+        begin = end;
+    }
+}
+
+void SdlRenderer::drawItems(const std::vector<Item>& items, const Mat4* base) {
+    for (const Item& item : items) {
+        if (clips(*item.node)) {
+            drawClipped(item, base);
+            continue;
+        }
+        Mat4 world = base ? *base * item.node->getNodeToWorldTransform() : item.node->getNodeToWorldTransform();
+        world_ = &world;
+        item.node->acceptDraw(*this);
+        world_ = nullptr;
+    }
+}
+
+// --- primitives -------------------------------------------------------------------------------------
+
+Color4B SdlRenderer::displayedColor(const Node& node) const {
+    Color3B c = node.getDisplayedColor();
+    return {c.r, c.g, c.b, node.getDisplayedOpacity()};
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(const Texture* texture) {
+    if (!texture) return nullptr;
+    if (auto* data = static_cast<SdlTextureData*>(texture->getBackendData())) return data->texture;
+    SDL_Texture* sdl = nullptr;
+    if (!texture->getPixels().empty()) {
+        sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                texture->getPixelsWide(), texture->getPixelsHigh());
+        if (sdl) SDL_UpdateTexture(sdl, nullptr, texture->getPixels().data(), texture->getPixelsWide() * 4);
+    } else {
+        sdl = IMG_LoadTexture(renderer_, texture->getPath().c_str());
+    }
+    if (!sdl) {
+        log("renderer: cannot load %s: %s", texture->getName().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    texture->setBackendData(std::make_unique<SdlTextureData>(sdl));
+    return sdl;
+}
+
+void SdlRenderer::drawGeometry(SDL_Texture* texture, const Vec3 corners[4], const SDL_FPoint uv[4],
+                               Color4B color) {
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        // Design y grows upwards, SDL's downwards.
+        vertices[i].position = {corners[i].x, kDesignHeight - corners[i].y};
+        vertices[i].color = {color.r, color.g, color.b, color.a};
+        vertices[i].tex_coord = uv[i];
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderer::drawTexture(const Texture* texture, Rect source, Rect local, Color4B color) {
+    SDL_Texture* sdl = sdlTexture(texture);
+    if (!sdl || color.a == 0) return;
+    float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    if (source.size.width == 0 && source.size.height == 0) source = {0, 0, tw, th};
+    Vec3 corners[4] = {{local.minX(), local.minY(), 0}, {local.maxX(), local.minY(), 0},
+                       {local.maxX(), local.maxY(), 0}, {local.minX(), local.maxY(), 0}};
+    for (auto& c : corners) c = world_->transformPoint(c);
+    // Texture rows run top to bottom; local y runs bottom to top.
+    float u0 = source.minX() / tw, u1 = source.maxX() / tw;
+    float v0 = source.minY() / th, v1 = source.maxY() / th;
+    SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    drawGeometry(sdl, corners, uv, color);
+}
+
+void SdlRenderer::drawColorRect(Rect local, Color4B color) {
+    if (color.a == 0) return;
+    Vec3 corners[4] = {{local.minX(), local.minY(), 0}, {local.maxX(), local.minY(), 0},
+                       {local.maxX(), local.maxY(), 0}, {local.minX(), local.maxY(), 0}};
+    for (auto& c : corners) c = world_->transformPoint(c);
+    SDL_FPoint uv[4] = {};
+    drawGeometry(nullptr, corners, uv, color);
+}
+
+// --- widgets ----------------------------------------------------------------------------------------
+
+bool SdlRenderer::isThreeD(const Node& node) { return dynamic_cast<const Sprite3D*>(&node) != nullptr; }
+
+bool SdlRenderer::clips(const Node& node) {
+    if (auto* view = dynamic_cast<const ScrollView*>(&node)) return view->isClippingEnabled();
+    return dynamic_cast<const ClippingNode*>(&node) != nullptr;
+}
+
+void SdlRenderer::drawClipped(const Item& item, const Mat4* base) {
+    if (dynamic_cast<const ScrollView*>(item.node)) {
+        drawScrollClipped(item, base);
+    } else {
+        drawStencilClipped(item, base);
+    }
+}
+
+void SdlRenderer::drawScrollClipped(const Item& item, const Mat4* base) {
+    Mat4 world = base ? *base * item.node->getNodeToWorldTransform() : item.node->getNodeToWorldTransform();
+    Size size = item.node->getContentSize();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (Vec3 corner : {Vec3{0, 0, 0}, Vec3{size.width, 0, 0}, Vec3{0, size.height, 0}, Vec3{size.width, size.height, 0}}) {
+        Vec3 p = world.transformPoint(corner);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    // Clip rectangles nest: the view shows only what its outer clip shows too.
+    SDL_Rect outer;
+    bool hadClip = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &outer);
+    SDL_Rect view{static_cast<int>(minX), static_cast<int>(kDesignHeight - maxY), static_cast<int>(maxX - minX + 0.5f),
+                  static_cast<int>(maxY - minY + 0.5f)};
+    SDL_Rect clip = view;
+    if (hadClip && !SDL_IntersectRect(&outer, &view, &clip)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    drawItems(item.group, base);
+    SDL_RenderSetClipRect(renderer_, hadClip ? &outer : nullptr);
+}
+
+std::vector<uint8_t> SdlRenderer::renderOffscreen(const std::vector<Item>& items, const Mat4* base) {
+    SDL_SetRenderTarget(renderer_, offscreen_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    drawItems(items, base);
+    std::vector<uint8_t> pixels(1280 * 720 * 4);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 1280 * 4);
+    return pixels;
+}
+
+void SdlRenderer::drawStencilClipped(const Item& item, const Mat4* base) {
+    auto& clipper = static_cast<ClippingNode&>(*item.node);
+    if (!offscreen_) {
+        offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1280, 720);
+        composed_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 1280, 720);
+        if (!offscreen_ || !composed_) {
+            log("renderer: no off-screen target for clipping: %s", SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(offscreen_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(composed_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    std::vector<uint8_t> content = renderOffscreen(item.group, base);
+    std::vector<uint8_t> mask;
+    if (Node* stencil = clipper.getStencil()) {
+        Mat4 place = base ? *base * clipper.getNodeToWorldTransform() : clipper.getNodeToWorldTransform();
+        std::vector<Item> stencilItems;
+        collect(stencil, stencilItems);
+        sortItems(stencilItems);
+        mask = renderOffscreen(stencilItems, &place);
+    }
+    SDL_SetRenderTarget(renderer_, screen);
+
+    // A stencil pixel counts where its alpha passes the threshold (a threshold of 1 or more: wherever
+    // the stencil drew at all). Inverted, the content shows outside the stencil instead.
+    float threshold = clipper.getAlphaThreshold();
+    int limit = threshold >= 1 ? 0 : static_cast<int>(threshold * 255);
+    for (size_t i = 3; i < content.size(); i += 4) {
+        bool inStencil = !mask.empty() && mask[i] > limit;
+        if (inStencil == clipper.isInverted()) content[i] = 0;
+    }
+    SDL_UpdateTexture(composed_, nullptr, content.data(), 1280 * 4);
+    SDL_FRect all{0, 0, 1280, kDesignHeight};
+    SDL_RenderCopyF(renderer_, composed_, nullptr, &all);
+}
+
+void SdlRenderer::draw(Sprite& sprite) {
+    Rect source = sprite.getTextureRect();
+    Rect local = contentRect(sprite);
+    // Flipping swaps the texture edges; a negative source size says so to drawTexture.
+    if (sprite.isFlippedX()) source = {source.maxX(), source.minY(), -source.size.width, source.size.height};
+    if (sprite.isFlippedY()) source = {source.minX(), source.maxY(), source.size.width, -source.size.height};
+    drawTexture(sprite.getTexture(), source, local, displayedColor(sprite));
+}
+
+void SdlRenderer::draw(Sprite3D& sprite) {
+    // Orthographic: the face whose normal points at the viewer is seen. Seen from behind, the local
+    // x axis runs the other way on screen, so the back's images are mirrored back in u.
+    Vec3 origin = world_->transformPoint({0, 0, 0});
+    bool frontSeen = world_->transformPoint({0, 0, 1}).z - origin.z >= 0;
+    MeshFace face = frontSeen ? MeshFace::Front : MeshFace::Back;
+    Rect local = contentRect(sprite);
+    Rect whole{};
+    Rect mirrored{};
+    Color4B color = displayedColor(sprite);
+    auto drawFaceImage = [&](const Texture* texture) {
+        if (!texture) return;
+        if (frontSeen) {
+            drawTexture(texture, whole, local, color);
+        } else {
+            mirrored = {static_cast<float>(texture->getPixelsWide()), 0,
+                        -static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())};
+            drawTexture(texture, mirrored, local, color);
+        }
+    };
+    drawFaceImage(frontSeen ? sprite.getFrontTexture() : sprite.getBackTexture());
+    for (const Mesh& mesh : sprite.getMeshes()) {
+        if (mesh.isVisible() && mesh.getFace() == face) drawFaceImage(mesh.getTexture());
+    }
+}
+
+SDL_Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::string& line, int* width, int* height) {
+    if (line.empty() || style.fontFile.empty()) return nullptr;
+    int size = style.size;
+    Color4B c = style.color;
+    Color4B o = style.outlineColor;
+    int outline = style.outlineSize;
+    std::string key = style.fontFile + '|' + std::to_string(size) + '|' + std::to_string(outline) + '|' +
+                      std::to_string(c.r << 24 | c.g << 16 | c.b << 8 | c.a) + '|' +
+                      std::to_string(o.r << 24 | o.g << 16 | o.b << 8 | o.a) + '|' + line;
+    auto it = textTextures_.find(key);
+    if (it == textTextures_.end()) {
+        TTF_Font* font = FontCache::getInstance()->getFont(style.fontFile, size);
+        if (!font) return nullptr;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), {c.r, c.g, c.b, c.a});
+        if (surface && outline > 0) {
+            // The outline is the same line drawn fattened underneath, the plain line centred on it.
+            TTF_SetFontOutline(font, outline);
+            SDL_Surface* under = TTF_RenderUTF8_Blended(font, line.c_str(), {o.r, o.g, o.b, o.a});
+            TTF_SetFontOutline(font, 0);
+            if (under) {
+                SDL_Rect at{outline, outline, surface->w, surface->h};
+                SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(surface, nullptr, under, &at);
+                SDL_FreeSurface(surface);
+                surface = under;
+            }
+        }
+        if (!surface) return nullptr;
+        if (textTextures_.size() >= kMaxTextLines) {
+            for (auto& [unused, texture] : textTextures_) SDL_DestroyTexture(texture);
+            textTextures_.clear();
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!texture) return nullptr;
+        it = textTextures_.emplace(key, texture).first;
+    }
+    SDL_QueryTexture(it->second, nullptr, nullptr, width, height);
+    return it->second;
+}
+
+void SdlRenderer::drawLine(SDL_Texture* texture, Rect local, Color4B tint) {
+    Vec3 corners[4] = {{local.minX(), local.minY(), 0}, {local.maxX(), local.minY(), 0},
+                       {local.maxX(), local.maxY(), 0}, {local.minX(), local.maxY(), 0}};
+    for (auto& corner : corners) corner = world_->transformPoint(corner);
+    SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    drawGeometry(texture, corners, uv, tint);
+}
+
+void SdlRenderer::draw(Text& text) {
+    TextStyle style{text.getFontFile(), static_cast<int>(text.getFontSize() + 0.5f), text.getTextColor(),
+                    text.getOutlineColor(), text.getOutlineSize()};
+    Size box = text.getContentSize();
+    const auto& lines = text.getLines();
+    float blockHeight = static_cast<float>(lines.size()) * text.getLineHeight();
+    float top = box.height;
+    if (text.getTextVerticalAlignment() == Text::VAlign::Center) top = (box.height + blockHeight) / 2;
+    if (text.getTextVerticalAlignment() == Text::VAlign::Bottom) top = blockHeight;
+    Color4B tint = displayedColor(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int w = 0, h = 0;
+        SDL_Texture* texture = lineTexture(style, lines[i], &w, &h);
+        if (!texture) continue;
+        float x = 0;
+        if (text.getTextHorizontalAlignment() == Text::HAlign::Center) x = (box.width - w) / 2;
+        if (text.getTextHorizontalAlignment() == Text::HAlign::Right) x = box.width - w;
+        float y = top - static_cast<float>(i) * text.getLineHeight() - h;
+        drawLine(texture, {x, y, static_cast<float>(w), static_cast<float>(h)}, tint);
+    }
+}
+
+void SdlRenderer::draw(TextAtlas& text) {
+    float w = static_cast<float>(text.getItemWidth()), h = static_cast<float>(text.getItemHeight());
+    Color4B color = displayedColor(text);
+    float x = 0;
+    for (char c : text.getString()) {
+        if (auto glyph = text.getGlyphRect(c)) drawTexture(text.getTexture(), *glyph, {x, 0, w, h}, color);
+        x += w;
+    }
+}
+
+void SdlRenderer::draw(Button& button) {
+    drawTexture(button.getCurrentTexture(), {}, contentRect(button), displayedColor(button));
+}
+
+void SdlRenderer::draw(LoadingBar& bar) {
+    const Texture* texture = bar.getTexture();
+    if (!texture) return;
+    float part = bar.getPercent() / 100;
+    Size size = bar.getContentSize();
+    float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    // The bar fills from its left edge, or from its right edge for Direction::Right.
+    bool fromLeft = bar.getDirection() == LoadingBar::Direction::Left;
+    Rect local{fromLeft ? 0 : size.width * (1 - part), 0, size.width * part, size.height};
+    Rect source{fromLeft ? 0 : tw * (1 - part), 0, tw * part, th};
+    if (part > 0) drawTexture(texture, source, local, displayedColor(bar));
+}
+
+void SdlRenderer::draw(LayerColor& layer) { drawColorRect(contentRect(layer), displayedColor(layer)); }
+
+void SdlRenderer::draw(ParticleSystem& particles) {
+    Size size = particles.getContentSize();
+    Vec2 anchor{particles.getAnchorPoint().x * size.width, particles.getAnchorPoint().y * size.height};
+    Color4B tint = displayedColor(particles);
+    for (const Particle& p : particles.getParticles()) {
+        float half = p.size / 2;
+        Rect local{anchor.x + p.position.x - half, anchor.y + p.position.y - half, p.size, p.size};
+        Color4B color{static_cast<uint8_t>(p.color.r * tint.r / 255), static_cast<uint8_t>(p.color.g * tint.g / 255),
+                      static_cast<uint8_t>(p.color.b * tint.b / 255), static_cast<uint8_t>(p.color.a * tint.a / 255)};
+        if (particles.getTexture()) {
+            drawTexture(particles.getTexture(), {}, local, color);
+        } else {
+            drawColorRect(local, color);
+        }
+    }
+}
+
+void SdlRenderer::draw(SkeletonAnimation& skeleton) {
+    // Skeletons are drawn as a labelled placeholder: the name of the skeleton on a dark plate.
+    const std::string& name = skeleton.getSkeletonData().name;
+    TextStyle style{FontCache::getInstance()->resolveFontFile(""), 18, {255, 255, 255, 255}, {0, 0, 0, 255}, 0};
+    int w = 0, h = 0;
+    SDL_Texture* label = lineTexture(style, name, &w, &h);
+    Color4B tint = displayedColor(skeleton);
+    float plateW = static_cast<float>(w + 16), plateH = static_cast<float>(h + 8);
+    drawColorRect({-plateW / 2, -plateH / 2, plateW, plateH}, {0, 0, 0, static_cast<uint8_t>(tint.a / 2)});
+    if (label) drawLine(label, {-w / 2.0f, -h / 2.0f, static_cast<float>(w), static_cast<float>(h)}, tint);
+}
+
+}  // namespace engine
