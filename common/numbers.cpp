@@ -1,0 +1,35 @@
+#include "common/numbers.h"
+
+#include "common/base/clock.h"
+#include "common/base/random.h"
+#include "engine/core/log.h"
+
+namespace common {
+
+std::string getSeqKey() {
+    static int counter = 0;
+    return std::to_string(++counter);
+}
+
+int ChackArray(int v, const int* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (values[i] == v) return 0;
+    }
+    return 1;
+}
+
+void GetArray(int* out, int n, int limit) {
+    if (n > limit - 1) {
+        engine::log("GetArray: no %d distinct values in 1..%d", n, limit - 1);
+        return;
+    }
+    Random& random = gameRandom();
+    random.seed(static_cast<long>(getTimeMs()));
+    int stored = 0;
+    while (stored < n) {
+        const int r = static_cast<int>(random.next() % limit);
+        if (r != 0 && ChackArray(r, out, stored)) out[stored++] = r;
+    }
+}
+
+}  // namespace common

@@ -1,0 +1,20 @@
+#pragma once
+// Small number helpers every screen uses: unique names for transient objects and distinct random picks.
+
+#include <string>
+
+namespace common {
+
+// "1", "2", "3", ... from a counter shared by the whole process, so that each transient object (a
+// flying coin, a one-off action) gets a name nothing else has.
+std::string getSeqKey();
+
+// 1 when v equals none of the first `count` entries of `values`, else 0.
+int ChackArray(int v, const int* values, int count);
+
+// Fills out[0..n) with n distinct values in 1..limit-1, in the order drawn. It first reseeds the
+// game's random source from the time of day, so that the picks differ from one use to the next.
+// With n > limit - 1 no such set exists; nothing is drawn then and a log line says so.
+void GetArray(int* out, int n, int limit);
+
+}  // namespace common

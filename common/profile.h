@@ -1,0 +1,31 @@
+#pragma once
+// Reading and writing the player profile. Every value lives in the settings store and nowhere else:
+// a read goes to the store each time, a write is committed before it returns, and nothing here
+// caches. Without an open store a read gives its default and a write is dropped with a log line.
+
+#include <string_view>
+
+#include "common/profile_keys.h"
+
+namespace common {
+
+// The shared entry points, for the few reads that spell out a key and default of their own.
+int getDefaultInt(std::string_view key, int defaultValue);
+void setDefaultInt(std::string_view key, int value);
+bool getDefaultBool(std::string_view key, bool defaultValue);
+void setDefaultBool(std::string_view key, bool value);
+float getDefaultFloat(std::string_view key, float defaultValue);
+void setDefaultFloat(std::string_view key, float value);
+
+// The same through the key list, each read with its key's default: getDefaultInt(key::kGold),
+// setDefaultInt(key::kLevelStars.at(level), stars).
+int getDefaultInt(const IntKey& key);
+void setDefaultInt(const IntKey& key, int value);
+bool getDefaultBool(const BoolKey& key);
+void setDefaultBool(const BoolKey& key, bool value);
+float getDefaultFloat(const FloatKey& key);
+void setDefaultFloat(const FloatKey& key, float value);
+int getDefaultInt(const NowDefaultKey& key);
+void setDefaultInt(const NowDefaultKey& key, int value);
+
+}  // namespace common

@@ -1,0 +1,180 @@
+#pragma once
+// Every key of the player profile, with its type and the default every read of it passes. This is the
+// one list: a feature names the key by its constant here, so a default is written down once and a
+// misspelt key does not compile. Values are read and written through common/profile.h.
+//
+// Keys marked "written only" are never read by the game but are still written, so that every profile
+// carries the same keys; their default only gives the key its type.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+template <class T>
+struct ProfileKey {
+    std::string_view name;
+    T defaultValue{};
+};
+
+// A key whose name is made at run time (a level number, a file name); it converts to a ProfileKey
+// that borrows its name, so it must outlive the call it is passed to (a temporary does).
+template <class T>
+struct FormedKey {
+    std::string name;
+    T defaultValue{};
+
+    operator ProfileKey<T>() const { return {name, defaultValue}; }
+};
+
+// A key named by formatting one number into `format` ("lv%dsn"), in decimal without leading zeros.
+template <class T>
+struct ProfileKeyPattern {
+    // Checked at compile time: the format holds exactly one "%d" and no other conversion, so that
+    // formatting can never read past its one argument.
+    consteval ProfileKeyPattern(const char* format, T defaultValue = T{})
+        : format(format), defaultValue(defaultValue) {
+        int conversions = 0;
+        for (const char* c = format; *c; ++c) {
+            if (*c != '%') continue;
+            if (c[1] != 'd') patternNeedsExactlyOneDecimal();
+            ++conversions;
+            ++c;
+        }
+        if (conversions != 1) patternNeedsExactlyOneDecimal();
+    }
+
+    FormedKey<T> at(int number) const;
+
+    const char* format;
+    T defaultValue;
+
+  private:
+    static void patternNeedsExactlyOneDecimal() {}  // not constexpr: calling it stops the compile
+};
+
+// An int time key whose default is the moment of the read: an offer that has not started yet counts
+// as starting now.
+struct NowDefaultKey {
+    std::string_view name;
+};
+
+using IntKey = ProfileKey<int>;
+using BoolKey = ProfileKey<bool>;
+using FloatKey = ProfileKey<float>;
+using IntKeyPattern = ProfileKeyPattern<int>;
+using BoolKeyPattern = ProfileKeyPattern<bool>;
+
+namespace key {
+
+// Application, audio and appearance
+inline constexpr BoolKey kIsExist{"isExist", false};
+inline constexpr IntKey kVersion{"version", 7};
+inline constexpr IntKey kStartTime{"start_time", 0};
+inline constexpr IntKey kEnterTimes{"enter_times", 0};
+inline constexpr IntKey kLanguage{"language", -1};
+inline constexpr IntKey kLevel{"level"};  // written only
+inline constexpr BoolKey kMusic{"music", false};
+inline constexpr BoolKey kSound{"sound", false};
+inline constexpr FloatKey kMusicVal{"musicval", 1.0f};
+inline constexpr FloatKey kSoundVal{"soundval", 1.0f};
+inline constexpr IntKey kCardBackType{"cardbacktype", 1};
+inline constexpr BoolKey kHaveCardBack1{"havecardback1"};  // written only
+inline constexpr BoolKey kHaveCardBack2{"havecardback2"};  // written only
+inline constexpr BoolKey kHaveCardBack3{"havecardback3"};  // written only
+inline constexpr BoolKey kNoAds{"noads", false};
+
+// Coins and boosters
+inline constexpr IntKey kGold{"gold", 0};
+inline constexpr IntKey kShuffleProp{"shuffleprop", 0};
+inline constexpr IntKey kJokerProp{"jokerprop", 0};
+inline constexpr IntKey kFireworksProp{"fireworksprop", 0};
+inline constexpr IntKey kUndoProp{"undoprop", 0};
+inline constexpr IntKey kFlipProp{"flipprop"};                    // written only
+inline constexpr IntKeyPattern kBoosterNum{"booster_num_%d", 0};  // k = 0..2 for booster k+1
+inline constexpr BoolKeyPattern kBoost{"boost%d", false};         // booster k = 1..3 armed
+inline constexpr BoolKey kShowFireWorks{"bShowFireWorks", false};
+
+// Level progress
+inline constexpr IntKeyPattern kLevelStars{"lv%dsn", 0};     // level 1..220
+inline constexpr IntKeyPattern kLevelTimes{"lv%dtimes", 0};  // level 1..220
+inline constexpr IntKey kCurPage{"curpage", 0};
+inline constexpr BoolKey kRetryBack{"retry_back", false};
+inline constexpr IntKey kSwinTimes{"swintimes", 0};
+inline constexpr IntKey kFailedTimes{"failedTimes", 0};
+inline constexpr IntKey kCollectedStarIndex{"collectedStarIndex", 0};
+inline constexpr IntKey kBoxStarNum{"box_star_num", 0};
+inline constexpr IntKey kBoxOpenTimes{"box_open_times", 0};
+
+// Lives
+inline constexpr IntKey kLastHeart{"lastHeart", 5};
+inline constexpr IntKey kLastHeartTime{"lastHeartTime", 0};
+inline constexpr IntKey kUnlimit{"unlimit", 0};
+
+// Tutorial and tips
+inline constexpr BoolKey kGuide1{"guide1", false};
+inline constexpr BoolKey kGuide2{"guide2"};  // written only
+inline constexpr BoolKey kGuide3{"guide3", false};
+inline constexpr BoolKey kGuide4{"guide4"};  // written only
+inline constexpr BoolKey kGuide5{"guide5"};  // written only
+inline constexpr BoolKey kGuide6{"guide6", false};
+inline constexpr BoolKey kGuide7{"guide7", false};  // read, but nothing in the game sets it
+inline constexpr BoolKey kNotShowTip{"notshowtip", false};
+
+// Daily bonus and gifts
+inline constexpr IntKey kDailyCount{"daily_count", 0};
+inline constexpr IntKey kDailyTime{"daily_time", 0};
+inline constexpr BoolKey kDailyCollected{"bDailyCollected", false};
+inline constexpr BoolKey kDailyWatched{"dailyWatched", false};
+inline constexpr IntKey kFreeCoinsDay{"FreeCoinsDay", 1};
+inline constexpr BoolKey kWatchGift{"bWatchGift", false};
+inline constexpr BoolKey kWatchFreeGift{"bWatchFreeGift", false};
+inline constexpr IntKey kShareCoin{"share_coin", 0};
+
+// Offers, store and piggy bank
+inline constexpr IntKey kFirstShow{"first_show", 0};
+inline constexpr IntKey kLastPackTime{"lastPackTime", 0};
+// Pack 1 has no number in its key; see starterPackBought().
+inline constexpr IntKey kStarterPack1Bought{"game_starter_pack_bought", 0};
+inline constexpr IntKeyPattern kLaterStarterPackBought{"game_starter_pack%d_bought", 0};  // 2..5
+inline constexpr BoolKey kFirstPurchase{"bFirstPurchase", false};
+inline constexpr IntKey kGameBoughtItem{"game_bought_item", -1};
+inline constexpr IntKey kShowCloseTime{"showCloseTime", 1};
+inline constexpr IntKey kBiggyBankGoldNum{"biggyBankGoldNum", 0};
+inline constexpr BoolKey kBiggyBankOpen{"biggyBankOpen", false};      // the dialog was shown once
+inline constexpr BoolKey kBiggyBankOffered{"bBiggyBankOpen", false};  // offered from the map
+inline constexpr IntKey kShowBiggyBankTimes{"showBiggyBankTimes", 1};
+inline constexpr BoolKey kPiggyBankFullFirst{"piggy_bank_full_first", false};
+inline constexpr BoolKey kPiggyBankFullShowen{"piggy_bank_full_showen", false};
+inline constexpr BoolKey kShowPackOfJoler{"bShowPackOfJoler", false};
+inline constexpr BoolKey kShowPackOfJolerLayer{"bShowPackOfJolerLayer", false};
+inline constexpr NowDefaultKey kPackOfJolerOldTime{"pack_of_joler_old_time"};
+inline constexpr IntKey kFailedTimesIndex{"failedTimesIndex", 0};
+inline constexpr BoolKey kShowRocketGift{"bShowRocketGift", false};
+inline constexpr BoolKey kShowRocketGiftLayer{"bShowRocketGiftLayer", false};
+inline constexpr BoolKey kFirstShowRocketGiftLayer{"bFirstShowRocketGiftLayer", false};
+inline constexpr NowDefaultKey kRocketGiftOldTime{"rocket_gift_old_time"};
+inline constexpr IntKey kRocketGiftFailedTimes{"rocketGiftFailedTimes", 0};
+inline constexpr BoolKey kShowExtraCoins{"bShowExtraCoins", false};
+inline constexpr BoolKey kShowExtraCoinsLayer{"bShowExtraCoinsLayer", false};
+inline constexpr NowDefaultKey kExtraCoinsOldTime{"extra_coins_old_time"};
+
+// Rating, achievements and promotion
+inline constexpr BoolKey kRateClick{"rateclick", false};
+inline constexpr BoolKey kRate4{"rate4", false};
+inline constexpr BoolKey kRate8{"rate8", false};
+inline constexpr BoolKey kRate12{"rate12", false};
+inline constexpr IntKeyPattern kAchievementStatus{"achievementstatus%d", 0};  // achievement 1..25
+inline constexpr BoolKey kShowAsd{"bShowAsd", false};
+inline constexpr IntKey kInMapLevelTimes{"inMapLevelTimes", 0};
+inline constexpr IntKey kShowNewGameTimes{"bShowNewGameTimes", 0};
+inline constexpr IntKey kDownloadImgIndex{"download_img_index", 0};
+
+// Keys made from other things than a number.
+FormedKey<int> starterPackBought(int pack);                          // pack 1..5
+FormedKey<int> newGameTouchTimes(std::string_view imageFileStem);    // taps on a promoted game
+FormedKey<bool> promotedGameOpened(std::string_view imageFileName);  // opened from the list
+
+}  // namespace key
+}  // namespace common

@@ -1,0 +1,92 @@
+#include "common/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "common/base/clock.h"
+
+namespace common {
+namespace {
+
+// The counter belongs to the process, so its first value is only seen in a process of its own: the
+// thread-safe death-test style runs the check in a freshly started copy of this program.
+TEST(SeqKeyTest, CountsFromOneInAFreshProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool counted = getSeqKey() == "1" && getSeqKey() == "2" && getSeqKey() == "3";
+            std::exit(counted ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SeqKeyTest, NeverRepeats) {
+    const std::string first = getSeqKey();
+    EXPECT_NE(getSeqKey(), first);
+}
+
+TEST(ChackArrayTest, TellsWhetherTheValueIsNewAmongTheFirstEntries) {
+    const int values[] = {4, 7, 1};
+    struct Case {
+        int v;
+        int count;
+        int expected;
+    };
+    const Case cases[] = {
+        {4, 0, 1},             // nothing to compare with
+        {4, 1, 0}, {1, 2, 1},  // entries past count do not count
+        {1, 3, 0}, {5, 3, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChackArray(c.v, values, c.count), c.expected) << c.v << "/" << c.count;
+}
+
+class GetArrayTest : public ::testing::Test {
+  protected:
+    void TearDown() override { setClock(std::nullopt); }
+};
+
+TEST_F(GetArrayTest, DrawsDistinctValuesWithoutZero) {
+    for (long long sec = 1'700'000'000; sec < 1'700'000'050; ++sec) {
+        setClock(sec);
+        std::array<int, 3> out{};
+        GetArray(out.data(), 3, 10);
+        SCOPED_TRACE(sec);
+        for (int v : out) {
+            EXPECT_GE(v, 1);
+            EXPECT_LE(v, 9);
+        }
+        EXPECT_NE(out[0], out[1]);
+        EXPECT_NE(out[0], out[2]);
+        EXPECT_NE(out[1], out[2]);
+    }
+}
+
+TEST_F(GetArrayTest, FullRangeIsAnOrderOfAllValues) {
+    setClock(1'700'000'000);
+    std::array<int, 10> order{};
+    GetArray(order.data(), 10, 11);
+    std::array<int, 10> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::array<int, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(GetArrayTest, SetClockGivesTheSameDrawsAgain) {
+    std::array<int, 10> first{}, again{};
+    setClock(1'700'000'123);
+    GetArray(first.data(), 10, 11);
+    GetArray(again.data(), 10, 11);
+    EXPECT_EQ(first, again);
+}
+
+TEST_F(GetArrayTest, ImpossibleRequestDrawsNothing) {
+    std::array<int, 5> out{-1, -1, -1, -1, -1};
+    GetArray(out.data(), 5, 5);
+    EXPECT_EQ(out, (std::array<int, 5>{-1, -1, -1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace common
