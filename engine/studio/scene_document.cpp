@@ -53,7 +53,15 @@ RefPtr<Node> instantiate(const NodeSpec& spec, const std::string& fileName) {
         node = Node::create();
     }
     spec.properties.applyTo(*node);
-    for (const auto& child : spec.children) node->addChild(instantiate(child, fileName));
+    for (const auto& childSpec : spec.children) {
+        RefPtr<Node> child = instantiate(childSpec, fileName);
+        if (spec.attach) {
+            spec.attach(*node, *child);
+        } else {
+            node->addChild(child);
+        }
+    }
+    if (spec.setUp) spec.setUp(*node);
     return node;
 }
 

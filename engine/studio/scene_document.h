@@ -38,6 +38,12 @@ struct NodeProperties {
 
 // Makes the node of one entry, its widget fields set; null when the widget cannot be made.
 using NodeFactory = std::function<RefPtr<Node>()>;
+// Puts a built child into its parent where the parent's kind wants it (a scroll view into its inner
+// container, a paged view as a page); without one, the child is simply added.
+using ChildAttacher = void (*)(Node& parent, Node& child);
+// Finishes a node once its properties and children are in place (a scroll view's inner size needs
+// the view's own size first).
+using NodeSetUp = std::function<void(Node&)>;
 
 struct SceneDocument;
 
@@ -46,6 +52,8 @@ struct NodeSpec {
     // "action_node/btn_close": the entry's place below the root, for messages and timeline tracks.
     std::string path;
     NodeFactory create;
+    ChildAttacher attach = nullptr;
+    NodeSetUp setUp;
     NodeProperties properties;
     std::vector<NodeSpec> children;
     // The file an entry of type "File" stands for; its nodes are part of the tree too.

@@ -56,8 +56,15 @@ std::shared_ptr<const SceneDocument> SceneReader::read(std::string_view text) {
 }
 
 bool SceneReader::readNode(const json& entry, const std::string& path, NodeSpec* spec) {
+    ++depth_;
+    bool good = readEntry(entry, path, spec);
+    --depth_;
+    return good;
+}
+
+bool SceneReader::readEntry(const json& entry, const std::string& path, NodeSpec* spec) {
     FieldReader fields(entry, path.empty() ? "the root node" : "node '" + path + "'", &error_);
-    if (depth_ >= kMaxDepth) {
+    if (depth_ > kMaxDepth) {
         fields.fail("", "lies deeper than " + std::to_string(kMaxDepth) + " levels");
         return false;
     }
@@ -74,13 +81,11 @@ bool SceneReader::readNode(const json& entry, const std::string& path, NodeSpec*
 }
 
 void SceneReader::readChildren(const json& children, const std::string& parentPath, NodeSpec* spec) {
-    ++depth_;
     spec->children.reserve(children.size());
     for (size_t i = 0; i < children.size(); ++i) {
         spec->children.emplace_back();
         if (!readNode(children[i], childPathOf(parentPath, children[i], i), &spec->children.back())) break;
     }
-    --depth_;
 }
 
 void SceneReader::readProperties(FieldReader& fields, NodeProperties* p) {

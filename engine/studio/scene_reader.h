@@ -28,6 +28,7 @@ class SceneReader {
     // Null when the text is not a good scene file; error() then says why.
     std::shared_ptr<const SceneDocument> read(std::string_view text);
     const std::string& error() const { return error_; }
+    const std::string& fileName() const { return fileName_; }
 
     // --- for the widget readers ---
     // Reads a node entry (a clipping node's stencil, say) that is not a child; `path` names it.
@@ -37,6 +38,7 @@ class SceneReader {
     std::string* errorSink() { return &error_; }
 
   private:
+    bool readEntry(const nlohmann::json& entry, const std::string& path, NodeSpec* spec);
     void readProperties(FieldReader& fields, NodeProperties* properties);
     void readChildren(const nlohmann::json& children, const std::string& parentPath, NodeSpec* spec);
 

@@ -1,10 +1,18 @@
 #include "engine/studio/widget_readers.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/studio/scene_reader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/clipping_node.h"
+#include "engine/ui/layer_color.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/page_view.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text.h"
@@ -108,10 +116,153 @@ void readTextAtlas(FieldReader& fields, SceneReader&, NodeSpec& spec) {
     spec.create = [=] { return TextAtlas::create(text, charMap, itemWidth, itemHeight, startChar[0]); };
 }
 
+// What every touchable widget may say about touches.
+struct WidgetFlags {
+    std::optional<bool> enabled;
+    std::optional<bool> touchEnabled;
+    std::optional<bool> swallowTouches;
+
+    static WidgetFlags read(FieldReader& fields) {
+        return {fields.boolean("enabled"), fields.boolean("touchEnabled"), fields.boolean("swallowTouches")};
+    }
+    void applyTo(Widget& widget) const {
+        if (enabled) widget.setEnabled(*enabled);
+        if (touchEnabled) widget.setTouchEnabled(*touchEnabled);
+        if (swallowTouches) widget.setSwallowTouches(*swallowTouches);
+    }
+};
+
+void readButton(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+    auto normal = fields.string("normal").value_or("");
+    auto pressed = fields.string("pressed").value_or("");
+    auto disabled = fields.string("disabled").value_or("");
+    auto title = fields.string("title");
+    auto titleFont = fields.string("titleFont");
+    auto titleFontSize = fields.positiveNumber("titleFontSize");
+    auto titleColor = fields.color4("titleColor");
+    auto flags = WidgetFlags::read(fields);
+    spec.create = [=]() -> RefPtr<Node> {
+        RefPtr<Button> button = Button::create(normal, pressed, disabled);
+        if (!button) return nullptr;
+        if (title) button->setTitleText(*title);
+        if (titleFont) button->setTitleFontName(*titleFont);
+        if (titleFontSize) button->setTitleFontSize(*titleFontSize);
+        if (titleColor) button->setTitleColor(*titleColor);
+        flags.applyTo(*button);
+        return button;
+    };
+}
+
+void readLoadingBar(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+    auto image = fields.string("image").value_or("");
+    auto percent = fields.number("percent").value_or(0);
+    auto direction = choice<LoadingBar::Direction>(
+        fields, "direction",
+        {{"left", LoadingBar::Direction::Left}, {"right", LoadingBar::Direction::Right}});
+    if (percent < 0 || percent > 100) fields.fail(fieldLabel("percent"), "must be from 0 to 100");
+    spec.create = [=]() -> RefPtr<Node> {
+        RefPtr<LoadingBar> bar = LoadingBar::create(image, percent);
+        if (bar && direction) bar->setDirection(*direction);
+        return bar;
+    };
+}
+
+// Its colour and opacity are the entry's "color" and "opacity"; left out, a clear black screen.
+void readLayerColor(FieldReader&, SceneReader&, NodeSpec& spec) {
+    spec.create = [] { return LayerColor::create(); };
+}
+
+void readScrollView(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+    auto direction = choice<ScrollView::Direction>(fields, "direction",
+                                                   {{"none", ScrollView::Direction::None},
+                                                    {"vertical", ScrollView::Direction::Vertical},
+                                                    {"horizontal", ScrollView::Direction::Horizontal},
+                                                    {"both", ScrollView::Direction::Both}});
+    auto innerSize = fields.size("innerSize");
+    auto clipping = fields.boolean("clipping");
+    auto scrollBar = fields.boolean("scrollBar");
+    auto flags = WidgetFlags::read(fields);
+    spec.create = [=]() -> RefPtr<Node> {
+        RefPtr<ScrollView> view = ScrollView::create();
+        if (!view) return nullptr;
+        if (direction) view->setDirection(*direction);
+        if (clipping) view->setClippingEnabled(*clipping);
+        if (scrollBar) view->setScrollBarEnabled(*scrollBar);
+        flags.applyTo(*view);
+        return view;
+    };
+    // The children are the scrolled content.
+    spec.attach = [](Node& parent, Node& child) {
+        auto* view = dynamic_cast<ScrollView*>(&parent);
+        (view ? view->getInnerContainer() : &parent)->addChild(&child);
+    };
+    if (innerSize) {
+        spec.setUp = [size = *innerSize](Node& node) {
+            if (auto* view = dynamic_cast<ScrollView*>(&node)) view->setInnerContainerSize(size);
+        };
+    }
+}
+
+void readPageView(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+    auto currentPage = fields.integer("currentPage", 0, INT32_MAX);
+    auto flags = WidgetFlags::read(fields);
+    spec.create = [flags]() -> RefPtr<Node> {
+        RefPtr<PageView> view = PageView::create();
+        if (view) flags.applyTo(*view);
+        return view;
+    };
+    // Each child is a page, in the file's order.
+    spec.attach = [](Node& parent, Node& child) {
+        if (auto* view = dynamic_cast<PageView*>(&parent)) {
+            view->addPage(&child);
+        } else {
+            parent.addChild(&child);
+        }
+    };
+    if (currentPage) {
+        spec.setUp = [page = *currentPage](Node& node) {
+            if (auto* view = dynamic_cast<PageView*>(&node)) view->setCurrentPageIndex(page);
+        };
+    }
+}
+
+// The stencil is an entry of its own, not a child: only its shape counts.
+void readClippingNode(FieldReader& fields, SceneReader& scene, NodeSpec& spec) {
+    auto inverted = fields.boolean("inverted");
+    auto alphaThreshold = fields.number("alphaThreshold");
+    if (alphaThreshold && (*alphaThreshold < 0 || *alphaThreshold > 1)) {
+        fields.fail(fieldLabel("alphaThreshold"), "must be from 0 to 1");
+    }
+    std::shared_ptr<NodeSpec> stencil;
+    if (const auto* stencilEntry = fields.object("stencil")) {
+        stencil = std::make_shared<NodeSpec>();
+        std::string path = (spec.path.empty() ? "" : spec.path + "/") + "(stencil)";
+        if (!scene.readNode(*stencilEntry, path, stencil.get())) return;
+    }
+    spec.create = [=, fileName = scene.fileName()]() -> RefPtr<Node> {
+        RefPtr<Node> stencilNode = stencil ? instantiate(*stencil, fileName) : nullptr;
+        RefPtr<ClippingNode> clipper = ClippingNode::create(stencilNode.get());
+        if (!clipper) return nullptr;
+        if (inverted) clipper->setInverted(*inverted);
+        if (alphaThreshold) clipper->setAlphaThreshold(*alphaThreshold);
+        return clipper;
+    };
+}
+
 const std::unordered_map<std::string_view, WidgetReader>& widgetReaders() {
     static const std::unordered_map<std::string_view, WidgetReader> readers = {
-        {"Node", readPlainNode},    {"File", readNestedFile}, {"Sprite", readSprite},
-        {"Sprite3D", readSprite3D}, {"Text", readText},       {"TextAtlas", readTextAtlas},
+        {"Node", readPlainNode},
+        {"File", readNestedFile},
+        {"Sprite", readSprite},
+        {"Sprite3D", readSprite3D},
+        {"Text", readText},
+        {"TextAtlas", readTextAtlas},
+        {"Button", readButton},
+        {"LoadingBar", readLoadingBar},
+        {"LayerColor", readLayerColor},
+        {"ScrollView", readScrollView},
+        {"PageView", readPageView},
+        {"ClippingNode", readClippingNode},
     };
     return readers;
 }

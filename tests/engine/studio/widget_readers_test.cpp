@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+#include "engine/ui/clipping_node.h"
+#include "engine/ui/layer_color.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/page_view.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/sprite_frame.h"
@@ -113,6 +119,77 @@ TEST_F(WidgetReadersTest, ModelsTextsAndDigitTexts) {
     EXPECT_EQ(digits->getItemHeight(), 20);
     EXPECT_EQ(digits->getStartChar(), '0');
     EXPECT_EQ(digits->getContentSize(), Size(20, 20));
+}
+
+TEST_F(WidgetReadersTest, ButtonsBarsAndColourLayers) {
+    RefPtr<Node> root = load(R"(
+        {"name": "btn_retry", "type": "Button", "normal": "panel.png", "pressed": "digits.png",
+         "title": "Retry", "titleFontSize": 24, "enabled": false, "swallowTouches": false},
+        {"name": "loading_bar", "type": "LoadingBar", "image": "panel.png", "percent": 40, "direction": "right"},
+        {"name": "shade", "type": "LayerColor", "color": [0, 0, 0], "opacity": 150, "size": [300, 200]})");
+    ASSERT_TRUE(root);
+    auto* button = dynamic_cast<Button*>(root->getChildByName("btn_retry"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getContentSize(), Size(40, 30));
+    EXPECT_EQ(button->getPressedTexture()->getName(), "digits.png");
+    EXPECT_EQ(button->getTitleText(), "Retry");
+    EXPECT_FLOAT_EQ(button->getTitleRenderer()->getFontSize(), 24);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->isTouchEnabled());
+    EXPECT_FALSE(button->isSwallowTouches());
+
+    auto* bar = dynamic_cast<LoadingBar*>(root->getChildByName("loading_bar"));
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 40);
+    EXPECT_EQ(bar->getDirection(), LoadingBar::Direction::Right);
+
+    auto* shade = dynamic_cast<LayerColor*>(root->getChildByName("shade"));
+    ASSERT_TRUE(shade);
+    EXPECT_EQ(shade->getOpacity(), 150);
+    EXPECT_EQ(shade->getContentSize(), Size(300, 200));
+}
+
+TEST_F(WidgetReadersTest, ViewChildrenBecomeTheirContentAndStayFoundByPath) {
+    RefPtr<Node> root = load(R"(
+        {"name": "scrollview", "type": "ScrollView", "size": [400, 300], "innerSize": [400, 900],
+         "direction": "vertical", "scrollBar": false,
+         "children": [{"name": "Receive1", "children": [{"name": "btn_receive", "tag": 1}]}]},
+        {"name": "pages", "type": "PageView", "size": [1280, 720], "currentPage": 1,
+         "children": [{"name": "page1"}, {"name": "page2"}]})");
+    ASSERT_TRUE(root);
+    auto* scroll = dynamic_cast<ScrollView*>(root->getChildByName("scrollview"));
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->getInnerContainerSize(), Size(400, 900));
+    EXPECT_FALSE(scroll->isScrollBarEnabled());
+    Node* receive = root->findByPath("scrollview/Receive1/btn_receive");
+    ASSERT_TRUE(receive);
+    EXPECT_EQ(receive->getParent()->getParent(), scroll->getInnerContainer());
+
+    auto* pages = dynamic_cast<PageView*>(root->getChildByName("pages"));
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->getPages().size(), 2u);
+    EXPECT_EQ(pages->getPages()[1]->getName(), "page2");
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+}
+
+TEST_F(WidgetReadersTest, AClippingNodeGetsItsOwnStencilTree) {
+    RefPtr<Node> root = load(R"(
+        {"name": "mask", "type": "ClippingNode", "inverted": true, "alphaThreshold": 0.5,
+         "stencil": {"type": "Sprite", "image": "panel.png", "position": [20, 15]},
+         "children": [{"name": "picture", "type": "Sprite", "image": "digits.png"}]})");
+    ASSERT_TRUE(root);
+    auto* mask = dynamic_cast<ClippingNode*>(root->getChildByName("mask"));
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(mask->isInverted());
+    EXPECT_FLOAT_EQ(mask->getAlphaThreshold(), 0.5f);
+    auto* stencil = dynamic_cast<Sprite*>(mask->getStencil());
+    ASSERT_TRUE(stencil);
+    EXPECT_EQ(stencil->getPosition(), Vec2(20, 15));
+    EXPECT_TRUE(mask->getChildByName("picture"));
+
+    // Every tree has a stencil of its own.
+    RefPtr<Node> again = CSLoader::createNode("widgets.csb");
+    EXPECT_NE(dynamic_cast<ClippingNode*>(again->getChildByName("mask"))->getStencil(), stencil);
 }
 
 }  // namespace
