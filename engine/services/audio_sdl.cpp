@@ -79,7 +79,7 @@ class SdlAudioBackend : public AudioBackend {
 
     bool playEffect(EffectGroup group, const std::string& name, float /*pitch*/, float pan,
                     float gain) override {
-        // SDL_mixer has no pitch control; the game plays every effect at its recorded pitch anyway.
+        // SDL_mixer has no pitch control; the game only ever asks for the recorded pitch (1.0).
         Mix_Chunk* chunk = open() ? chunks_->get(name) : nullptr;
         if (!chunk) return false;
         int channel = freeChannel(group);
