@@ -12,7 +12,9 @@
 #include "engine/ui/layer_color.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/page_view.h"
+#include "engine/ui/particle_system.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/skeleton_animation.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text.h"
@@ -249,6 +251,31 @@ void readClippingNode(FieldReader& fields, SceneReader& scene, NodeSpec& spec) {
     };
 }
 
+void readParticleSystem(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+    std::string file = fields.requiredString("file");
+    auto duration = fields.number("duration");
+    auto autoRemove = fields.boolean("autoRemove");
+    spec.create = [=]() -> RefPtr<Node> {
+        RefPtr<ParticleSystem> particles = ParticleSystem::create(file);
+        if (particles && duration) particles->setDuration(*duration);
+        if (particles && autoRemove) particles->setAutoRemoveOnFinish(*autoRemove);
+        return particles;
+    };
+}
+
+// A skeleton placed in a scene is mostly a decoration: the animation it names loops unless told not to.
+void readSkeletonAnimation(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+    std::string json = fields.requiredString("json");
+    std::string atlas = fields.requiredString("atlas");
+    auto animation = fields.string("animation");
+    bool loop = fields.boolean("loop").value_or(true);
+    spec.create = [=]() -> RefPtr<Node> {
+        RefPtr<SkeletonAnimation> skeleton = SkeletonAnimation::create(json, atlas);
+        if (skeleton && animation) skeleton->setAnimation(0, *animation, loop);
+        return skeleton;
+    };
+}
+
 const std::unordered_map<std::string_view, WidgetReader>& widgetReaders() {
     static const std::unordered_map<std::string_view, WidgetReader> readers = {
         {"Node", readPlainNode},
@@ -263,6 +290,8 @@ const std::unordered_map<std::string_view, WidgetReader>& widgetReaders() {
         {"ScrollView", readScrollView},
         {"PageView", readPageView},
         {"ClippingNode", readClippingNode},
+        {"ParticleSystem", readParticleSystem},
+        {"SkeletonAnimation", readSkeletonAnimation},
     };
     return readers;
 }

@@ -7,7 +7,9 @@
 #include "engine/ui/layer_color.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/page_view.h"
+#include "engine/ui/particle_system.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/skeleton_animation.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/sprite_frame.h"
@@ -35,8 +37,11 @@ class WidgetReadersTest : public SceneFilesTest {
         writeFile("panel.png", pngHeader(40, 30));
         writeFile("digits.png", pngHeader(110, 20));
         writeFile("card.c3b", R"({"size": [100, 140]})");
+        writeFile("star.plist", R"({"texture": "panel.png"})");
+        writeFile("you_win.json", R"({"animations": {"animation": {"duration": 2}, "idle": {}}})");
     }
     void TearDown() override {
+        SkeletonDataCache::getInstance()->removeAll();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         TextureCache::getInstance()->removeAllTextures();
         SceneFilesTest::TearDown();
@@ -190,6 +195,27 @@ TEST_F(WidgetReadersTest, AClippingNodeGetsItsOwnStencilTree) {
     // Every tree has a stencil of its own.
     RefPtr<Node> again = CSLoader::createNode("widgets.csb");
     EXPECT_NE(dynamic_cast<ClippingNode*>(again->getChildByName("mask"))->getStencil(), stencil);
+}
+
+TEST_F(WidgetReadersTest, ParticlesAndSkeletons) {
+    RefPtr<Node> root = load(R"(
+        {"name": "particle_1", "type": "ParticleSystem", "file": "star.plist", "duration": 0.3, "autoRemove": true},
+        {"name": "win_pose", "type": "SkeletonAnimation", "json": "you_win.json", "atlas": "you_win.atlas",
+         "animation": "animation"},
+        {"name": "still", "type": "SkeletonAnimation", "json": "you_win.json", "atlas": "you_win.atlas",
+         "animation": "idle", "loop": false})");
+    ASSERT_TRUE(root);
+    auto* particles = dynamic_cast<ParticleSystem*>(root->getChildByName("particle_1"));
+    ASSERT_TRUE(particles);
+    EXPECT_FLOAT_EQ(particles->getDuration(), 0.3f);
+
+    auto* pose = dynamic_cast<SkeletonAnimation*>(root->getChildByName("win_pose"));
+    ASSERT_TRUE(pose);
+    EXPECT_EQ(pose->getCurrentAnimationName(), "animation");
+    EXPECT_TRUE(pose->getCurrent()->loop);
+    auto* still = dynamic_cast<SkeletonAnimation*>(root->getChildByName("still"));
+    ASSERT_TRUE(still);
+    EXPECT_FALSE(still->getCurrent()->loop);
 }
 
 }  // namespace
