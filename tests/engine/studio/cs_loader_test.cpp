@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/studio/scene_reader.h"
 #include "tests/engine/studio/scene_files.h"
 
@@ -246,6 +249,30 @@ TEST_F(CSLoaderTest, AFileWithoutTimelineGivesAnEmptyTimeline) {
     ASSERT_TRUE(timeline);
     EXPECT_EQ(timeline->getDuration(), 0);
     EXPECT_FALSE(timeline->hasAnimation("open"));
+}
+
+// The example of the format's documentation is a real, loadable file.
+TEST_F(CSLoaderTest, TheDocumentedExampleLoads) {
+    std::ifstream doc(SOLITAIRE_SOURCE_DIR "/docs/studio-scenes.md");
+    std::string text((std::istreambuf_iterator<char>(doc)), std::istreambuf_iterator<char>());
+    size_t start = text.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    start += 8;
+    writeFile("layer_win.csb", text.substr(start, text.find("```", start) - start));
+    writeFile("node_btn_gift.csb", R"({"root": {"children": [{"name": "btn_gift"}]}})");
+
+    RefPtr<Node> root;
+    RefPtr<ActionTimeline> timeline;
+    logOf([&] {  // the example's images are not there: plain nodes stand in
+        root = CSLoader::createNode("layer_win.csb");
+        timeline = CSLoader::createTimeline("layer_win.csb");
+    });
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(timeline);
+    EXPECT_TRUE(root->findByPath("action_node/btn_next/text"));
+    EXPECT_TRUE(root->findByPath("action_node/btn_gift/btn_gift"));
+    EXPECT_EQ(timeline->getDuration(), 255);
+    EXPECT_TRUE(timeline->hasAnimation("idle"));
 }
 
 }  // namespace
