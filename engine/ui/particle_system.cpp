@@ -115,16 +115,15 @@ void ParticleSystem::age(float dt) {
 }
 
 void ParticleSystem::update(float dt) {
-    age(dt);
     elapsed_ += dt;
     if (active_ && settings_.duration >= 0 && elapsed_ >= settings_.duration) active_ = false;
-    if (active_ && particles_.size() < static_cast<size_t>(settings_.maxParticles)) {
+    const size_t capacity = static_cast<size_t>(settings_.maxParticles);
+    if (active_ && particles_.size() < capacity) {
         emitCounter_ += settings_.emissionRate * dt;
-        while (emitCounter_ >= 1 && particles_.size() < static_cast<size_t>(settings_.maxParticles)) {
-            emit();
-            emitCounter_ -= 1;
-        }
+        for (; emitCounter_ >= 1 && particles_.size() < capacity; emitCounter_ -= 1) emit();
     }
+    // Particles born in this frame already take their first step.
+    age(dt);
     // Last: removing itself may destroy the emitter.
     if (autoRemove_ && !active_ && particles_.empty() && getParent()) removeFromParent();
 }
