@@ -3,7 +3,8 @@
 // typeface name, or a font file that is absent, is stood in for by the first fallback font that
 // exists (the system's DejaVu fonts by default; the bold one for names that ask for bold). Opened
 // fonts stay open per (file, size): a text is measured again on every change of its string, and the
-// renderer draws with the same fonts.
+// renderer draws with the same fonts. Texts are measured without outline or style, so whoever sets
+// either on a cached font sets it back.
 
 #include <SDL_ttf.h>
 
