@@ -31,11 +31,10 @@ class SceneReader {
     const std::string& fileName() const { return fileName_; }
 
     // --- for the widget readers ---
-    // Reads a node entry (a clipping node's stencil, say) that is not a child; `path` names it.
+    // Reads a node entry: a child, or one that is not (a clipping node's stencil); `path` names it.
     bool readNode(const nlohmann::json& entry, const std::string& path, NodeSpec* spec);
     // The document of a nested file; null, with the error kept, when it cannot be read.
     std::shared_ptr<const SceneDocument> loadNested(const std::string& fileName, FieldReader& fields);
-    std::string* errorSink() { return &error_; }
 
   private:
     bool readEntry(const nlohmann::json& entry, const std::string& path, NodeSpec* spec);

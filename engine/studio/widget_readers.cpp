@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -24,6 +26,23 @@ namespace engine {
 
 namespace {
 
+// A field whose value is one of a few words.
+template <class T>
+std::optional<T> choice(FieldReader& fields, std::string_view key,
+                        std::initializer_list<std::pair<std::string_view, T>> words) {
+    auto word = fields.string(key);
+    if (!word) return std::nullopt;
+    for (const auto& [name, value] : words) {
+        if (name == *word) return value;
+    }
+    std::string allowed;
+    for (const auto& [name, value] : words) {
+        allowed += (allowed.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    }
+    fields.fail(fieldLabel(key), "must be one of " + allowed);
+    return std::nullopt;
+}
+
 void readPlainNode(FieldReader&, SceneReader&, NodeSpec& spec) {
     spec.create = [] { return Node::create(); };
 }
@@ -35,22 +54,6 @@ void readNestedFile(FieldReader& fields, SceneReader& scene, NodeSpec& spec) {
     spec.nested = scene.loadNested(fileName, fields);
     if (!spec.nested) return;
     spec.create = [document = spec.nested] { return instantiate(document->root, document->fileName); };
-}
-
-// A field whose value is one of a few words.
-template <class T>
-std::optional<T> choice(FieldReader& fields, std::string_view key,
-                        std::initializer_list<std::pair<std::string_view, T>> words) {
-    auto word = fields.string(key);
-    if (!word) return std::nullopt;
-    for (const auto& [name, value] : words) {
-        if (name == *word) return value;
-    }
-    std::string allowed;
-    for (const auto& [name, value] : words)
-        allowed += (allowed.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-    fields.fail(fieldLabel(key), "must be one of " + allowed);
-    return std::nullopt;
 }
 
 // An image file, a frame of a loaded sprite sheet, or (with neither) an empty sprite.
