@@ -21,10 +21,6 @@ bool Animation::init(std::vector<RefPtr<SpriteFrame>> frames, float delayPerUnit
     return true;
 }
 
-void Animation::addSpriteFrame(SpriteFrame* frame) {
-    if (frame) frames_.emplace_back(frame);
-}
-
 float Animation::getDuration() const {
     return static_cast<float>(frames_.size()) * delayPerUnit_ * getPlayedLoops();
 }

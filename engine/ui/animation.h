@@ -19,10 +19,8 @@ class Animation : public Ref {
                                     unsigned loops = 1);
     bool init(std::vector<RefPtr<SpriteFrame>> frames, float delayPerUnit, unsigned loops);
 
-    void addSpriteFrame(SpriteFrame* frame);
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }
     float getDelayPerUnit() const { return delayPerUnit_; }
-    void setDelayPerUnit(float seconds) { delayPerUnit_ = seconds; }
     unsigned getLoops() const { return loops_; }
     void setLoops(unsigned loops) { loops_ = loops; }
     // Whether the sprite shows the frame it had before once the animation ends.

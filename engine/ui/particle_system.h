@@ -51,7 +51,6 @@ struct ParticleSettings {
 class ParticleSystem : public Node {
   public:
     static constexpr int kMaxParticles = 10000;
-    static constexpr float kDurationInfinity = -1;
 
     // Null, with a log line, when the file is missing or malformed.
     static RefPtr<ParticleSystem> create(const std::string& particleFile);

@@ -67,15 +67,6 @@ void ScrollView::scrollTo(Vec2 position, float seconds) {
     schedule([this](float dt) { stepScroll(dt); }, 0, kScrollKey);
 }
 
-void ScrollView::scrollToTop(float seconds) {
-    scrollTo({getInnerContainerPosition().x, getContentSize().height - getInnerContainerSize().height},
-             seconds);
-}
-
-bool ScrollView::isScrolling() const {
-    return isScheduled(kScrollKey);
-}
-
 void ScrollView::stepScroll(float dt) {
     scrollElapsed_ += dt;
     float t = std::min(scrollElapsed_ / scrollSeconds_, 1.0f);

@@ -33,8 +33,6 @@ class ScrollView : public Widget {
     Vec2 getInnerContainerPosition() const { return inner_->getPosition(); }
     // Moves there in `seconds`, slowing down towards the end; at once for 0.
     void scrollTo(Vec2 position, float seconds);
-    void scrollToTop(float seconds);
-    bool isScrolling() const;
     // Whether the current touch has turned into a drag.
     bool isDragging() const { return dragging_; }
 

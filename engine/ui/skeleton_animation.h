@@ -50,8 +50,9 @@ struct TrackEntry {
     std::string animation;
     bool loop = false;
     float duration = 0;
-    // Seconds played; for a queued entry, seconds of the entry before it still to wait.
+    // Seconds played; below 0 while a delayed start waits.
     double time = 0;
+    // For a queued entry: the time of the entry before it at which this one takes over.
     double startAfter = 0;
 };
 
@@ -74,7 +75,6 @@ class SkeletonAnimation : public Node {
     // Empty when the track plays nothing.
     std::string getCurrentAnimationName(int track = 0) const;
     const TrackEntry* getCurrent(int track = 0) const;
-    void clearTracks() { tracks_.clear(); }
 
     void setCompleteListener(CompleteListener listener) { completeListener_ = std::move(listener); }
 

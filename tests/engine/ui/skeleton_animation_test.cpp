@@ -62,6 +62,18 @@ TEST_F(SkeletonAnimationTest, AQueuedAnimationFollowsTheOneBeforeIt) {
     EXPECT_EQ(completions_, (std::vector<std::string>{"blink@29", "idle@89"}));
 }
 
+TEST_F(SkeletonAnimationTest, ADelayCountsFromTheStartOfTheEntryBefore) {
+    SkeletonAnimation* early = addSkeleton();
+    early->setAnimation(0, "idle", true);
+    early->addAnimation(0, "blink", false, 0.25f);  // cuts into the first loop
+    SkeletonAnimation* late = addSkeleton();
+    late->addAnimation(0, "blink", false, 0.5f);  // an empty track waits first
+    advance(0.3);
+    EXPECT_EQ(early->getCurrentAnimationName(), "blink");
+    advance(1);
+    EXPECT_EQ(completions_, (std::vector<std::string>{"blink@44", "blink@59"}));
+}
+
 TEST_F(SkeletonAnimationTest, AListenerMaySetTheNextAnimation) {
     SkeletonAnimation* skeleton = addSkeleton();
     skeleton->setAnimation(0, "blink", false);
