@@ -48,13 +48,17 @@ Vec2 ScrollView::clamped(Vec2 position) const {
             std::clamp(position.y, std::min(view.height - inner.height, 0.0f), 0.0f)};
 }
 
-void ScrollView::setInnerContainerPosition(Vec2 position) {
+void ScrollView::stopScroll() {
     unschedule(kScrollKey);
+}
+
+void ScrollView::setInnerContainerPosition(Vec2 position) {
+    stopScroll();
     inner_->setPosition(clamped(position));
 }
 
 void ScrollView::scrollTo(Vec2 position, float seconds) {
-    setInnerContainerPosition(getInnerContainerPosition());  // stops a running scroll
+    stopScroll();
     if (seconds <= 0) {
         setInnerContainerPosition(position);
         onScrollEnded();
@@ -73,12 +77,12 @@ void ScrollView::stepScroll(float dt) {
     float eased = 1 - (1 - t) * (1 - t);
     inner_->setPosition(scrollFrom_ + (scrollTo_ - scrollFrom_) * eased);
     if (t < 1) return;
-    unschedule(kScrollKey);
+    stopScroll();
     onScrollEnded();
 }
 
 void ScrollView::onTouchBegan(const Touch&) {
-    setInnerContainerPosition(getInnerContainerPosition());  // a finger stops a running scroll
+    stopScroll();  // a finger holds the content where it is
     dragging_ = false;
 }
 

@@ -58,6 +58,7 @@ class ScrollView : public Widget {
 
   private:
     void stepScroll(float dt);
+    void stopScroll();
     void endTouch();
 
     Node* inner_ = nullptr;  // a child

@@ -109,25 +109,28 @@ float Text::lineWidth(const std::string& line) const {
     return 0.6f * fontSize_ * static_cast<float>(countChars(line));
 }
 
-void Text::relayout() {
-    font_ = FontCache::getInstance()->getFont(resolvedFontFile_, static_cast<int>(std::lround(fontSize_)));
-    fontFile_ = font_ ? resolvedFontFile_ : std::string{};
-    lineHeight_ = font_ ? static_cast<float>(TTF_FontLineSkip(font_)) : 1.2f * fontSize_;
-
+void Text::breakIntoLines(float wrapWidth) {
     lines_.clear();
-    const float outline = 2.0f * static_cast<float>(outlineSize_);
     auto width = [this](const std::string& line) { return lineWidth(line); };
     for (size_t start = 0; start <= text_.size();) {
         size_t end = std::min(text_.find('\n', start), text_.size());
         std::string paragraph = text_.substr(start, end - start);
         if (area_.width > 0) {
-            wrapParagraph(paragraph, area_.width - outline, width, lines_);
+            wrapParagraph(paragraph, wrapWidth, width, lines_);
         } else {
             lines_.push_back(std::move(paragraph));
         }
         start = end + 1;
     }
+}
 
+void Text::relayout() {
+    font_ = FontCache::getInstance()->getFont(resolvedFontFile_, static_cast<int>(std::lround(fontSize_)));
+    fontFile_ = font_ ? resolvedFontFile_ : std::string{};
+    lineHeight_ = font_ ? static_cast<float>(TTF_FontLineSkip(font_)) : 1.2f * fontSize_;
+
+    const float outline = 2.0f * static_cast<float>(outlineSize_);
+    breakIntoLines(area_.width - outline);
     float widest = 0;
     for (const auto& line : lines_) widest = std::max(widest, lineWidth(line));
     setContentSize(

@@ -61,6 +61,8 @@ class Text : public Node {
     // Lays the string out again after anything that changes its size.
     void relayout();
     float lineWidth(const std::string& line) const;
+    // Lines at the newlines and, with a text area, wrapped to `wrapWidth`.
+    void breakIntoLines(float wrapWidth);
 
     std::string text_;
     std::string fontName_;
