@@ -114,7 +114,12 @@ void ConvertStageData::setFileLoader(FileLoader loader) {
     loader_ = std::move(loader);
 }
 
+void ConvertStageData::overrideNextSequence(int level, std::vector<int> codes) {
+    nextSequences_[level] = std::move(codes);
+}
+
 std::vector<int> ConvertStageData::readCardSeq(int level, int attempt) {
+    if (auto next = nextSequences_.extract(level)) return std::move(next.mapped());
     if (!loader_) return {};
     const std::optional<std::string> bytes = loader_(levelFileName(level));
     if (!bytes) return {};

@@ -7,6 +7,7 @@
 // header, -1 meaning "no sequence on this attempt"; the other values are card codes, zeros skipped.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,10 +43,14 @@ class ConvertStageData {
     // The game installs a loader that finds files through its search paths; without one, or when the
     // loader finds nothing, every level plays a random deck.
     void setFileLoader(FileLoader loader);
+    // The next readCardSeq of `level` gives these codes, whatever the attempt and the file say; that
+    // one read uses them up (the scenario runner's fixed deals).
+    void overrideNextSequence(int level, std::vector<int> codes);
     std::vector<int> readCardSeq(int level, int attempt);
 
   private:
     FileLoader loader_;
+    std::map<int, std::vector<int>> nextSequences_;
 };
 
 }  // namespace level
