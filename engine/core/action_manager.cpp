@@ -141,6 +141,14 @@ size_t ActionManager::getNumberOfRunningActions() const {
     return std::ranges::count_if(impl_->entries, [](const Impl::Entry& e) { return !e.removed; });
 }
 
+std::vector<Action*> ActionManager::getActionsOfTarget(const Node* target) const {
+    std::vector<Action*> actions;
+    for (const auto& e : impl_->entries) {
+        if (impl_->isLive(e, target)) actions.push_back(e.action.get());
+    }
+    return actions;
+}
+
 void ActionManager::pauseTarget(Node* target) {
     impl_->setPaused(target, true);
 }

@@ -4,6 +4,7 @@
 // from inside a step; a stopped action never steps again.
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -29,6 +30,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const;
+    // The target's running actions in the order they were added (to find one by its type).
+    std::vector<Action*> getActionsOfTarget(const Node* target) const;
     // A paused target's actions, also those added while it is paused, wait until it is resumed.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

@@ -39,6 +39,7 @@ void NotificationCenter::removeAllObservers(const void* observer) {
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {
+    if (recorder_) recorder_(name);
     ++posting_;
     // Those added by a callback land past `count` and wait for the next post.
     const size_t count = observations_.size();

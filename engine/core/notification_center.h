@@ -14,6 +14,7 @@ class Ref;
 class NotificationCenter {
 public:
     using Callback = std::function<void(Ref* object)>;
+    using PostRecorder = std::function<void(const std::string& name)>;
 
     static NotificationCenter* getInstance();
 
@@ -24,6 +25,9 @@ public:
     void postNotification(const std::string& name, Ref* object = nullptr);
     size_t observerCount(const std::string& name) const;
     void clear();
+    // Hears the name of every post before its observers do (the scenario runner lists them); an
+    // empty recorder stops the recording.
+    void setPostRecorder(PostRecorder recorder) { recorder_ = std::move(recorder); }
 
 private:
     // Drops removed observations once no post is running.
@@ -37,6 +41,7 @@ private:
     };
     std::vector<Observation> observations_;
     int posting_ = 0;
+    PostRecorder recorder_;
 };
 
 }  // namespace engine
