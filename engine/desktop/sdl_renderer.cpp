@@ -24,10 +24,16 @@ namespace engine {
 
 namespace {
 
+// Textures outlive renderers (the texture cache is process-wide; tests open several windows), and SDL
+// frees a renderer's textures with it. So an upload remembers which renderer made it, and only a live
+// renderer's upload is used or destroyed.
 struct SdlTextureData : Texture::BackendData {
-    explicit SdlTextureData(SDL_Texture* t) : texture(t) {}
-    ~SdlTextureData() override { SDL_DestroyTexture(texture); }
+    SdlTextureData(SDL_Texture* t, std::shared_ptr<bool> owner) : texture(t), rendererAlive(std::move(owner)) {}
+    ~SdlTextureData() override {
+        if (*rendererAlive) SDL_DestroyTexture(texture);
+    }
     SDL_Texture* texture;
+    std::shared_ptr<bool> rendererAlive;
 };
 
 constexpr float kDesignHeight = 720;
@@ -39,9 +45,10 @@ Rect contentRect(const Node& node) { return {0, 0, node.getContentSize().width, 
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<bool>(true)) {}
 
 SdlRenderer::~SdlRenderer() {
+    *alive_ = false;
     for (auto& [key, texture] : textTextures_) SDL_DestroyTexture(texture);
     if (offscreen_) SDL_DestroyTexture(offscreen_);
     if (composed_) SDL_DestroyTexture(composed_);
@@ -131,7 +138,8 @@ Color4B SdlRenderer::displayedColor(const Node& node) const {
 
 SDL_Texture* SdlRenderer::sdlTexture(const Texture* texture) {
     if (!texture) return nullptr;
-    if (auto* data = static_cast<SdlTextureData*>(texture->getBackendData())) return data->texture;
+    auto* data = static_cast<SdlTextureData*>(texture->getBackendData());
+    if (data && data->rendererAlive == alive_) return data->texture;
     SDL_Texture* sdl = nullptr;
     if (!texture->getPixels().empty()) {
         sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -145,7 +153,7 @@ SDL_Texture* SdlRenderer::sdlTexture(const Texture* texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    texture->setBackendData(std::make_unique<SdlTextureData>(sdl));
+    texture->setBackendData(std::make_unique<SdlTextureData>(sdl, alive_));
     return sdl;
 }
 

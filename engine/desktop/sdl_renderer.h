@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -80,6 +81,7 @@ private:
     Color4B displayedColor(const Node& node) const;
 
     SDL_Renderer* renderer_;
+    std::shared_ptr<bool> alive_;  // false once this renderer is gone: its uploads went with it
     const Mat4* world_ = nullptr;  // world transform of the node being drawn
     std::unordered_map<std::string, SDL_Texture*> textTextures_;
     SDL_Texture* offscreen_ = nullptr;  // design-sized target for clipped subtrees
