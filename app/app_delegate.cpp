@@ -1,0 +1,56 @@
+#include "app/app_delegate.h"
+
+#include "app/loading_layer.h"
+#include "common/first_run.h"
+#include "common/sound.h"
+#include "engine/core/director.h"
+#include "engine/core/file_utils.h"
+#include "engine/core/log.h"
+#include "engine/ui/sprite_frame.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// The design resolution (1280 x 720, stretched to the screen) is the director's own, and the
+// backend supplies the view before launch finishes; what is left to set is the pace and the content.
+void setUpEngine() {
+    engine::Director::getInstance()->setAnimationInterval(kFrameSeconds);
+    engine::FileUtils::getInstance()->addSearchPath("res", true);
+}
+
+// The sea creatures of the shared background.
+void loadBackgroundSpriteSheets() {
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("jellyfish.plist");
+    frames->addSpriteFramesWithFile("fishes.plist");
+}
+
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    setUpEngine();
+    common::initFirstRunProfile();
+    common::preloadLaunchSoundEffects();
+    common::addEnterTimes();
+    loadBackgroundSpriteSheets();
+    engine::RefPtr<engine::Scene> loading = LoadingLayer::createScene();
+    if (!loading) {
+        engine::log("start-up: the loading screen could not be built");
+        return false;
+    }
+    engine::Director::getInstance()->runWithScene(loading);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+}
+
+}  // namespace app

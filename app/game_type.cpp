@@ -1,0 +1,7 @@
+#include "app/game_type.h"
+
+namespace app {
+
+int gameType = kGameTypeLoading;
+
+}  // namespace app
