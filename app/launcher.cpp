@@ -5,20 +5,23 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/demo_scene.h"
+#include "app/app_delegate.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
 #include "engine/core/log.h"
 #include "engine/desktop/sdl_window.h"
+#include "engine/services/profile_dir.h"
+#include "level/level_tables.h"
 
 namespace app {
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-// How long the headless demo runs when no script is given.
-constexpr double kHeadlessDemoSeconds = 3.0;
+// How long a headless run lasts when no script is given: the loading screen and its fade, and a
+// little of what follows.
+constexpr double kHeadlessRunSeconds = 4.0;
 
 void addContentPaths() {
     auto* files = engine::FileUtils::getInstance();
@@ -28,10 +31,24 @@ void addContentPaths() {
     files->addSearchPath("res", true);
 }
 
-int runHeadless() {
-    engine::Director::getInstance()->runWithScene(createDemoScene());
-    engine::HeadlessLoop::advance(kHeadlessDemoSeconds);
-    std::fprintf(stderr, "headless demo: %llu frames\n",
+void loadLevelTables() {
+    const std::string path = engine::FileUtils::getInstance()->fullPathForFilename("levels/levels.json");
+    std::string error;
+    if (!level::LevelTables::instance().loadFromFile(path, &error)) engine::log("%s", error.c_str());
+}
+
+// The start-up reads the profile and every level scene reads the level tables, so both come first.
+// Without a profile directory the game still runs, on the defaults, and remembers nothing.
+bool startGame(const CommandLine& line) {
+    engine::openProfileDir(engine::chooseProfileDir(line.profileDir));
+    loadLevelTables();
+    return AppDelegate::applicationDidFinishLaunching();
+}
+
+int runHeadless(const CommandLine& line) {
+    if (!startGame(line)) return 1;
+    engine::HeadlessLoop::advance(kHeadlessRunSeconds);
+    std::fprintf(stderr, "headless run: %llu frames\n",
                  static_cast<unsigned long long>(engine::Director::getInstance()->getTotalFrames()));
     return 0;
 }
@@ -41,7 +58,7 @@ int runHeadless() {
 int runWindow(engine::SdlWindow& window, const CommandLine& line) {
     auto* director = engine::Director::getInstance();
     director->setFrameSink(&window);
-    director->runWithScene(createDemoScene());
+    if (!startGame(line)) return 1;
     const long long screenshotFrame = line.screenshot ? std::llround(line.screenshotAfter / kFrameSeconds) : -1;
     Uint64 nextFrame = SDL_GetTicks64();
     for (long long frame = 0; window.pumpEvents(); ++frame) {
@@ -68,11 +85,11 @@ int launch(const CommandLine& line) {
         std::fprintf(stderr, "solitaire: the scenario runner comes with the card table; not in this build\n");
         return 2;
     }
-    if (line.headless) return runHeadless();
+    if (line.headless) return runHeadless(line);
     auto window = engine::SdlWindow::create();
     if (!window) {
         engine::log("no window could be opened: running headless");
-        return line.screenshot ? 1 : runHeadless();
+        return line.screenshot ? 1 : runHeadless(line);
     }
     int result = runWindow(*window, line);
     engine::Director::getInstance()->setFrameSink(nullptr);
