@@ -86,6 +86,9 @@ class Table {
     // Stock, waste and reserve.
     DrawResult flipboxstack();
     TurnoverResult resetboxstack();
+    // One more turnover, bought for coins. It is no table change to undo: a later undo brings back
+    // the count of its snapshot.
+    void addTurnover() { ++state_.turnoversLeft; }
     // True when a pair lay open as the player drew: the missed-pair warning is due.
     bool checkmisscard() const { return state_.pairAvailable; }
 

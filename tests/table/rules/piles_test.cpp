@@ -106,6 +106,22 @@ TEST_F(PilesTest, NoTurnoverLeftOffersMore) {
     EXPECT_EQ(card(1).location(), kOnWaste);
 }
 
+TEST_F(PilesTest, ABoughtTurnoverTurnsThePilesOverAndIsNotSavedForUndo) {
+    int snapshots = 0;
+    struct Counter : ChangeListener {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        void beforeChange(const StageState&) override { ++*count; }
+    } counter(&snapshots);
+    build(TableBuilder().table(spade(5)).waste(club(1)).turnovers(0));
+    table_->setChangeListener(&counter);
+    table_->addTurnover();
+    EXPECT_EQ(snapshots, 0);
+    EXPECT_TRUE(table_->resetboxstack().done);
+    EXPECT_EQ(state().turnoversLeft, 0);
+    EXPECT_EQ(card(1).location(), kInStock);
+}
+
 struct TapCase {
     const char* name;
     Vec2 point;

@@ -1,0 +1,265 @@
+// The display's set-up, its counters and the overlays that follow the 3D cards.
+
+#include "hud/game_ui_layer.h"
+
+#include <string>
+
+#include "common/profile.h"
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/studio/cs_loader.h"
+#include "engine/ui/text.h"
+#include "hud/display_text.h"
+#include "table/button_feedback.h"
+#include "table/game_layer.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kSceneFile = "scene_game.csb";
+constexpr int kEntranceEnd = 30;
+constexpr float kEntranceDelay = 0.5f;
+constexpr int kTemplateOrder = 10;
+// Profiles older than the first-run defaults may still buy turnovers, so the "add" mark shows there.
+constexpr int kFirstVersionWithoutTurnoverOffer = 7;
+
+}  // namespace
+
+engine::RefPtr<GameUILayer> GameUILayer::create(GameLayer* table) {
+    return engine::makeRef<GameUILayer>(table);
+}
+
+bool GameUILayer::init(GameLayer* table) {
+    if (!table || !loadScene()) return false;
+    table_ = table;
+    setContentSize(engine::Director::kDesignSize);
+    playEntrance();
+    setDisplayText(scene_->findChildRecursive("num_level"), std::to_string(table->level()));
+    readPileMarks();
+    setUpScoreBar();
+    if (auto* addExtra = scene_->findChildRecursive("btn_add_extra")) {
+        onButtonTapped(addExtra, [this] { table_->showAddReserveNode(2); });
+    }
+    // The overlay templates: every frame shown on a card is a new sprite of the same image.
+    auto selection = engine::Sprite::create("layer_for_program/guide_frame.png");
+    auto hint = engine::Sprite::create("layer_for_program/hint_frame.png");
+    for (auto& frame : {selection, hint}) {
+        if (!frame) continue;
+        frame->setVisible(false);
+        addChild(frame, kTemplateOrder);
+    }
+    selectionTemplate_ = selection.get();
+    hintTemplate_ = hint.get();
+    scheduleUpdate();
+    return true;
+}
+
+bool GameUILayer::loadScene() {
+    auto scene = engine::CSLoader::createNode(kSceneFile);
+    auto timeline = engine::CSLoader::createTimeline(kSceneFile);
+    if (!scene || !timeline) return false;
+    scene_ = scene.get();
+    timeline_ = timeline.get();
+    addChild(scene);
+    scene->runAction(timeline);
+    return true;
+}
+
+void GameUILayer::playEntrance() {
+    if (table_->skipHudIntro()) {
+        timeline_->gotoFrameAndPause(kEntranceEnd);
+        return;
+    }
+    timeline_->gotoFrameAndPause(0);
+    scheduleOnce([this](float) { timeline_->gotoFrameAndPlay(0, kEntranceEnd, false); }, kEntranceDelay,
+                 "entrance");
+}
+
+// The piles lie on the bottom plate; the cards are drawn in front of its marks and counters.
+void GameUILayer::readPileMarks() {
+    auto place = [this](const char* name) {
+        engine::Node* mark = scene_->findChildRecursive(name);
+        if (!mark) {
+            engine::log("scene_game.csb: no pile mark \"%s\"", name);
+            return Vec2{};
+        }
+        mark->setGlobalZOrder(-1);
+        return mark->getWorldPosition();
+    };
+    stockPos_ = place("sprite_left_back");
+    wastePos_ = place("sprite_mid_back");
+    reservePos_ = place("sprite_right_back");
+    for (const char* name : {"sprite_left_turn", "sprite_left_add", "num_cards", "num_turn"}) {
+        if (engine::Node* node = scene_->findChildRecursive(name)) node->setGlobalZOrder(-1);
+    }
+}
+
+void GameUILayer::showDeckNum(int stockCount) {
+    setDisplayText(scene_->findChildRecursive("num_cards"), std::to_string(stockCount));
+}
+
+void GameUILayer::changeRefreshNum(int turnoversLeft) {
+    setDisplayText(scene_->findChildRecursive("num_turn"), std::to_string(turnoversLeft));
+    engine::Node* turn = scene_->findChildRecursive("sprite_left_turn");
+    engine::Node* add = scene_->findChildRecursive("sprite_left_add");
+    const bool offersTurnovers =
+        common::getDefaultInt(common::key::kVersion) < kFirstVersionWithoutTurnoverOffer;
+    if (turn) turn->setVisible(turnoversLeft != 0);
+    if (add) add->setVisible(turnoversLeft == 0 && offersTurnovers);
+}
+
+void GameUILayer::hideAddExtraButton() {
+    if (engine::Node* button = scene_->findChildRecursive("btn_add_extra")) button->setVisible(false);
+}
+
+void GameUILayer::update(float dt) {
+    updateAdapt();
+    updateEaseShowScore(dt);
+    updateEaseShowGold();
+}
+
+// --- overlays ------------------------------------------------------------------------------------------
+
+void GameUILayer::showCLtoSp3D(engine::Sprite3D* card, float fadeTime) {
+    showOverlay(selectionFrames_, selectionTemplate_, card, fadeTime);
+}
+
+void GameUILayer::hideCLtoSp3D(engine::Sprite3D* card, float fadeTime) {
+    hideOverlay(selectionFrames_, card, fadeTime, "exception not find cl in sp3d");
+}
+
+void GameUILayer::showTiptoSp3D(engine::Sprite3D* card, float fadeTime) {
+    showOverlay(hintFrames_, hintTemplate_, card, fadeTime);
+}
+
+void GameUILayer::hideTiptoSp3D(engine::Sprite3D* card, float fadeTime) {
+    hideOverlay(hintFrames_, card, fadeTime, "exception not find tip in sp3d");
+}
+
+void GameUILayer::showOverlay(Overlays& overlays, engine::Sprite* templateSprite, engine::Sprite3D* card,
+                              float fadeTime) {
+    if (!card || !templateSprite) return;
+    engine::Sprite*& overlay = overlays[card];
+    if (!overlay) {
+        auto made = engine::Sprite::createWithSpriteFrame(templateSprite->getSpriteFrame());
+        overlay = made.get();
+        addChild(made, kTemplateOrder);
+    }
+    followCard(overlay, card);
+    overlay->stopAllActions();
+    overlay->setOpacity(0);
+    overlay->runAction(engine::FadeIn::create(fadeTime));
+}
+
+void GameUILayer::hideOverlay(Overlays& overlays, engine::Sprite3D* card, float fadeTime,
+                              const char* missingMessage) {
+    auto found = overlays.find(card);
+    if (found == overlays.end()) {
+        engine::log("%s", missingMessage);
+        return;
+    }
+    engine::Sprite* overlay = found->second;
+    overlays.erase(found);
+    fadeOutParked(card, overlay, fadeTime);
+}
+
+// A fading overlay keeps following its card from a parking slot until it is gone; with every slot
+// taken it fades where it is.
+void GameUILayer::fadeOutParked(engine::Sprite3D* card, engine::Sprite* overlay, float fadeTime) {
+    const int slot = gettemppairsNullIndex();
+    if (slot >= 0) parked_[slot] = {card, overlay};
+    overlay->stopAllActions();
+    overlay->runAction(engine::Sequence::create({
+        engine::FadeOut::create(fadeTime),
+        engine::CallFunc::create([this, slot] {
+            if (slot >= 0) parked_[slot] = {};
+        }),
+        engine::RemoveSelf::create(),
+    }));
+}
+
+int GameUILayer::gettemppairsNullIndex() const {
+    for (int i = 0; i < kParkingSlots; ++i) {
+        if (!parked_[i].overlay) return i;
+    }
+    return -1;
+}
+
+void GameUILayer::setDisplayRefreshTip(bool on) {
+    if (!hintTemplate_) return;
+    // The template itself marks the empty stock: the turnover is the move.
+    hintTemplate_->stopAllActions();
+    if (on) {
+        hintTemplate_->setPosition(convertToNodeSpace(stockPos_));
+        hintTemplate_->setScale(table_->cardScale());
+        hintTemplate_->setOpacity(0);
+        hintTemplate_->setVisible(true);
+        hintTemplate_->runAction(engine::FadeIn::create(0.5f));
+    } else if (hintTemplate_->isVisible()) {
+        hintTemplate_->runAction(
+            engine::Sequence::create({engine::FadeOut::create(0.2f), engine::Hide::create()}));
+    }
+}
+
+void GameUILayer::removeAllTips() {
+    setDisplayRefreshTip(false);
+    for (const auto& [card, frame] : hintFrames_) fadeOutParked(card, frame, 0.2f);
+    hintFrames_.clear();
+}
+
+void GameUILayer::cardshake(engine::Sprite3D* card) {
+    if (!card) return;
+    card->runAction(engine::Sequence::create({
+        engine::EaseSineOut::create(engine::MoveBy::create(0.1f, Vec2{0, 10})),
+        engine::EaseSineInOut::create(engine::MoveBy::create(0.2f, Vec2{0, -20})),
+        engine::EaseSineInOut::create(engine::MoveBy::create(0.2f, Vec2{0, 20})),
+        engine::EaseSineOut::create(engine::MoveBy::create(0.1f, Vec2{0, -10})),
+    }));
+}
+
+void GameUILayer::showShadowtoSp3D(engine::Sprite3D* card) {
+    if (!card || shadows_.count(card)) return;
+    auto visible = [card](const char* mesh) {
+        engine::Mesh* m = card->getMeshByName(mesh);
+        return m && m->isVisible();
+    };
+    // Twins throw a shadow of their own shape.
+    const char* model = visible("a54")   ? "card_shadow2.c3b"
+                        : visible("a55") ? "card_shadow3.c3b"
+                                         : "card_shadow.c3b";
+    auto shadow = engine::Sprite3D::create(model);
+    if (!shadow) return;
+    shadow->setGlobalZOrder(-1);  // under every card
+    addChild(shadow);
+    followCard(shadow, card);
+    shadows_[card] = shadow.get();
+}
+
+// After a card's look changed (a twin joined) its shadow is made again to match.
+void GameUILayer::changeShadowSp(engine::Sprite3D* card) {
+    auto found = shadows_.find(card);
+    if (found == shadows_.end()) return;
+    found->second->removeFromParent();
+    shadows_.erase(found);
+    showShadowtoSp3D(card);
+}
+
+void GameUILayer::followCard(engine::Node* overlay, engine::Sprite3D* card) const {
+    const engine::Vec3 at = card->getPosition3D();
+    const Vec2 place = convertToNodeSpace(card->getWorldPosition());
+    overlay->setPosition3D({place.x, place.y, at.z});
+    overlay->setScale(card->getScale());
+    overlay->setRotation3D(card->getRotation3D());
+    overlay->setVisible(card->isVisibleInTree());
+}
+
+void GameUILayer::updateAdapt() {
+    for (const auto& [card, frame] : selectionFrames_) followCard(frame, card);
+    for (const auto& [card, frame] : hintFrames_) followCard(frame, card);
+    for (const Parked& slot : parked_) {
+        if (slot.overlay) followCard(slot.overlay, slot.card);
+    }
+    for (const auto& [card, shadow] : shadows_) followCard(shadow, card);
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The head-up display over the card table: level, score bar with its star marks, combo panel, coins,
+// the stock and turnover counters and the pile marks, and the overlays glued to the 3D cards
+// (selection and hint frames, shadows). The table owns it and calls it for every number it shows;
+// the display reads the table back for the score and the card scale. Its booster buttons and
+// settings bar join later.
+
+#include <array>
+#include <map>
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/studio/action_timeline.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite3d.h"
+#include "engine/ui/text_atlas.h"
+
+class GameLayer;
+
+class GameUILayer : public engine::Node {
+  public:
+    static engine::RefPtr<GameUILayer> create(GameLayer* table);
+    bool init(GameLayer* table);
+
+    // World places of the pile marks "sprite_left_back", "sprite_mid_back", "sprite_right_back".
+    engine::Vec2 stockPosition() const { return stockPos_; }
+    engine::Vec2 wastePosition() const { return wastePos_; }
+    engine::Vec2 reservePosition() const { return reservePos_; }
+
+    // --- counters ---
+    void showDeckNum(int stockCount);
+    void changeRefreshNum(int turnoversLeft);
+    void showGold();
+    void easeShowGold();
+    void easeAddGold(int coins);
+    void hideAddExtraButton();
+
+    // --- scoring ---
+    void addScore(engine::Vec2 position, int points, int shownChain, bool perfect);
+    void showGameScore(int score, int chain);
+    void plusExtraScore(engine::Vec2 position, int amount);
+    void plusExtraGold(engine::Vec2 position, int amount, float delay);
+    void plusExtraJoker(engine::Vec2 position);
+
+    // --- overlays glued to cards ---
+    void showCLtoSp3D(engine::Sprite3D* card, float fadeTime);
+    void hideCLtoSp3D(engine::Sprite3D* card, float fadeTime);
+    void showTiptoSp3D(engine::Sprite3D* card, float fadeTime);
+    void hideTiptoSp3D(engine::Sprite3D* card, float fadeTime);
+    void setDisplayRefreshTip(bool on);
+    void removeAllTips();
+    void cardshake(engine::Sprite3D* card);
+    void showShadowtoSp3D(engine::Sprite3D* card);
+    void changeShadowSp(engine::Sprite3D* card);
+    // The lowest free parking slot for a fading overlay, -1 when all are taken.
+    int gettemppairsNullIndex() const;
+
+    bool isComboPanelShown() const { return comboPanelShown_; }
+    size_t selectionFrameCount() const { return selectionFrames_.size(); }
+    size_t hintFrameCount() const { return hintFrames_.size(); }
+
+    void update(float dt) override;
+
+    // Where flying numbers and bonuses land: the score text, the coin text, the joker button.
+    static constexpr engine::Vec2 kScoreTarget{205, 683};
+    static constexpr engine::Vec2 kCoinTarget{1050.79f, 683.98f};
+    static constexpr engine::Vec2 kJokerButton{229, 76};
+
+  private:
+    using Overlays = std::map<engine::Sprite3D*, engine::Sprite*>;
+    struct Parked {
+        engine::Sprite3D* card = nullptr;
+        engine::Sprite* overlay = nullptr;
+    };
+    static constexpr int kParkingSlots = 20;
+
+    // Set-up.
+    bool loadScene();
+    void playEntrance();
+    void readPileMarks();
+    void setUpScoreBar();
+
+    // Overlays.
+    void showOverlay(Overlays& overlays, engine::Sprite* templateSprite, engine::Sprite3D* card,
+                     float fadeTime);
+    void hideOverlay(Overlays& overlays, engine::Sprite3D* card, float fadeTime, const char* missingMessage);
+    void fadeOutParked(engine::Sprite3D* card, engine::Sprite* overlay, float fadeTime);
+    void followCard(engine::Node* overlay, engine::Sprite3D* card) const;
+    void updateAdapt();
+
+    // Scoring.
+    void updateEaseShowScore(float dt);
+    void setBar(float percent);
+    void updateStarMarks();
+    void lightStar(int star);
+    void updateEaseShowGold();
+    void pulseJokerButton();
+
+    GameLayer* table_ = nullptr;
+    engine::Node* scene_ = nullptr;
+    engine::ActionTimeline* timeline_ = nullptr;
+    engine::Vec2 stockPos_;
+    engine::Vec2 wastePos_;
+    engine::Vec2 reservePos_;
+
+    engine::Sprite* selectionTemplate_ = nullptr;
+    engine::Sprite* hintTemplate_ = nullptr;
+    Overlays selectionFrames_;
+    Overlays hintFrames_;
+    std::map<engine::Sprite3D*, engine::Sprite3D*> shadows_;
+    std::array<Parked, kParkingSlots> parked_{};
+
+    // The score bar: it runs towards the last target handed over, at a speed that makes any rise
+    // take 1.5 s.
+    engine::LoadingBar* scoreBar_ = nullptr;
+    engine::Node* barMarker_ = nullptr;
+    std::array<engine::Node*, 3> unlitStars_{};
+    std::array<engine::Node*, 3> litStars_{};
+    std::array<int, 3> starScores_{};
+    int scoreTarget_ = 0;
+    int lastScoreTarget_ = 0;
+    bool scoreChanged_ = false;
+    int barTarget_ = 0;
+    float barSpeed_ = 0;
+    bool barAnimating_ = false;
+    bool comboPanelShown_ = false;
+
+    int shownGold_ = 0;
+    int goldTarget_ = 0;
+    bool goldAnimating_ = false;
+};

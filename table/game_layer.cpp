@@ -1,0 +1,279 @@
+// Level set-up, the per-frame tick and the undo snapshots.
+
+#include "table/game_layer.h"
+
+#include "common/base/random.h"
+#include "common/effects.h"
+#include "common/profile.h"
+#include "common/sound.h"
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/studio/cs_loader.h"
+#include "engine/ui/animation.h"
+#include "engine/ui/model.h"
+#include "engine/ui/skeleton_animation.h"
+#include "engine/ui/sprite_frame.h"
+#include "host/host_bridge.h"
+#include "hud/game_ui_layer.h"
+#include "level/deck_builder.h"
+#include "level/level_file.h"
+#include "level/level_tables.h"
+#include "table/add_reserve_dialog.h"
+#include "table/cards_cache.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+GameLayer* GameLayer::current_ = nullptr;
+
+namespace {
+
+constexpr int kCardLayerOrder = 1;
+constexpr int kDisplayOrder = 2;
+constexpr int kBonusLayerOrder = 3;
+constexpr int kDialogOrder = 5;
+constexpr float kDealDelay = 1.0f;
+
+// The first levels and level 32 (where a new card kind appears) hint quickly.
+float hintDelayFor(int level) {
+    return level <= 4 || level == 32 ? 0.7f : 5.0f;
+}
+
+constexpr const char* kBackgroundSkeletons[] = {"water",  "plant1", "plant2", "plant4",
+                                                "plant3", "plant5", "plant6"};
+constexpr Vec2 kFishStart{1380, 380};
+constexpr Vec2 kFishEnd{-150, 380};
+
+}  // namespace
+
+engine::RefPtr<engine::Scene> GameLayer::createScene(int level, bool extraTurnover, bool extraReserve,
+                                                     bool twoJokers, bool skipHudIntro) {
+    auto layer = create(level, extraTurnover, extraReserve, twoJokers, skipHudIntro);
+    if (!layer) return nullptr;
+    auto scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+engine::RefPtr<GameLayer> GameLayer::create(int level, bool extraTurnover, bool extraReserve, bool twoJokers,
+                                            bool skipHudIntro) {
+    return engine::makeRef<GameLayer>(level, extraTurnover, extraReserve, twoJokers, skipHudIntro);
+}
+
+bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJokers, bool skipHudIntro) {
+    setContentSize(engine::Director::kDesignSize);
+    level_ = level;
+    extraTurnover_ = extraTurnover;
+    extraReserve_ = extraReserve;
+    twoJokers_ = twoJokers;
+    skipHudIntro_ = skipHudIntro;
+
+    sendLevelStartMessages();
+    common::setDefaultInt(common::key::kLevel, level);
+    cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
+    tipDelay_ = hintDelayFor(level);
+    // The level's own dialogs (achievements, quick purchase, result, free gift, quit, piggy bank,
+    // store) are built here, hidden, as each of them arrives; the add-reserve dialog is the first.
+    auto dialog = AddReserveDialog::create([this] { onBtnBuyAddReserveTouch(); },
+                                           [this] { onBtnCloseAddReserveNodeTouch(); });
+    if (dialog) {
+        addReserveDialog_ = dialog.get();
+        addChild(dialog, kDialogOrder);
+    }
+    addBackground();
+    addCardLayer();
+    addPerfectEffects();
+    cardScale_ = rules::levelCardScale(level::LevelTables::instance().rows(level_));
+    if (!addDisplay()) return false;
+    // The tutorial guides' finger and masks join here with the guides.
+    shuffleCount_ = common::getDefaultInt(common::key::kShuffleProp);
+    jokerCount_ = common::getDefaultInt(common::key::kJokerProp);
+    undoCount_ = common::getDefaultInt(common::key::kUndoProp);
+    fireworksCount_ = common::getDefaultInt(common::key::kFireworksProp);
+    initStatus();
+    initS3D();
+    scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
+    showStartCounters();
+    listenToTouches();
+    scheduleUpdate();
+    current_ = this;
+    return true;
+}
+
+GameLayer::~GameLayer() {
+    if (current_ == this) current_ = nullptr;
+    // The game speed belongs to the deal; a table torn down mid-deal must not leave it raised.
+    if (dealing_ && engine::Director::peek()) engine::Director::peek()->setTimeScale(1.0f);
+}
+
+GameLayer* GameLayer::current() {
+    return current_;
+}
+
+void GameLayer::sendLevelStartMessages() {
+    sendMesseageToAndroid(20000 + level_);
+    for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
+    common::preloadSound("sound/Setcard");
+}
+
+void GameLayer::addBackground() {
+    auto background = engine::CSLoader::createNode("layer_bg_game.csb");
+    if (!background) return;
+    addChild(background, 0);
+    for (const char* name : {"sprite_bg1", "particle_1", "particle_2"}) {
+        if (engine::Node* node = background->getChildByName(name)) node->setGlobalZOrder(-6);
+    }
+    for (const char* name : {"particle_1", "particle_2"}) {
+        if (engine::Node* node = background->getChildByName(name)) node->setLocalZOrder(10);
+    }
+    if (engine::Node* mask = background->getChildByName("sprite_mask")) mask->setGlobalZOrder(-2);
+    addSwimmingFish(background);
+    for (const char* name : kBackgroundSkeletons) addBackgroundSkeleton(background, name);
+}
+
+void GameLayer::addSwimmingFish(engine::Node* background) {
+    if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("fishes.plist")) return;
+    engine::Animation* swim = common::addForwardAndReverseAnimation("fishes", 3, 0.2f, "fishes");
+    auto fish = engine::Sprite::createWithSpriteFrameName("fishes1.png");
+    if (!swim || !fish) return;
+    fish->setPosition(kFishStart);
+    fish->setOpacity(80);
+    fish->setScale(0.85f);
+    fish->setGlobalZOrder(-6);
+    background->addChild(fish, 10);
+    swim->setLoops(30);
+    fish->runAction(engine::RepeatForever::create(engine::Animate::create(swim)));
+    fish->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::MoveTo::create(32, kFishEnd), engine::Hide::create(),
+                                  engine::MoveTo::create(0.01f, kFishStart), engine::Show::create()})));
+}
+
+void GameLayer::addBackgroundSkeleton(engine::Node* background, const std::string& name) {
+    engine::Node* place = background->getChildByName(name);
+    if (!place) return;
+    const std::string dir = "skeleton/in_the_game_bg/";
+    auto skeleton = engine::SkeletonAnimation::create(dir + name + ".json", dir + name + ".atlas");
+    if (!skeleton) return;
+    skeleton->setPosition(place->getPosition());
+    skeleton->setGlobalZOrder(-6);
+    skeleton->setAnimation(0, "animation", true);
+    background->addChild(skeleton, 10);
+}
+
+void GameLayer::addCardLayer() {
+    auto cards = engine::Node::create();
+    cardLayer_ = cards.get();
+    addChild(cards, kCardLayerOrder);
+    auto bonuses = engine::Node::create();
+    bonusLayer_ = bonuses.get();
+    addChild(bonuses, kBonusLayerOrder);
+}
+
+void GameLayer::addPerfectEffects() {
+    constexpr const char* kFiles[] = {"node_pefect_spade.csb", "node_pefect_heart.csb",
+                                      "node_pefect_club.csb", "node_pefect_diamand.csb"};
+    for (size_t suit = 0; suit < perfectEffects_.size(); ++suit) {
+        auto node = engine::CSLoader::createNode(kFiles[suit]);
+        auto timeline = engine::CSLoader::createTimeline(kFiles[suit]);
+        if (!node || !timeline) continue;
+        node->runAction(timeline);
+        timeline->gotoFrameAndPause(0);
+        node->setVisible(false);
+        cardLayer_->addChild(node, 1000);
+        perfectEffects_[suit] = {node.get(), timeline.get()};
+    }
+}
+
+bool GameLayer::addDisplay() {
+    auto display = GameUILayer::create(this);
+    if (!display) {
+        engine::log("game: the head-up display could not be built");
+        return false;
+    }
+    ui_ = display.get();
+    addChild(display, kDisplayOrder);
+    ui_->showDeckNum(0);
+    return true;
+}
+
+void GameLayer::initStatus() {
+    const level::LevelRows& rows = level::LevelTables::instance().rows(level_);
+    const auto timesKey = common::key::kLevelTimes.at(level_);
+    const int attempt = common::getDefaultInt(timesKey) + 1;
+    common::setDefaultInt(timesKey, attempt);
+    const std::vector<int> sequence = level::ConvertStageData::getInstance()->readCardSeq(level_, attempt);
+    const level::DealtDeck deck = level::buildDeck(level_, rows, twoJokers_, sequence, common::gameRandom());
+    table_ = std::make_unique<rules::Table>(rules::initStatus(rows, deck, extraTurnover_), tableLayout(),
+                                            common::gameRandom());
+    table_->setChangeListener(this);
+    starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2],
+                   rows.stage[level::kStageStar3]};
+    initialTableCards_ = state().tableCount;
+}
+
+rules::TableLayout GameLayer::tableLayout() const {
+    rules::TableLayout layout;
+    if (auto model = engine::ModelCache::getInstance()->getModel(table::CardsCache::kCardModel)) {
+        layout.cardSize = {model->size.width, model->size.height};
+    }
+    layout.cardScale = cardScale_;
+    auto pile = [this](Vec2 p) { return rules::Vec2{p.x, p.y}; };
+    layout.piles = {pile(ui_->stockPosition()), pile(ui_->wastePosition()), pile(ui_->reservePosition())};
+    layout.reserveSlots = extraReserve_ || level_ == 2 || level_ == 3 ? 2 : 1;
+    return layout;
+}
+
+void GameLayer::showStartCounters() {
+    updateCardsNumState();
+    ui_->changeRefreshNum(state().turnoversLeft);
+    ui_->showGameScore(state().score, state().comboChain);
+    ui_->showGold();
+}
+
+void GameLayer::listenToTouches() {
+    touchListener_ = engine::EventListenerTouchOneByOne::create();
+    touchListener_->setSwallowTouches(true);
+    touchListener_->onTouchBegan = [this](const engine::Touch& touch) {
+        handleTouchBegan(touch.getLocation());
+        return true;
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        touchListener_, cardLayer_);
+}
+
+void GameLayer::update(float dt) {
+    // The fireworks rockets turn along their flight here once the booster exists.
+    updateshowtip(dt);
+    updateExtraScorePos(dt);
+}
+
+void GameLayer::beforeChange(const rules::StageState& current) {
+    history_.push_back(current);
+}
+
+bool GameLayer::isAddReserveDialogOpen() const {
+    return addReserveDialog_ && addReserveDialog_->isOpen();
+}
+
+int GameLayer::levelAttempts() const {
+    return common::getDefaultInt(common::key::kLevelTimes.at(level_));
+}
+
+engine::Sprite3D* GameLayer::cardSprite(int index) const {
+    return index >= 0 && index < static_cast<int>(cardSprites_.size()) ? cardSprites_[index] : nullptr;
+}
+
+Vec2 GameLayer::cardScreenPosition(int index) const {
+    engine::Sprite3D* sprite = cardSprite(index);
+    return sprite ? sprite->getWorldPosition() : Vec2{};
+}
+
+Vec2 GameLayer::stockScreenPosition() const {
+    return ui_->stockPosition();
+}
+
+void GameLayer::updateCardsNumState() {
+    // The rules keep the six counters right after every change; the display shows the stock.
+    ui_->showDeckNum(state().stockCount);
+}

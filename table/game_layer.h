@@ -1,0 +1,227 @@
+#pragma once
+// The card table of one level in play. GameLayer runs the table rules (table/rules/) and turns what
+// each rule reports into card flights, sounds and head-up display calls; it never decides a rule
+// itself. Its sources are split by concern: set-up and the per-frame tick (game_layer.cpp), sprites
+// and the opening deal (game_layer_deal.cpp), taps and removals (game_layer_taps.cpp), special-card
+// animations (game_layer_special.cpp), the stock and its dialog (game_layer_piles.cpp), the idle hint
+// (game_layer_hint.cpp) and points and card bonuses (game_layer_scoring.cpp).
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/actions_composite.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/studio/action_timeline.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite3d.h"
+#include "engine/ui/text_atlas.h"
+#include "table/rules/scoring.h"
+#include "table/rules/table.h"
+
+class AddReserveDialog;
+class GameUILayer;
+
+class GameLayer : public engine::Node, private rules::ChangeListener {
+  public:
+    static engine::RefPtr<engine::Scene> createScene(int level, bool extraTurnover, bool extraReserve,
+                                                     bool twoJokers, bool skipHudIntro);
+    static engine::RefPtr<GameLayer> create(int level, bool extraTurnover, bool extraReserve, bool twoJokers,
+                                            bool skipHudIntro);
+    bool init(int level, bool extraTurnover, bool extraReserve, bool twoJokers, bool skipHudIntro);
+    ~GameLayer() override;
+
+    // The running table, or null.
+    static GameLayer* current();
+
+    int level() const { return level_; }
+    bool skipHudIntro() const { return skipHudIntro_; }
+    bool isReady() const { return ready_; }
+    bool isDealing() const { return dealing_; }
+    bool isSettingsBarAllowed() const { return settingsBarAllowed_; }
+    const rules::StageState& state() const { return table_->state(); }
+    int firstSelected() const { return table_->firstSelected(); }
+    int secondSelected() const { return table_->secondSelected(); }
+    int reserveSlots() const { return table_->layout().reserveSlots; }
+    int jokerBonusCard() const { return jokerBonusCard_; }
+    size_t historySize() const { return history_.size(); }
+    float cardScale() const { return cardScale_; }
+    rules::StarScores starScores() const { return starScores_; }
+    int initialTableCards() const { return initialTableCards_; }
+    bool isAddReserveDialogOpen() const;
+
+    // Where a tap hits card i now, and the stock mark (world).
+    engine::Vec2 cardScreenPosition(int index) const;
+    engine::Vec2 stockScreenPosition() const;
+    engine::Sprite3D* cardSprite(int index) const;
+
+    // --- table model and layout ---
+    engine::Vec3 getPos(int index) const;
+    engine::Vec3 getRotate3D(int index) const;
+    void updateModel(int index);
+    void updateCardsNumState();
+    void dealCards();
+
+    // --- taps and removals ---
+    void handleTouchBegan(engine::Vec2 location);
+    void selectclick(int index);
+    void clearSelected();
+
+    // --- stock, waste and reserve ---
+    void flipboxstack();
+    void resetboxstack();
+    void showAddReserveNode(int mode);
+    void hideAddReserveNode();
+
+    // --- hint ---
+    void updateshowtip(float dt);
+
+    // --- scoring and bonuses ---
+    void showExtraScore(int card);
+    void showExtraGold(int card);
+
+    void update(float dt) override;
+
+    // --- coins ---
+    // Takes the coins when the player has enough; otherwise the coin store is asked for.
+    bool paygold(int coins);
+
+  private:
+    // Rest places of the cards and the rules' pile marks (the display's marks, world space).
+    rules::TableLayout tableLayout() const;
+    void beforeChange(const rules::StageState& current) override;
+
+    // Set-up steps.
+    void sendLevelStartMessages();
+    void addBackground();
+    void addSwimmingFish(engine::Node* background);
+    void addBackgroundSkeleton(engine::Node* background, const std::string& name);
+    void addCardLayer();
+    void addPerfectEffects();
+    bool addDisplay();
+    void initStatus();
+    void initS3D();
+    void listenToTouches();
+    void showStartCounters();
+    int levelAttempts() const;
+
+    // Sprites and the deal.
+    engine::RefPtr<engine::Sprite3D> createCard();
+    void resetCardSprite(engine::Sprite3D* sprite);
+    // Cards a rule added to the records (a bandaged card's stock copy) get their sprites.
+    void addCardSpritesForNewRecords();
+    engine::RefPtr<engine::FiniteTimeAction> dealFlight(int index, engine::Vec2 stock, bool last);
+    void finishDeal();
+    void speedUpDeal();
+    void setBusy(int index, bool busy);
+    bool isBusy(int index) const;
+    void markBusy(const std::vector<int>& cards);
+    // The card's sprite settles at its rest place (height included) and is no longer busy.
+    engine::RefPtr<engine::FiniteTimeAction> settle(int index);
+    void runOnLayer(engine::FiniteTimeActions steps);
+
+    // Taps and selection.
+    void liftCard(int index);
+    void putDown(int index);
+    void putDown(const std::array<int, 2>& dropped);
+
+    // Removals.
+    void showRemoval(const rules::RemovalResult& removal);
+    void showMatch(const rules::RemovalResult& removal);
+    void showTransform(const rules::RemovalResult& removal);
+    void afterRemoval(const rules::RemovalResult& removal);
+    engine::Vec3 effectPointOf(int index) const;
+    bool keepsBandage(const rules::RemovalResult& removal, int index) const;
+    engine::RefPtr<engine::FiniteTimeAction> leaveTable(int index, bool risesFirst, engine::Vec3 effectPoint);
+    engine::RefPtr<engine::FiniteTimeAction> flyAway(int index);
+    engine::RefPtr<engine::FiniteTimeAction> backToRest(int index);
+    engine::RefPtr<engine::FiniteTimeAction> jokerMatchMove(const rules::RemovalResult& removal, int index);
+    engine::RefPtr<engine::FiniteTimeAction> flyToStock(int index, float seconds);
+    engine::RefPtr<engine::FiniteTimeAction> bandageStockCopy(int copy, int bandaged,
+                                                              engine::Vec3 effectPoint);
+
+    // Special cards: the animations of what the rules changed.
+    void showInstantLooks(const rules::RemovalResult& removal);
+    engine::FiniteTimeActions lockSteps(const std::vector<rules::CardPair>& locks);
+    engine::FiniteTimeActions twinSteps(const std::vector<rules::CardPair>& twins);
+    engine::RefPtr<engine::FiniteTimeAction> twinAndFlipSteps(const rules::SpecialCardChanges& special);
+    void updateCardFlipSp(const std::vector<int>& cards);
+
+    // Piles.
+    void animateDraw(int index);
+    void turnBackToStock(int index, float seconds);
+    void checkmisscard();
+    void onBtnBuyAddReserveTouch();
+    void onBtnCloseAddReserveNodeTouch();
+
+    // Hint.
+    void restartHintTimer() { tipState_ = kTipRestart; }
+    void showHint();
+    void logHint() const;
+
+    // Scoring and bonuses.
+    void showScoreChange(const rules::RemovalResult& removal);
+    void playMatchSound(const rules::RemovalResult& removal);
+    void showPerfectEffect(int suit, engine::Vec2 position);
+    void addExtraScore(engine::Vec2 position, int suit, int card);
+    void useExtraBonuses(const rules::RemovalResult& removal);
+    void useExtraJoker(int card);
+    engine::Vec2 cardWorldPoint(int card, engine::Vec2 offset) const;
+    void rollCoinBonus(int card, int attempts);
+    void updateExtraScorePos(float dt);
+    void followCard(engine::Node* follower, int card, engine::Vec2 offset) const;
+    void removeLabel(int card);
+    void removeGoldIcon(int card);
+
+    enum TipState { kTipStop = 0, kTipRestart = 1, kTipCounting = 2, kTipShown = 3 };
+
+    int level_ = 1;
+    bool extraTurnover_ = false;
+    bool extraReserve_ = false;
+    bool twoJokers_ = false;
+    bool skipHudIntro_ = false;
+
+    std::unique_ptr<rules::Table> table_;
+    std::vector<rules::StageState> history_;
+    std::vector<engine::Sprite3D*> cardSprites_;  // owned by the card layer (and the card cache)
+    std::vector<bool> cardBusy_;
+    float cardScale_ = 1;
+    int initialTableCards_ = 0;
+    rules::StarScores starScores_;
+    int cardBackType_ = 1;
+    bool dealing_ = false;
+    bool ready_ = false;
+    bool settingsBarAllowed_ = true;
+    int jokerBonusCard_ = -1;
+    bool deckTouched_ = false;
+    int shuffleCount_ = 0;
+    int jokerCount_ = 0;
+    int undoCount_ = 0;
+    int fireworksCount_ = 0;
+
+    engine::Node* cardLayer_ = nullptr;
+    engine::Node* bonusLayer_ = nullptr;
+    GameUILayer* ui_ = nullptr;
+    AddReserveDialog* addReserveDialog_ = nullptr;
+    struct PerfectEffect {
+        engine::Node* node = nullptr;
+        engine::ActionTimeline* timeline = nullptr;
+    };
+    std::array<PerfectEffect, 4> perfectEffects_{};  // spade, heart, club, diamond
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
+
+    int tipState_ = kTipCounting;
+    float idleTime_ = 0;
+    float tipDelay_ = 5.0f;
+    int tipsShown_ = 0;
+
+    std::map<int, engine::TextAtlas*> extraScoreLabels_;
+    std::map<int, engine::Sprite*> extraGoldIcons_;
+
+    static GameLayer* current_;
+};

@@ -1,0 +1,253 @@
+// Card sprites, their looks and rest places, and the opening deal.
+
+#include <cmath>
+#include <string>
+
+#include "common/base/random.h"
+#include "common/sound.h"
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "hud/game_ui_layer.h"
+#include "table/cards_cache.h"
+#include "table/game_layer.h"
+#include "table/rules/scoring.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kDealSpeedUp = 4.0f;
+constexpr const char* kJokerBonusMesh = "a62";
+
+// What a card kind shows: its face ("a" + code), a mark mesh, and the red tint of the red key and lock.
+struct CardLook {
+    bool face = false;
+    int mark = 0;
+    bool red = false;
+};
+
+CardLook lookOf(int kind) {
+    switch (kind) {
+        case rules::kPlain:
+            return {true, 0, false};
+        case rules::kHiddenTwin:
+            return {false, 54, false};
+        case rules::kTwinCover:
+            return {false, 55, false};
+        case rules::kKey:
+            return {true, 57, false};
+        case rules::kLock:
+            return {false, 56, false};
+        case rules::kSpadeCard:
+            return {false, 59, false};
+        case rules::kHeartCard:
+            return {false, 60, false};
+        case rules::kClubCard:
+            return {false, 58, false};
+        case rules::kDiamondCard:
+            return {false, 61, false};
+        case rules::kRedKey:
+            return {true, 57, true};
+        case rules::kRedLock:
+            return {false, 56, true};
+        case rules::kBandaged:
+            return {true, 63, false};
+        case rules::kMossRoot:
+            return {true, 64, false};
+        case rules::kMossCovered:
+            return {true, 65, false};
+        case 16:
+            return {true, 66, false};
+        case 17:
+            return {true, 67, false};
+        default:
+            return {};  // kind 10 and unknown kinds show nothing but the card itself
+    }
+}
+
+void showMesh(engine::Sprite3D& sprite, int number) {
+    if (engine::Mesh* mesh = sprite.getMeshByName("a" + std::to_string(number))) mesh->setVisible(true);
+}
+
+Vec3 toEngine(rules::Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+}  // namespace
+
+Vec3 GameLayer::getPos(int index) const {
+    return toEngine(table_->restPosition(index));
+}
+
+Vec3 GameLayer::getRotate3D(int index) const {
+    return toEngine(table_->restRotation(index));
+}
+
+void GameLayer::updateModel(int index) {
+    engine::Sprite3D* sprite = cardSprite(index);
+    if (!sprite) return;
+    const rules::CardRecord& card = state().cards[index];
+    const CardLook look = lookOf(card.kind());
+    sprite->setColor(look.red ? engine::Color3B{255, 100, 100} : engine::kWhite);
+    for (engine::Mesh& mesh : sprite->getMeshes()) mesh.setVisible(false);
+    if (look.face) showMesh(*sprite, card.code());
+    if (look.mark) showMesh(*sprite, look.mark);
+    // The joker bonus stays marked until the card is taken, whatever else changes its look.
+    if (index == jokerBonusCard_) showMesh(*sprite, 62);
+}
+
+engine::RefPtr<engine::Sprite3D> GameLayer::createCard() {
+    auto sprite = engine::Sprite3D::create(table::CardsCache::kCardModel);
+    if (sprite) cardLayer_->addChild(sprite);
+    return sprite;
+}
+
+// Models come from the process-wide cache and may still carry the last level's actions and looks.
+void GameLayer::resetCardSprite(engine::Sprite3D* sprite) {
+    sprite->removeFromParent();
+    sprite->stopAllActions();
+    sprite->setVisible(true);
+    sprite->setOpacity(255);
+    cardLayer_->addChild(sprite);
+}
+
+void GameLayer::initS3D() {
+    const int n = state().cardCount();
+    jokerBonusCard_ = rules::pickJokerBonusCard(state(), level_, levelAttempts(), common::gameRandom());
+    cardSprites_.clear();
+    cardBusy_.assign(n, false);
+    const Vec2 stock = ui_->stockPosition();
+    for (int i = 0; i < n; ++i) {
+        engine::RefPtr<engine::Sprite3D> sprite = table::CardsCache::getInstance()->getCard(i, cardBackType_);
+        if (sprite) {
+            resetCardSprite(sprite);
+        } else {
+            engine::log("game: card model %d is not cached; making one", i);
+            sprite = createCard();
+            if (!sprite) return;
+        }
+        cardSprites_.push_back(sprite.get());
+        sprite->setTag(state().cards[i].code());
+        sprite->setRotation3D({0, 180, 0});
+        // All cards start stacked on the stock mark, the first record on top.
+        const float s = static_cast<float>(n - 1 - i);
+        sprite->setPosition3D({stock.x + s * 0.2f, stock.y - s * 0.3f, s * 5});
+        sprite->setScale(cardScale_);
+        updateModel(i);
+    }
+}
+
+void GameLayer::addCardSpritesForNewRecords() {
+    while (static_cast<int>(cardSprites_.size()) < state().cardCount()) {
+        engine::RefPtr<engine::Sprite3D> sprite = createCard();
+        if (!sprite) return;
+        const int index = static_cast<int>(cardSprites_.size());
+        cardSprites_.push_back(sprite.get());
+        cardBusy_.resize(cardSprites_.size(), false);
+        sprite->setTag(state().cards[index].code());
+        sprite->setScale(cardScale_);
+        updateModel(index);
+    }
+}
+
+void GameLayer::setBusy(int index, bool busy) {
+    if (index >= 0 && index < static_cast<int>(cardBusy_.size())) cardBusy_[index] = busy;
+}
+
+bool GameLayer::isBusy(int index) const {
+    return index >= 0 && index < static_cast<int>(cardBusy_.size()) && cardBusy_[index];
+}
+
+void GameLayer::markBusy(const std::vector<int>& cards) {
+    for (int card : cards) setBusy(card, true);
+}
+
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::settle(int index) {
+    return engine::CallFunc::create([this, index] {
+        if (engine::Sprite3D* sprite = cardSprite(index)) sprite->setPosition3D(getPos(index));
+        setBusy(index, false);
+    });
+}
+
+void GameLayer::dealCards() {
+    dealing_ = true;
+    cardBusy_.assign(cardBusy_.size(), false);
+    int lastTableCard = -1;
+    for (int i = 0; i < state().cardCount(); ++i) {
+        if (state().cards[i].onTable()) lastTableCard = i;
+    }
+    if (lastTableCard < 0) {
+        finishDeal();
+        return;
+    }
+    const Vec2 stock = ui_->stockPosition();
+    engine::FiniteTimeActions queue;
+    for (int i = 0; i <= lastTableCard; ++i) {
+        if (!state().cards[i].onTable()) continue;
+        const float f = 12.0f / static_cast<float>(i + 12);
+        queue.push_back(engine::CallFunc::create([this, i, stock, lastTableCard] {
+            cardSprite(i)->runAction(dealFlight(i, stock, i == lastTableCard));
+        }));
+        if (i != lastTableCard) queue.push_back(engine::DelayTime::create(0.3f * f));
+    }
+    runOnLayer(std::move(queue));
+}
+
+// The card flies from the stock a little past its place, spinning, and settles onto it; later cards
+// fly faster, so a big table does not take long to deal.
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::dealFlight(int index, Vec2 stock, bool last) {
+    const Vec3 place = getPos(index);
+    const Vec3 rotation = getRotate3D(index);
+    const Vec2 offset{place.x - stock.x, place.y - stock.y};
+    const float length = std::hypot(offset.x, offset.y);
+    const Vec2 direction = length > 0 ? offset * (1 / length) : Vec2{};
+    const float f = 12.0f / static_cast<float>(index + 12);
+    const float flight = length / 1000 * f;
+    const Vec3 beyond{place.x + 10 * direction.x, place.y + 10 * direction.y, rules::kFlightHeight};
+    engine::Sprite3D* sprite = cardSprite(index);
+    return engine::Sequence::create({
+        engine::CallFunc::create([this, index, sprite] {
+            common::playSound("sound/Setcard");
+            setBusy(index, true);
+            sprite->setPositionZ(rules::kFlightHeight);
+        }),
+        engine::Spawn::create({
+            engine::MoveTo::create(flight, beyond),
+            engine::EaseSineOut::create(engine::RotateBy::create(flight, Vec3{0, 0, rotation.z + 365})),
+            engine::ScaleTo::create(0.1f * f, cardScale_ * 1.06f),
+        }),
+        engine::Spawn::create({
+            engine::MoveTo::create(0.15f * f, Vec3{place.x, place.y, rules::kFlightHeight}),
+            engine::RotateTo::create(0.15f * f, rotation),
+        }),
+        engine::ScaleTo::create(0.35f * f, cardScale_),
+        settle(index),
+        engine::CallFunc::create([this, last] {
+            if (last) finishDeal();
+        }),
+    });
+}
+
+void GameLayer::finishDeal() {
+    dealing_ = false;
+    ready_ = true;
+    engine::Director::getInstance()->setTimeScale(1.0f);
+    common::playSoundEffect("sound/send_one");
+    const std::vector<int> flipped = table_->updateCardFlipData();
+    markBusy(flipped);
+    updateCardFlipSp(flipped);
+    table_->calculatetip();
+    logHint();
+    restartHintTimer();
+}
+
+void GameLayer::speedUpDeal() {
+    engine::Director::getInstance()->setTimeScale(kDealSpeedUp);
+}
+
+void GameLayer::runOnLayer(engine::FiniteTimeActions steps) {
+    if (steps.empty()) return;
+    runAction(engine::Sequence::create(std::move(steps)));
+}

@@ -1,0 +1,146 @@
+// The stock, the waste and reserve piles, and the dialog that sells a turnover or a second slot.
+
+#include "common/profile.h"
+#include "common/sound.h"
+#include "engine/core/actions.h"
+#include "engine/core/notification_center.h"
+#include "host/host_bridge.h"
+#include "hud/game_ui_layer.h"
+#include "table/add_reserve_dialog.h"
+#include "table/game_layer.h"
+
+using engine::Vec3;
+
+namespace {
+
+constexpr int kAddReservePrice = 50;
+// Profiles made since the first-run defaults hold version 7: they are never offered turnovers.
+constexpr int kLastVersionOfferingTurnovers = 6;
+
+}  // namespace
+
+void GameLayer::flipboxstack() {
+    common::playSoundEffect("sound/PickCard");
+    // Guides 1 and 6 hide here (without counting a removal) once they exist.
+    deckTouched_ = true;
+    const rules::DrawResult draw = table_->flipboxstack();
+    if (!draw.done) return;
+    putDown(draw.dropped);
+    updateCardsNumState();
+    if (draw.missedPair) checkmisscard();
+    logHint();
+    restartHintTimer();
+    // A stuck table (draw.outOfMoves) points at a booster through guides 2 and 4 once they exist.
+    animateDraw(draw.toWaste);
+    animateDraw(draw.toReserve);
+}
+
+void GameLayer::animateDraw(int index) {
+    engine::Sprite3D* sprite = cardSprite(index);
+    if (!sprite) return;
+    const Vec3 place = getPos(index);
+    sprite->setPositionZ(rules::kFlightHeight);
+    sprite->stopAllActions();
+    setBusy(index, true);
+    sprite->runAction(engine::Sequence::create({
+        engine::Spawn::create({
+            engine::MoveTo::create(0.3f, Vec3{place.x, place.y, rules::kFlightHeight}),
+            engine::RotateTo::create(0.3f, getRotate3D(index)),
+            engine::ScaleTo::create(0.2f, cardScale_ * 1.06f),
+        }),
+        engine::ScaleTo::create(0.05f, cardScale_),
+        settle(index),
+    }));
+}
+
+void GameLayer::resetboxstack() {
+    if (state().turnoversLeft <= 0) return;
+    common::playSoundEffect("sound/Button");
+    const rules::TurnoverResult turnover = table_->resetboxstack();
+    if (!turnover.done) return;
+    putDown(turnover.dropped);
+    ui_->changeRefreshNum(state().turnoversLeft);
+    updateCardsNumState();
+    if (turnover.missedPair) checkmisscard();
+    logHint();
+    restartHintTimer();
+    // The reserve cards travel further, so they take twice as long.
+    for (int card : turnover.fromWaste) turnBackToStock(card, 0.2f);
+    for (int card : turnover.fromReserve) turnBackToStock(card, 0.4f);
+}
+
+void GameLayer::turnBackToStock(int index, float seconds) {
+    engine::Sprite3D* sprite = cardSprite(index);
+    if (!sprite) return;
+    setBusy(index, true);
+    sprite->stopAllActions();
+    sprite->runAction(engine::Sequence::create({
+        engine::Spawn::create({
+            engine::MoveTo::create(seconds, getPos(index)),
+            engine::RotateTo::create(seconds, getRotate3D(index)),
+            engine::ScaleTo::create(seconds, cardScale_),
+        }),
+        settle(index),
+    }));
+}
+
+// The player drew although a pair lay open: the hint pair shakes (guide 3 then points at undo).
+void GameLayer::checkmisscard() {
+    common::playSoundEffect("sound/should_undo");
+    ui_->cardshake(cardSprite(state().tipSecond));
+    ui_->cardshake(cardSprite(state().tipFirst));
+}
+
+void GameLayer::showAddReserveNode(int mode) {
+    if (!addReserveDialog_) return;
+    const int version = common::getDefaultInt(common::key::kVersion);
+    if (mode == AddReserveDialog::kTurnover && version > kLastVersionOfferingTurnovers) return;
+    addReserveDialog_->show(mode, kAddReservePrice);
+}
+
+void GameLayer::hideAddReserveNode() {
+    if (addReserveDialog_) addReserveDialog_->hide();
+}
+
+void GameLayer::onBtnBuyAddReserveTouch() {
+    if (!addReserveDialog_) return;
+    const bool paid = paygold(kAddReservePrice);
+    if (addReserveDialog_->mode() == AddReserveDialog::kReserveSlot) {
+        if (!paid) {
+            sendStatistics("game_add_extra_buy_nomoney");
+            common::playSoundEffect("sound/CantPick");
+            return;
+        }
+        common::playSoundEffect("sound/buy_items");
+        table_->setReserveSlots(2);
+        ui_->hideAddExtraButton();
+        hideAddReserveNode();
+        sendStatistics("game_add_extra_buy_success");
+        return;
+    }
+    if (!paid) {
+        common::playSoundEffect("sound/CantPick");
+        return;
+    }
+    common::playSoundEffect("sound/buy_items");
+    table_->addTurnover();
+    ui_->changeRefreshNum(state().turnoversLeft);
+    // Guides 2 and 4 hide here once they exist.
+    hideAddReserveNode();
+}
+
+void GameLayer::onBtnCloseAddReserveNodeTouch() {
+    common::playSoundEffect("sound/Button");
+    hideAddReserveNode();
+}
+
+bool GameLayer::paygold(int coins) {
+    const int gold = common::getDefaultInt(common::key::kGold);
+    if (gold < coins) {
+        engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
+        return false;
+    }
+    common::setDefaultInt(common::key::kGold, gold - coins);
+    ui_->showGold();
+    return true;
+}

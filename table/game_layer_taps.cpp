@@ -1,0 +1,281 @@
+// Taps on the table and the removals they lead to: the rules decide, this shows what they did.
+
+#include <vector>
+
+#include "common/sound.h"
+#include "engine/core/actions.h"
+#include "engine/core/log.h"
+#include "hud/game_ui_layer.h"
+#include "table/game_layer.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kLift = 8;  // a selected card rises this far
+constexpr float kSelectionFrameFade = 0.5f;
+
+}  // namespace
+
+void GameLayer::handleTouchBegan(Vec2 location) {
+    if (dealing_) {
+        speedUpDeal();
+        return;
+    }
+    // Tutorial guide 3 will also hold the table still here while it shows.
+    if (!ready_) return;
+    const Vec2 point = cardLayer_->convertToNodeSpace(location);
+    const rules::TapTarget target = table_->tapTarget({point.x, point.y}, cardBusy_);
+    switch (target.kind) {
+        case rules::TapTarget::Kind::TableCard:
+        case rules::TapTarget::Kind::PileTop:
+            // While guide 1 or 6 shows, only the hinted cards will be taken here.
+            selectclick(target.index);
+            break;
+        case rules::TapTarget::Kind::MossCard:
+            break;
+        case rules::TapTarget::Kind::Stock:
+            flipboxstack();
+            break;
+        case rules::TapTarget::Kind::EmptyStock:
+            if (state().turnoversLeft > 0) {
+                resetboxstack();
+            } else {
+                showAddReserveNode(1);
+            }
+            break;
+        case rules::TapTarget::Kind::Nothing:
+            clearSelected();
+            break;
+    }
+}
+
+void GameLayer::selectclick(int index) {
+    common::playSoundEffect("sound/focus");
+    const rules::SelectResult result = table_->selectclick(index);
+    putDown(result.dropped);
+    switch (result.action) {
+        case rules::SelectResult::Action::Selected:
+        case rules::SelectResult::Action::Reselected:
+            liftCard(index);
+            break;
+        case rules::SelectResult::Action::Removed:
+            showRemoval(result.removal);
+            break;
+        case rules::SelectResult::Action::Ignored:
+            engine::log("select index %d", index);
+            break;
+    }
+}
+
+void GameLayer::liftCard(int index) {
+    engine::Sprite3D* sprite = cardSprite(index);
+    if (!sprite) return;
+    const Vec3 rest = getPos(index);
+    sprite->stopAllActions();
+    sprite->setPosition3D(rest);
+    sprite->setScale(cardScale_);
+    sprite->runAction(engine::EaseSineOut::create(engine::Spawn::create({
+        engine::MoveTo::create(0.2f, Vec3{rest.x, rest.y + kLift, rules::kFlightHeight}),
+        engine::ScaleTo::create(0.2f, cardScale_ * 1.06f),
+    })));
+    ui_->showCLtoSp3D(sprite, kSelectionFrameFade);
+}
+
+void GameLayer::clearSelected() {
+    putDown(table_->clearSelected());
+}
+
+void GameLayer::putDown(const std::array<int, 2>& dropped) {
+    for (int index : dropped) putDown(index);
+}
+
+void GameLayer::putDown(int index) {
+    engine::Sprite3D* sprite = cardSprite(index);
+    if (!sprite) return;
+    sprite->stopAllActions();
+    ui_->hideCLtoSp3D(sprite, 0.2f);
+    sprite->runAction(engine::Spawn::create({
+        engine::MoveTo::create(0.15f, getPos(index)),
+        engine::ScaleTo::create(0.15f, cardScale_),
+    }));
+}
+
+void GameLayer::showRemoval(const rules::RemovalResult& removal) {
+    if (removal.first < 0) return;
+    addCardSpritesForNewRecords();
+    // Guides 1 and 6 count this removal here once they exist.
+    const int lifted = removal.first != removal.second ? removal.first : -1;
+    if (lifted >= 0) ui_->hideCLtoSp3D(cardSprite(lifted), 0.2f);
+    if (removal.transformed >= 0) {
+        showTransform(removal);
+    } else {
+        showMatch(removal);
+    }
+    afterRemoval(removal);
+}
+
+// The point a match's effects start from: just above the second card, in flight height.
+Vec3 GameLayer::effectPointOf(int index) const {
+    engine::Sprite3D* sprite = cardSprite(index);
+    if (!sprite) return {};
+    const Vec3 at = sprite->getPosition3D();
+    return {at.x, at.y + kLift, rules::kFlightHeight};
+}
+
+bool GameLayer::keepsBandage(const rules::RemovalResult& removal, int index) const {
+    const int kept = removal.special.bandagesKept;
+    if (index < 0 || kept < 0) return false;
+    if (kept == 2) return index == removal.first || index == removal.second;
+    return index == (kept == 0 ? removal.first : removal.second);
+}
+
+void GameLayer::showMatch(const rules::RemovalResult& removal) {
+    const int a = removal.first;
+    const int b = removal.second >= 0 ? removal.second : removal.first;
+    const Vec3 effectPoint = effectPointOf(b);
+    useExtraBonuses(removal);
+    showScoreChange(removal);
+    playMatchSound(removal);
+    showInstantLooks(removal);
+    markBusy(removal.special.flipped);
+
+    const bool joker = rules::isJokerTitle(removal.title);
+    engine::FiniteTimeActions steps;
+    // A lone king leaves once, as the second card.
+    const std::vector<int> leaving = a == b ? std::vector<int>{b} : std::vector<int>{a, b};
+    for (int card : leaving) {
+        steps.push_back(engine::CallFunc::create([this, removal, card, b, effectPoint, joker] {
+            engine::Sprite3D* sprite = cardSprite(card);
+            if (!sprite) return;
+            sprite->stopAllActions();
+            sprite->runAction(joker ? jokerMatchMove(removal, card)
+                                    : leaveTable(card, card == b, effectPoint));
+        }));
+    }
+    if (removal.stockCopy >= 0) {
+        steps.push_back(engine::CallFunc::create([this, removal, effectPoint] {
+            const int bandaged = keepsBandage(removal, removal.first) ? removal.first : removal.second;
+            if (engine::Sprite3D* copy = cardSprite(removal.stockCopy)) {
+                copy->runAction(bandageStockCopy(removal.stockCopy, bandaged, effectPoint));
+            }
+        }));
+    }
+    steps.push_back(engine::DelayTime::create(0.2f));
+    for (auto& step : lockSteps(removal.special.locksOpened)) steps.push_back(step);
+    steps.push_back(twinAndFlipSteps(removal.special));
+    runOnLayer(std::move(steps));
+}
+
+// A removed card flies off to the left, turning face down; the second card of a pair first rises to
+// the effect point. A bandaged card that stays only loses its bandage and goes back to its place.
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::leaveTable(int index, bool risesFirst, Vec3 effectPoint) {
+    if (state().cards[index].onTable()) return backToRest(index);
+    engine::FiniteTimeActions steps;
+    if (risesFirst) {
+        steps.push_back(engine::Spawn::create({
+            engine::MoveTo::create(0.1f, effectPoint),
+            engine::ScaleTo::create(0.1f, cardScale_ * 1.06f),
+        }));
+    }
+    steps.push_back(flyAway(index));
+    return engine::Sequence::create(std::move(steps));
+}
+
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::flyAway(int index) {
+    const Vec3 rotation = getRotate3D(index);
+    const rules::Vec3 away = rules::kMatchedAwayPosition;
+    return engine::Sequence::create({
+        engine::Spawn::create({
+            engine::MoveTo::create(0.8f, Vec3{away.x, away.y, away.z}),
+            engine::RotateTo::create(0.4f, rotation),
+        }),
+        engine::CallFunc::create([this, index] { cardSprite(index)->setScale(cardScale_); }),
+    });
+}
+
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::backToRest(int index) {
+    return engine::Spawn::create({
+        engine::MoveTo::create(0.15f, getPos(index)),
+        engine::RotateTo::create(0.15f, getRotate3D(index)),
+        engine::ScaleTo::create(0.15f, cardScale_),
+    });
+}
+
+// In a joker match the joker is used up; its partner goes back on top of the stock, or, when it was
+// bandaged, stays on the table and a copy of it goes to the stock instead.
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::jokerMatchMove(const rules::RemovalResult& removal,
+                                                                   int index) {
+    if (index == removal.returnedToStock) {
+        setBusy(index, true);
+        return flyToStock(index, 0.3f);
+    }
+    if (state().cards[index].onTable()) return backToRest(index);
+    return flyAway(index);
+}
+
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::flyToStock(int index, float seconds) {
+    const Vec3 place = getPos(index);
+    return engine::Sequence::create({
+        engine::Spawn::create({
+            engine::MoveTo::create(seconds, Vec3{place.x, place.y, rules::kFlightHeight}),
+            engine::RotateTo::create(seconds, getRotate3D(index)),
+            engine::ScaleTo::create(seconds, cardScale_),
+        }),
+        settle(index),
+    });
+}
+
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::bandageStockCopy(int copy, int bandaged,
+                                                                     Vec3 effectPoint) {
+    engine::Sprite3D* sprite = cardSprite(copy);
+    if (engine::Sprite3D* original = cardSprite(bandaged)) {
+        sprite->setPosition3D(original->getPosition3D());
+        sprite->setRotation3D(original->getRotation3D());
+    }
+    sprite->setScale(cardScale_ * 1.06f);
+    setBusy(copy, true);
+    return engine::Sequence::create({engine::MoveTo::create(0.1f, effectPoint), flyToStock(copy, 0.3f)});
+}
+
+void GameLayer::showTransform(const rules::RemovalResult& removal) {
+    const int plain = removal.absorbed;
+    const int suitCard = removal.transformed;
+    markBusy(removal.special.flipped);
+    setBusy(suitCard, true);
+    engine::Sprite3D* plainSprite = cardSprite(plain);
+    engine::Sprite3D* suitSprite = cardSprite(suitCard);
+    if (!plainSprite || !suitSprite) return;
+    const Vec3 from = plainSprite->getPosition3D();
+    const Vec3 target = getPos(suitCard);
+    constexpr float kAbove = kLift + 50;
+    plainSprite->stopAllActions();
+    plainSprite->runAction(engine::Sequence::create({
+        engine::Spawn::create({
+            engine::MoveTo::create(0.1f, Vec3{from.x, from.y + kAbove, rules::kFlightHeight}),
+            engine::ScaleTo::create(0.1f, cardScale_ * 1.06f),
+        }),
+        engine::MoveTo::create(0.3f, Vec3{target.x, target.y + kAbove, rules::kFlightHeight}),
+        engine::CallFunc::create([this, plainSprite, suitCard] {
+            updateModel(suitCard);
+            plainSprite->setVisible(false);
+            setBusy(suitCard, false);
+        }),
+    }));
+    runOnLayer({engine::DelayTime::create(0.4f + 0.2f), twinAndFlipSteps(removal.special)});
+}
+
+void GameLayer::afterRemoval(const rules::RemovalResult& removal) {
+    updateCardsNumState();
+    logHint();
+    restartHintTimer();
+    if (removal.levelCleared) {
+        settingsBarAllowed_ = false;
+        ready_ = false;
+        // The run-off of the pile cards and the result dialog (endGame) come with the end of level.
+        engine::log("game: level %d cleared, score %d", level_, state().score);
+        return;
+    }
+    // A stuck table (removal.outOfMoves) points at a booster through guides 2 and 4 once they exist.
+}

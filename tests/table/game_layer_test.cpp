@@ -1,0 +1,258 @@
+// The card table end to end, headless: a small level with a fixed deck, played by taps through the
+// event dispatcher as a player would, checked on the table state and on what the display shows.
+// The rules themselves are tested in tests/table/rules.
+
+#include "table/game_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "common/base/random.h"
+#include "common/profile.h"
+#include "engine/core/director.h"
+#include "engine/core/file_utils.h"
+#include "engine/core/notification_center.h"
+#include "engine/core/test_driver.h"
+#include "engine/studio/cs_loader.h"
+#include "hud/display_text.h"
+#include "hud/game_ui_layer.h"
+#include "level/level_file.h"
+#include "level/level_tables.h"
+#include "table/cards_cache.h"
+#include "tests/common/profile_fixture.h"
+
+namespace {
+
+constexpr int kLevel = 5;  // past the quick hints of the first levels, before the card bonuses
+// Three cards side by side: the 5 of spades and 8 of hearts pair, the king of clubs leaves alone.
+// The stock holds the 8 of clubs (it pairs with the 5 of spades too) on top of the queen of spades.
+constexpr const char* kDeck = "{1, 5, 21, 39, 34, 12,}";
+constexpr int kSpadeFive = 0;
+constexpr int kHeartEight = 1;
+constexpr int kClubKing = 2;
+constexpr int kStockTop = 3;
+constexpr int kStockBottom = 4;
+// The deal waits a second, then each card flies in well under a second.
+constexpr double kDealSeconds = 4.0;
+
+void setThreeCardLevel() {
+    level::LevelRows& rows = level::LevelTables::instance().mutableRows(kLevel);
+    rows = level::LevelRows{};
+    auto set = [&](int record, int field, int value) {
+        rows.layout[record * level::kRecordFields + field] = value;
+    };
+    const int xs[] = {400, 640, 880};
+    for (int i = 0; i < 3; ++i) {
+        set(i + 1, level::kFieldKind, 1);
+        set(i + 1, level::kFieldLayer, 1);
+        set(i + 1, level::kFieldY, 400);
+        set(i + 1, level::kFieldX, xs[i]);
+    }
+    rows.stage[level::kStageTurnovers] = 1;
+    rows.stage[level::kStageStar1] = 10;
+    rows.stage[level::kStageStar2] = 20;
+    rows.stage[level::kStageStar3] = 30;
+}
+
+class GameLayerTest : public common::testing::ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        savedSearchPaths_ = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->addSearchPath(std::string(SOLITAIRE_SOURCE_DIR) + "/res");
+        engine::FileUtils::getInstance()->addSearchPath(SOLITAIRE_GENERATED_RES, true);
+        engine::CSLoader::purgeCache();
+        engine::Director::reset();
+        while (!table::CardsCache::getInstance()->initOneCard(1)) {
+        }
+        savedRows_ = level::LevelTables::instance().rows(kLevel);
+        setThreeCardLevel();
+        level::ConvertStageData::getInstance()->setFileLoader(
+            [](const std::string& name) -> std::optional<std::string> {
+                if (name != level::levelFileName(kLevel)) return std::nullopt;
+                return level::scrambleLevelText(kDeck);
+            });
+        common::gameRandom().seed(11);
+    }
+
+    void TearDown() override {
+        engine::Director::reset();
+        engine::NotificationCenter::getInstance()->clear();
+        level::ConvertStageData::getInstance()->setFileLoader(nullptr);
+        level::LevelTables::instance().mutableRows(kLevel) = savedRows_;
+        engine::CSLoader::purgeCache();
+        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+        ProfileTest::TearDown();
+    }
+
+    GameLayer& startLevel() {
+        auto scene = GameLayer::createScene(kLevel, false, false, false, true);
+        EXPECT_TRUE(scene);
+        engine::Director::getInstance()->runWithScene(scene);
+        return *GameLayer::current();
+    }
+
+    GameLayer& dealtLevel() {
+        GameLayer& game = startLevel();
+        driver_.advance(kDealSeconds);
+        return game;
+    }
+
+    void tapCard(const GameLayer& game, int index) { driver_.tapAt(game.cardScreenPosition(index)); }
+
+    std::string shown(const char* name) const { return displayText(driver_.find("*/" + std::string(name))); }
+
+    engine::TestDriver driver_;
+
+  private:
+    std::vector<std::string> savedSearchPaths_;
+    level::LevelRows savedRows_;
+};
+
+TEST_F(GameLayerTest, TheDealEndsWithTheTableReadyAndTheUncoveredCardsFaceUp) {
+    GameLayer& game = startLevel();
+    EXPECT_FALSE(game.isReady());
+    EXPECT_EQ(shown("num_cards"), "2");
+    EXPECT_EQ(shown("num_turn"), "1");
+    EXPECT_EQ(shown("num_score"), "0000");
+
+    driver_.advance(kDealSeconds);
+    EXPECT_TRUE(game.isReady());
+    EXPECT_FALSE(game.isDealing());
+    for (int card : {kSpadeFive, kHeartEight, kClubKing}) {
+        EXPECT_TRUE(game.state().cards[card].faceUp()) << "card " << card;
+        const engine::Vec3 at = game.cardSprite(card)->getPosition3D();
+        EXPECT_EQ(at, game.getPos(card)) << "card " << card;
+        EXPECT_EQ(game.cardSprite(card)->getRotation3D(), engine::Vec3(0, 0, 0)) << "card " << card;
+    }
+    EXPECT_EQ(game.cardScreenPosition(kHeartEight), engine::Vec2(640, 400));
+}
+
+TEST_F(GameLayerTest, ATouchDuringTheDealOnlySpeedsItUp) {
+    GameLayer& game = startLevel();
+    driver_.advance(1.2);
+    driver_.tapAt(game.cardScreenPosition(kSpadeFive));
+    EXPECT_EQ(engine::Director::getInstance()->getTimeScale(), 4.0f);
+    EXPECT_EQ(game.firstSelected(), -1);
+    driver_.advance(1.0);  // four times faster: the rest of the deal is over
+    EXPECT_TRUE(game.isReady());
+    EXPECT_EQ(engine::Director::getInstance()->getTimeScale(), 1.0f);
+}
+
+TEST_F(GameLayerTest, ATapSelectsAndLiftsTheCardAndATapBesideDropsIt) {
+    GameLayer& game = dealtLevel();
+    tapCard(game, kSpadeFive);
+    EXPECT_EQ(game.firstSelected(), kSpadeFive);
+    driver_.advance(0.3);
+    const engine::Vec3 lifted = game.cardSprite(kSpadeFive)->getPosition3D();
+    EXPECT_EQ(lifted, engine::Vec3(400, 408, 900));
+    auto* display = dynamic_cast<GameUILayer*>(driver_.find("*/game_all")->getParent()->getParent());
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->selectionFrameCount(), 1u);
+
+    driver_.tapAt({640, 600});  // nothing there
+    EXPECT_EQ(game.firstSelected(), -1);
+    driver_.advance(0.3);
+    EXPECT_EQ(game.cardSprite(kSpadeFive)->getPosition3D(), game.getPos(kSpadeFive));
+    EXPECT_EQ(display->selectionFrameCount(), 0u);
+}
+
+TEST_F(GameLayerTest, APairLeavesTheTableAndTheScoreShowsWhenItsNumberArrives) {
+    GameLayer& game = dealtLevel();
+    tapCard(game, kSpadeFive);
+    tapCard(game, kHeartEight);
+    EXPECT_EQ(game.state().cards[kSpadeFive].location(), rules::kMatched);
+    EXPECT_EQ(game.state().cards[kHeartEight].location(), rules::kMatched);
+    EXPECT_EQ(game.state().score, 5);
+    EXPECT_EQ(game.historySize(), 1u);
+    EXPECT_EQ(game.firstSelected(), -1);
+
+    driver_.advance(1.0);  // the number is still flying
+    EXPECT_EQ(shown("num_score"), "0000");
+    driver_.advance(3.0);
+    EXPECT_EQ(shown("num_score"), "0005");
+    EXPECT_EQ(game.cardSprite(kHeartEight)->getPosition3D(), engine::Vec3(-300, 640, 900));
+}
+
+TEST_F(GameLayerTest, TheLastTableCardEndsTheLevelAndTheTableTakesNoMoreTaps) {
+    GameLayer& game = dealtLevel();
+    tapCard(game, kSpadeFive);
+    tapCard(game, kHeartEight);
+    tapCard(game, kClubKing);  // a king leaves at once
+    EXPECT_EQ(game.state().tableCount, 0);
+    EXPECT_FALSE(game.isReady());
+    EXPECT_FALSE(game.isSettingsBarAllowed());
+
+    driver_.tapAt(game.stockScreenPosition());
+    EXPECT_EQ(game.state().stockCount, 2);
+}
+
+TEST_F(GameLayerTest, ADrawTurnsTheStockTopOntoTheWaste) {
+    GameLayer& game = dealtLevel();
+    tapCard(game, kSpadeFive);
+    driver_.tapAt(game.stockScreenPosition());
+    EXPECT_EQ(game.firstSelected(), -1);
+    EXPECT_EQ(game.state().cards[kStockTop].location(), rules::kOnWaste);
+    EXPECT_EQ(game.state().stockCount, 1);
+    EXPECT_EQ(shown("num_cards"), "1");
+    EXPECT_EQ(game.historySize(), 1u);
+
+    driver_.advance(0.5);
+    engine::Sprite3D* drawn = game.cardSprite(kStockTop);
+    EXPECT_EQ(drawn->getPosition3D(), game.getPos(kStockTop));
+    EXPECT_EQ(drawn->getRotation3D(), engine::Vec3(0, 0, 0));
+}
+
+TEST_F(GameLayerTest, TheWasteTopPairsWithATableCard) {
+    GameLayer& game = dealtLevel();
+    driver_.tapAt(game.stockScreenPosition());
+    driver_.advance(0.5);
+    tapCard(game, kStockTop);
+    EXPECT_EQ(game.firstSelected(), kStockTop);
+    tapCard(game, kSpadeFive);  // two black cards of different suits: a chain of one
+    EXPECT_EQ(game.state().cards[kStockTop].location(), rules::kMatched);
+    EXPECT_EQ(game.state().wasteCount, 0);
+    EXPECT_EQ(game.state().score, 10);
+    EXPECT_EQ(game.state().comboChain, -1);
+    driver_.advance(4.0);
+    EXPECT_EQ(shown("num_score"), "0010");
+    EXPECT_EQ(shown("num_black"), "1");
+    EXPECT_TRUE(driver_.find("*/num_black")->isVisible());
+}
+
+TEST_F(GameLayerTest, ATurnoverBringsThePilesBackAndCountsDown) {
+    GameLayer& game = dealtLevel();
+    driver_.tapAt(game.stockScreenPosition());
+    driver_.tapAt(game.stockScreenPosition());
+    driver_.advance(0.5);
+    EXPECT_EQ(game.state().stockCount, 0);
+
+    driver_.tapAt(game.stockScreenPosition());
+    EXPECT_EQ(game.state().stockCount, 2);
+    EXPECT_EQ(game.state().turnoversLeft, 0);
+    EXPECT_EQ(shown("num_turn"), "0");
+    EXPECT_EQ(shown("num_cards"), "2");
+    driver_.advance(0.5);
+    EXPECT_EQ(game.cardSprite(kStockTop)->getPosition3D(), game.getPos(kStockTop));
+    EXPECT_EQ(game.cardSprite(kStockTop)->getRotation3D(), engine::Vec3(0, 180, 0));
+}
+
+TEST_F(GameLayerTest, WithoutTurnoversANewProfileIsOfferedNone) {
+    GameLayer& game = dealtLevel();
+    for (int tap = 0; tap < 5; ++tap) {  // two draws, the turnover, two draws
+        driver_.tapAt(game.stockScreenPosition());
+        driver_.advance(0.5);
+    }
+    EXPECT_EQ(game.state().turnoversLeft, 0);
+    EXPECT_EQ(game.state().stockCount, 0);
+    driver_.tapAt(game.stockScreenPosition());
+    EXPECT_FALSE(game.isAddReserveDialogOpen());
+
+    common::setDefaultInt(common::key::kVersion, 6);  // a profile older than the first-run defaults
+    driver_.tapAt(game.stockScreenPosition());
+    EXPECT_TRUE(game.isAddReserveDialogOpen());
+}
+
+}  // namespace
