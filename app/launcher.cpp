@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/app_delegate.h"
+#include "app/loading_layer.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
@@ -13,6 +14,7 @@
 #include "engine/desktop/sdl_window.h"
 #include "engine/services/profile_dir.h"
 #include "level/level_tables.h"
+#include "table/game_layer.h"
 
 namespace app {
 
@@ -42,6 +44,9 @@ void loadLevelTables() {
 bool startGame(const CommandLine& line) {
     engine::openProfileDir(engine::chooseProfileDir(line.profileDir));
     loadLevelTables();
+    // Until the level map exists, the loading screen hands over to the level of the command line.
+    LoadingLayer::setNextScene(
+        [level = line.level] { return GameLayer::createScene(level, false, false, false, false); });
     return AppDelegate::applicationDidFinishLaunching();
 }
 
