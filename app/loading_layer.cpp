@@ -28,9 +28,9 @@ engine::RefPtr<engine::Scene> makeNextScene() {
 }  // namespace
 
 engine::RefPtr<engine::Scene> LoadingLayer::createScene() {
-    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     engine::RefPtr<LoadingLayer> layer = create();
     if (!layer) return nullptr;
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     scene->addChild(layer);
     return scene;
 }
