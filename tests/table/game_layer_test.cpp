@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -37,18 +38,22 @@ constexpr int kStockBottom = 4;
 // The deal waits a second, then each card flies in well under a second.
 constexpr double kDealSeconds = 4.0;
 
-void setThreeCardLevel() {
+struct LevelCard {
+    int kind;
+    int x;
+    int y;
+};
+
+void setLevel(std::initializer_list<LevelCard> cards) {
     level::LevelRows& rows = level::LevelTables::instance().mutableRows(kLevel);
     rows = level::LevelRows{};
-    auto set = [&](int record, int field, int value) {
-        rows.layout[record * level::kRecordFields + field] = value;
-    };
-    const int xs[] = {400, 640, 880};
-    for (int i = 0; i < 3; ++i) {
-        set(i + 1, level::kFieldKind, 1);
-        set(i + 1, level::kFieldLayer, 1);
-        set(i + 1, level::kFieldY, 400);
-        set(i + 1, level::kFieldX, xs[i]);
+    int record = 0;
+    for (const LevelCard& card : cards) {
+        int* fields = &rows.layout[++record * level::kRecordFields];
+        fields[level::kFieldKind] = card.kind;
+        fields[level::kFieldLayer] = 1;
+        fields[level::kFieldX] = card.x;
+        fields[level::kFieldY] = card.y;
     }
     rows.stage[level::kStageTurnovers] = 1;
     rows.stage[level::kStageStar1] = 10;
@@ -68,12 +73,8 @@ class GameLayerTest : public common::testing::ProfileTest {
         while (!table::CardsCache::getInstance()->initOneCard(1)) {
         }
         savedRows_ = level::LevelTables::instance().rows(kLevel);
-        setThreeCardLevel();
-        level::ConvertStageData::getInstance()->setFileLoader(
-            [](const std::string& name) -> std::optional<std::string> {
-                if (name != level::levelFileName(kLevel)) return std::nullopt;
-                return level::scrambleLevelText(kDeck);
-            });
+        setLevel({{rules::kPlain, 400, 400}, {rules::kPlain, 640, 400}, {rules::kPlain, 880, 400}});
+        useDeck(kDeck);
         common::gameRandom().seed(11);
     }
 
@@ -85,6 +86,14 @@ class GameLayerTest : public common::testing::ProfileTest {
         engine::CSLoader::purgeCache();
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
         ProfileTest::TearDown();
+    }
+
+    static void useDeck(std::string deck) {
+        level::ConvertStageData::getInstance()->setFileLoader(
+            [deck](const std::string& name) -> std::optional<std::string> {
+                if (name != level::levelFileName(kLevel)) return std::nullopt;
+                return level::scrambleLevelText(deck);
+            });
     }
 
     GameLayer& startLevel() {
@@ -253,6 +262,63 @@ TEST_F(GameLayerTest, WithoutTurnoversANewProfileIsOfferedNone) {
     common::setDefaultInt(common::key::kVersion, 6);  // a profile older than the first-run defaults
     driver_.tapAt(game.stockScreenPosition());
     EXPECT_TRUE(game.isAddReserveDialogOpen());
+}
+
+// What the special-card rules changed shows on the cards once the animations are over.
+TEST_F(GameLayerTest, AnOpenedLockAndATransformedSuitCardShowTheirNewFaces) {
+    setLevel({{rules::kLock, 400, 400},
+              {rules::kKey, 640, 400},
+              {rules::kPlain, 880, 400},
+              {rules::kSpadeCard, 640, 230},
+              {rules::kPlain, 880, 230}});
+    useDeck("{1, 2, 5, 21, 7, 34, 12,}");  // the suit card takes no value: the 7 of spades goes to card 4
+    constexpr int kLock = 0, kKey = 1, kHeartEight = 2, kSuitCard = 3, kSpadeSeven = 4;
+    GameLayer& game = dealtLevel();
+    auto showsMesh = [&](int card, const char* mesh) {
+        return game.cardSprite(card)->getMeshByName(mesh)->isVisible();
+    };
+    EXPECT_TRUE(showsMesh(kLock, "a56"));
+    EXPECT_TRUE(showsMesh(kKey, "a57"));
+
+    tapCard(game, kKey);
+    tapCard(game, kHeartEight);
+    driver_.advance(2.0);
+    EXPECT_EQ(game.state().cards[kLock].kind(), rules::kPlain);
+    EXPECT_TRUE(showsMesh(kLock, "a2"));
+    EXPECT_FALSE(showsMesh(kLock, "a56"));
+    EXPECT_EQ(game.cardSprite(kLock)->getRotation3D(), engine::Vec3(0, 0, 0));  // uncovered: face up
+
+    tapCard(game, kSpadeSeven);
+    tapCard(game, kSuitCard);
+    driver_.advance(2.0);
+    EXPECT_EQ(game.state().cards[kSpadeSeven].location(), rules::kAbsorbed);
+    EXPECT_FALSE(game.cardSprite(kSpadeSeven)->isVisible());
+    EXPECT_TRUE(showsMesh(kSuitCard, "a7"));
+    EXPECT_FALSE(showsMesh(kSuitCard, "a59"));
+    EXPECT_EQ(game.state().score, 5);  // the transform scores nothing
+}
+
+TEST_F(GameLayerTest, AJokerTakesABandagedCardWhoseCopyGoesOnTheStock) {
+    setLevel({{rules::kPlain, 400, 400}, {rules::kBandaged, 640, 400}, {rules::kPlain, 880, 400}});
+    useDeck("{1, 53, 21, 5, 34, 12,}");
+    constexpr int kJoker = 0, kBandagedEight = 1, kSpadeFive = 2, kCopy = 5;
+    GameLayer& game = dealtLevel();
+    tapCard(game, kJoker);
+    tapCard(game, kBandagedEight);
+    ASSERT_EQ(game.state().cardCount(), 6);
+    EXPECT_EQ(game.state().stockCount, 3);
+    EXPECT_EQ(game.state().comboChain, 1);
+    driver_.advance(1.5);
+    EXPECT_EQ(game.cardSprite(kJoker)->getPosition3D(), engine::Vec3(-300, 640, 900));
+    ASSERT_NE(game.cardSprite(kCopy), nullptr);
+    EXPECT_EQ(game.cardSprite(kCopy)->getPosition3D(), game.getPos(kCopy));
+    EXPECT_EQ(game.cardSprite(kCopy)->getRotation3D(), engine::Vec3(0, 180, 0));
+    EXPECT_EQ(game.cardSprite(kBandagedEight)->getPosition3D(), game.getPos(kBandagedEight));
+    EXPECT_FALSE(game.cardSprite(kBandagedEight)->getMeshByName("a63")->isVisible());
+
+    tapCard(game, kBandagedEight);  // now a plain 8 of hearts
+    tapCard(game, kSpadeFive);
+    EXPECT_EQ(game.state().tableCount, 0);
 }
 
 }  // namespace
