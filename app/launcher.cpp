@@ -7,6 +7,7 @@
 
 #include "app/app_delegate.h"
 #include "app/loading_layer.h"
+#include "app/scenario_runner.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
@@ -41,12 +42,16 @@ void loadLevelTables() {
 
 // The start-up reads the profile and every level scene reads the level tables, so both come first.
 // Without a profile directory the game still runs, on the defaults, and remembers nothing.
-bool startGame(const CommandLine& line) {
+void prepareGame(const CommandLine& line) {
     engine::openProfileDir(engine::chooseProfileDir(line.profileDir));
     loadLevelTables();
     // Until the level map exists, the loading screen hands over to the level of the command line.
     LoadingLayer::setNextScene(
         [level = line.level] { return GameLayer::createScene(level, false, false, false, false); });
+}
+
+bool startGame(const CommandLine& line) {
+    prepareGame(line);
     return AppDelegate::applicationDidFinishLaunching();
 }
 
@@ -87,8 +92,9 @@ int runWindow(engine::SdlWindow& window, const CommandLine& line) {
 int launch(const CommandLine& line) {
     addContentPaths();
     if (line.script) {
-        std::fprintf(stderr, "solitaire: the scenario runner comes with the card table; not in this build\n");
-        return 2;
+        // The script's "start" runs the launch sequence itself.
+        prepareGame(line);
+        return runScenarioScript(line);
     }
     if (line.headless) return runHeadless(line);
     auto window = engine::SdlWindow::create();

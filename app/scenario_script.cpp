@@ -134,16 +134,18 @@ Command parseDeck(Arguments& args) {
     Deck command;
     command.level = args.level();
     if (!args.more()) args.fail("missing card codes");
-    while (args.more() && args.error().empty())
+    while (args.more() && args.error().empty()) {
         command.codes.push_back(args.integer("a card code", 1, kMaxCode));
+    }
     return command;
 }
 
 // "T" sets the clock, "+S" (or "-S") moves it.
 Command parseClock(Arguments& args) {
     std::string_view next = args.peek();
-    if (next.starts_with('+') || next.starts_with('-'))
+    if (next.starts_with('+') || next.starts_with('-')) {
         return Clock{args.integer("+S", -kMaxClock, kMaxClock), true};
+    }
     return Clock{args.integer("T", 0LL, kMaxClock), false};
 }
 

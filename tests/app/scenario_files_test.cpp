@@ -1,0 +1,137 @@
+// Runs the built game on every script of tests/scenarios and checks what it prints and how it ends.
+// A script says what it expects in comments, which the runner itself skips:
+//   #> {"type":"state","ready":true}   the next output line holds these keys with these values
+//   #! exit 2                          the exit code (0 when not given)
+//   #! error line 4: level:            a text standard error must contain
+// Every output line must be a JSON object, and there must be exactly as many as expected.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/services/temp_dir.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kScenarioDir = fs::path(SOLITAIRE_SOURCE_DIR) / "tests" / "scenarios";
+
+struct Expectations {
+    std::vector<json> lines;
+    int exitCode = 0;
+    std::vector<std::string> errors;
+};
+
+Expectations readExpectations(const fs::path& script) {
+    Expectations expected;
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("#> ")) expected.lines.push_back(json::parse(line.substr(3)));
+        if (line.starts_with("#! exit ")) expected.exitCode = std::stoi(line.substr(8));
+        if (line.starts_with("#! error ")) expected.errors.push_back(line.substr(9));
+    }
+    return expected;
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct GameRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+    std::string errors;
+};
+
+// Runs the game on the script in a fresh profile, with a fixed seed and clock. From standard input
+// when `throughStdin`.
+GameRun runGame(const fs::path& script, bool throughStdin) {
+    engine::testing::TempDir dir;
+    const std::string out = dir.file("out"), err = dir.file("err");
+    std::string command = std::string("'") + SOLITAIRE_BIN_DIR + "/solitaire' --headless --profile '" +
+                          dir.file("profile") + "' --seed 1 --clock 1700000000 --script ";
+    command += throughStdin ? "- < '" + script.string() + "'" : "'" + script.string() + "'";
+    command += " > '" + out + "' 2> '" + err + "'";
+    const int status = std::system(command.c_str());
+    GameRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream printed(readAll(out));
+    for (std::string line; std::getline(printed, line);) run.lines.push_back(line);
+    run.errors = readAll(err);
+    return run;
+}
+
+// Whether every key of `expected` is in `actual` with the same value.
+bool holds(const json& actual, const json& expected) {
+    return std::ranges::all_of(expected.items(), [&](const auto& item) {
+        return actual.contains(item.key()) && actual[item.key()] == item.value();
+    });
+}
+
+void checkRun(const fs::path& script, const GameRun& run) {
+    const Expectations expected = readExpectations(script);
+    EXPECT_EQ(run.exitCode, expected.exitCode) << run.errors;
+    for (const std::string& error : expected.errors) {
+        EXPECT_NE(run.errors.find(error), std::string::npos) << "missing error: " << error << "\n"
+                                                             << run.errors;
+    }
+    ASSERT_EQ(run.lines.size(), expected.lines.size()) << run.errors;
+    for (size_t i = 0; i < run.lines.size(); ++i) {
+        const json line = json::parse(run.lines[i], nullptr, false);
+        ASSERT_TRUE(line.is_object()) << "not a JSON object: " << run.lines[i];
+        EXPECT_TRUE(holds(line, expected.lines[i]))
+            << "line " << i + 1 << ": " << run.lines[i] << "\nexpected: " << expected.lines[i].dump();
+    }
+}
+
+std::vector<std::string> scenarioNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(kScenarioDir)) {
+        if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+class ScenarioFile : public ::testing::TestWithParam<std::string> {
+  protected:
+    fs::path script() const { return kScenarioDir / (GetParam() + ".txt"); }
+};
+
+TEST_P(ScenarioFile, PrintsTheExpectedLinesAndExitCode) {
+    checkRun(script(), runGame(script(), false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioFile, ::testing::ValuesIn(scenarioNames()), [](const auto& info) {
+    std::string name = info.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
+TEST(ScenarioStdin, ReadsTheScriptFromStandardInput) {
+    const fs::path script = kScenarioDir / "settings.txt";
+    checkRun(script, runGame(script, true));
+}
+
+TEST(ScenarioStdin, AMissingScriptFileIsAnError) {
+    GameRun run = runGame(kScenarioDir / "no-such-script.txt", false);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_NE(run.errors.find("cannot read the script"), std::string::npos) << run.errors;
+}
+
+}  // namespace
+}  // namespace app
