@@ -11,7 +11,7 @@ namespace {
 
 // A loader that always has a sequence for level 3, so that the test sees when the file is read.
 class SequenceOverride : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reader_->setFileLoader([](const std::string& name) -> std::optional<std::string> {
             if (name != "enput/level3.txt") return std::nullopt;
