@@ -1,5 +1,7 @@
 #include "hud/display_text.h"
 
+#include <cstdio>
+
 #include "engine/ui/text.h"
 #include "engine/ui/text_atlas.h"
 
@@ -15,4 +17,10 @@ std::string displayText(const engine::Node* node) {
     if (auto* digits = dynamic_cast<const engine::TextAtlas*>(node)) return digits->getString();
     if (auto* words = dynamic_cast<const engine::Text*>(node)) return words->getString();
     return {};
+}
+
+std::string plusText(int amount) {
+    char text[16];
+    std::snprintf(text, sizeof text, "/%d", amount);
+    return text;
 }

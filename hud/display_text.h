@@ -11,3 +11,5 @@
 void setDisplayText(engine::Node* node, const std::string& text);
 // The string shown by a Text or TextAtlas node, empty for any other node.
 std::string displayText(const engine::Node* node);
+// "+amount" in the bonus digit fonts, whose glyph for "/" is drawn as a plus sign.
+std::string plusText(int amount);

@@ -176,8 +176,8 @@ void GameUILayer::plusExtraScore(Vec2 position, int amount) {
     };
     constexpr Copy kCopies[] = {{80, 0.20f}, {110, 0.17f}, {140, 0.14f}, {255, 0.1f}};
     for (const Copy& copy : kCopies) {
-        auto label = engine::TextAtlas::create("/" + std::to_string(amount),
-                                               "layer_for_program/extra_score_number.png", 30, 39, '/');
+        auto label = engine::TextAtlas::create(plusText(amount), "layer_for_program/extra_score_number.png",
+                                               30, 39, '/');
         if (!label) continue;
         label->setPosition(at);
         label->setOpacity(copy.opacity);

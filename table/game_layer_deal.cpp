@@ -1,6 +1,7 @@
 // Card sprites, their looks and rest places, and the opening deal.
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "common/base/random.h"
@@ -68,7 +69,9 @@ CardLook lookOf(int kind) {
 }
 
 void showMesh(engine::Sprite3D& sprite, int number) {
-    if (engine::Mesh* mesh = sprite.getMeshByName("a" + std::to_string(number))) mesh->setVisible(true);
+    char name[16];
+    std::snprintf(name, sizeof name, "a%d", number);
+    if (engine::Mesh* mesh = sprite.getMeshByName(name)) mesh->setVisible(true);
 }
 
 Vec3 toEngine(rules::Vec3 v) {

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
+#include "hud/display_text.h"
 #include "hud/game_ui_layer.h"
 #include "table/game_layer.h"
 #include "table/rules/scoring.h"
@@ -22,11 +23,6 @@ constexpr int kExtraScoreGlyphHeight = 39;
 constexpr Vec2 kLabelOnCard{0, -50};
 constexpr Vec2 kJokerMarkOnCard{-40, -60};
 constexpr int kLongestChainSound = 7;
-
-// "/" is drawn as a plus sign by the bonus fonts.
-std::string plusText(int amount) {
-    return "/" + std::to_string(amount);
-}
 
 struct PerfectPieces {
     const char* icon;
