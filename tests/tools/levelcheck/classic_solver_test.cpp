@@ -1,0 +1,126 @@
+#include "tools/levelcheck/classic_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "common/base/random.h"
+#include "tests/tools/levelcheck/classic_test_decks.h"
+#include "tools/levelcheck/classic_bound.h"
+
+namespace levelcheck {
+namespace {
+
+TEST(ClassicSolverTest, FindsTheFewestStepsOfHandBuiltDeals) {
+    struct Case {
+        const char* name;
+        ClassicDeck deck;
+        int steps;
+    };
+    const Case cases[] = {
+        {"pyramid pairs only", pyramidPairsDeck(), 16},
+        {"two draws first", drawsDeck(), 30},
+        {"a recycle", recycleDeck(), 34},
+    };
+    for (const Case& c : cases) {
+        const ClassicSolution solution = solveClassic(c.deck);
+        EXPECT_TRUE(solution.solvable) << c.name;
+        EXPECT_EQ(solution.steps, c.steps) << c.name;
+    }
+}
+
+TEST(ClassicSolverTest, ABottomCardWhosePartnersAllLieAboveItIsUnsolvable) {
+    // The bottom-left 5 covers the left edge, which holds all four 8s: it can never be removed.
+    const ClassicDeck deck = deckFromRanks(
+        "K | KK | 8KA | 8AA2 | 82233 | 834446 | 5667799 |"
+        " A2345556779 9TTTTJJJJQQQQ");
+    EXPECT_FALSE(solveClassic(deck).solvable);
+}
+
+TEST(ClassicSolverTest, TheRecycleDealWithoutItsRecycleIsUnsolvable) {
+    // The recycle deal once rows 4 to 6 are gone: the first 5 and 6 on the waste, the 6s and 5s in
+    // the stock. Every pyramid card still has a partner in play, so only walking every reachable
+    // state shows that no win is left without a recycle, and that one recycle is enough.
+    const ClassicRules rules(recycleDeck());
+    const uint32_t rowsZeroToThree = (1u << 10) - 1;
+    const uint32_t firstTwoAndLastSix = 0b11u | (0b111111u << 18);
+    ClassicState noRecycleLeft{rowsZeroToThree, firstTwoAndLastSix, 18, kMaxRecycles};
+    const ClassicSolution stuck = solveClassic(rules, noRecycleLeft);
+    EXPECT_FALSE(stuck.solvable);
+    EXPECT_GT(stuck.states, 10u);
+
+    ClassicState oneRecycleLeft = noRecycleLeft;
+    oneRecycleLeft.recycles = kMaxRecycles - 1;
+    const ClassicSolution solution = solveClassic(rules, oneRecycleLeft);
+    EXPECT_TRUE(solution.solvable);
+    EXPECT_EQ(solution.steps, 10 + 3 + 1);  // 10 pyramid cards, three 6s drawn, one recycle
+}
+
+TEST(ClassicSolverTest, AClearedPyramidNeedsNoStep) {
+    const ClassicRules rules(pyramidPairsDeck());
+    ClassicState cleared = rules.start();
+    cleared.pyramid = 0;
+    const ClassicSolution solution = solveClassic(rules, cleared);
+    EXPECT_TRUE(solution.solvable);
+    EXPECT_EQ(solution.steps, 0);
+}
+
+// Fewest steps by plain breadth-first search over every legal step, no bound and no pruning;
+// nullopt when the state space is larger than `limit` states.
+std::optional<ClassicSolution> breadthFirst(const ClassicRules& rules, const ClassicState& from,
+                                            size_t limit) {
+    std::unordered_map<uint64_t, int> steps{{from.key(), 0}};
+    std::deque<ClassicState> queue{from};
+    while (!queue.empty()) {
+        const ClassicState state = queue.front();
+        queue.pop_front();
+        const int here = steps[state.key()];
+        if (ClassicRules::cleared(state)) return ClassicSolution{true, here, steps.size()};
+        rules.forEachMove(state, [&](ClassicMove, const ClassicState& next) {
+            if (steps.emplace(next.key(), here + 1).second) queue.push_back(next);
+        });
+        if (steps.size() > limit) return std::nullopt;
+    }
+    return ClassicSolution{false, 0, steps.size()};
+}
+
+// A position part way through a random deal, reached by random legal steps.
+ClassicState randomPosition(const ClassicRules& rules, common::Random& random, int steps) {
+    ClassicState state = rules.start();
+    for (int step = 0; step < steps && !ClassicRules::cleared(state); ++step) {
+        std::vector<ClassicState> next;
+        rules.forEachMove(state, [&](ClassicMove, const ClassicState& after) { next.push_back(after); });
+        if (next.empty()) break;
+        state = next[random.below(static_cast<int>(next.size()))];
+    }
+    return state;
+}
+
+TEST(ClassicSolverTest, AgreesWithBreadthFirstSearchOnRandomPositions) {
+    common::Random random(4242);
+    int compared = 0;
+    int solvable = 0;
+    for (int sample = 0; sample < 400 && compared < 60; ++sample) {
+        const ClassicRules rules(dealClassicDeck(random));
+        const ClassicState position = randomPosition(rules, random, 30 + random.below(30));
+        const std::optional<ClassicSolution> expected = breadthFirst(rules, position, 60'000);
+        if (!expected) continue;
+        const ClassicSolution solution = solveClassic(rules, position);
+        ASSERT_EQ(solution.solvable, expected->solvable) << "sample " << sample;
+        if (expected->solvable) {
+            EXPECT_EQ(solution.steps, expected->steps) << "sample " << sample;
+            EXPECT_LE(ClassicBound(rules).stepsLeft(position), expected->steps) << "sample " << sample;
+            ++solvable;
+        }
+        ++compared;
+    }
+    EXPECT_EQ(compared, 60);
+    EXPECT_GT(solvable, 10);
+    EXPECT_LT(solvable, compared);
+}
+
+}  // namespace
+}  // namespace levelcheck

@@ -1,0 +1,74 @@
+#pragma once
+// A lower bound on the steps that still clear the pyramid from a classic state, for the solver's A*.
+// It never overstates (the solver's answers stay exact) and answers kDead when the state provably
+// cannot be won, which is what lets the solver prove a deal unsolvable without walking every state.
+//
+// Two parts, counted on different steps so that they add up:
+//
+// Removals. The ranks r and 13 - r form a group; each removal takes at most one pyramid card of each
+// rank of one group, or one king. With a and b pyramid cards of the two ranks and m the most pairs
+// that can be made between them (cards on one line of covering never meet, so m can be below
+// min(a, b)), the group needs at least a + b - m removals, each king one. Those a - m and b - m
+// cards left over must each be taken with a stock card of the partner rank; when the stock and waste
+// hold fewer, the state is dead.
+//
+// Reaching the stock. A stock card that must be used lies under other cards of the stock or the
+// waste, and each of those has to go first: by a draw, a recycle or a removal within the stock and
+// waste (steps the first part does not count), or by a removal with a pyramid card. Such a removal
+// is free only while its group can absorb it: a removal that takes the pyramid card a pair would
+// have used adds one removal to the group. Whatever cannot be absorbed is counted one step each.
+// The bound adds, for the stock card that is dearest to reach among those that must be used, what
+// reaching it costs at least.
+
+#include <array>
+#include <cstdint>
+
+#include "tools/levelcheck/classic_rules.h"
+
+namespace levelcheck {
+
+class ClassicBound {
+  public:
+    static constexpr int kDead = 1 << 10;
+
+    explicit ClassicBound(const ClassicRules& rules);
+
+    int stepsLeft(const ClassicState& state) const;
+
+  private:
+    static constexpr int kGroups = kPairSum / 2;  // ranks 1 + 12, ..., 6 + 7
+    static constexpr int kGroupCards = 8;         // at most four of each rank in the pyramid
+
+    // One group's pyramid cards in a state: `low` of rank g + 1 and `high` of its partner rank,
+    // `pairs` the most pairs among them.
+    struct GroupCount {
+        int low = 0;
+        int high = 0;
+        int pairs = 0;
+    };
+    using GroupCounts = std::array<GroupCount, kGroups>;
+
+    // Stock cards counted by rank, four bits a rank: what a range of stock cards holds is the
+    // difference of two prefixes.
+    using RankCounts = uint64_t;
+    using StockPrefixes = std::array<RankCounts, kStockCards + 1>;
+
+    int pairsAmong(int group, uint32_t pyramid) const;
+    StockPrefixes stockPrefixes(uint32_t inPlay) const;
+    int firstRemovalCost(const ClassicState& state) const;
+    static int cardsInTheWay(const ClassicState& state, int card);
+    // The cheapest cost of reaching `needed` of the candidate stock cards, the dearest of them counted.
+    int neededReachCost(const ClassicState& state, const GroupCounts& counts, const StockPrefixes& prefixes,
+                        uint32_t candidates, int needed) const;
+    int reachCost(const ClassicState& state, const GroupCounts& counts, const StockPrefixes& prefixes,
+                  int card) const;
+    static int leavingCost(RankCounts leaving, const GroupCounts& counts);
+
+    const ClassicRules& rules_;
+    // Per group: its pyramid cards (rank g + 1 first) and, for each subset still on the table, the
+    // most pairs that subset allows.
+    std::array<std::array<int8_t, kGroupCards>, kGroups> groupCards_{};
+    std::array<std::array<uint8_t, 1 << kGroupCards>, kGroups> pairsBySubset_{};
+};
+
+}  // namespace levelcheck

@@ -1,0 +1,125 @@
+#pragma once
+// The rules of standard Pyramid solitaire, over a compact state the solver can hash.
+//
+// Pyramid card i is numbered row by row from the top; card (row r, column c) is covered by the two
+// cards (r + 1, c) and (r + 1, c + 1) and is playable ("uncovered") once both have left. A removal
+// can therefore uncover up to two cards.
+//
+// The stock and the waste never reorder the stock's cards: a draw moves the stock's top card onto the
+// waste, and a recycle turns the whole waste back into the stock in its first order. So the 24 stock
+// cards keep their dealt order and only three facts describe both piles: which stock cards are still
+// in play, where the stock begins (the cards in play before that point lie on the waste, the last of
+// them on top), and how many recycles were used.
+//
+// One step is one of:
+//   - a removal: an uncovered pyramid king, the stock's top king or the waste's top king alone; or
+//     two cards whose ranks add up to 13, taken from two uncovered pyramid cards, an uncovered pyramid
+//     card with the stock's top or the waste's top, or the stock's top with the waste's top.
+//     One king or one pair is one step either way.
+//   - a draw: the stock's top card onto the waste, while the stock holds any.
+//   - a recycle: the waste back into the stock, once the stock is empty and the waste is not, at most
+//     kMaxRecycles times in a game.
+// The game is won when the pyramid is empty; cards may stay in the stock and the waste.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "tools/levelcheck/classic_deck.h"
+
+namespace levelcheck {
+
+constexpr int kMaxRecycles = 2;
+
+struct ClassicState {
+    uint32_t pyramid = 0;  // bit i: pyramid card i is still on the table
+    uint32_t inPlay = 0;   // bit j: stock card j (in dealt order) is not removed, in the stock or the waste
+    uint8_t next = 0;      // the stock's top card in dealt order, kStockCards when the stock is empty
+    uint8_t recycles = 0;
+
+    // 59 bits; each state has exactly one key because `next` always names a card in play (or the end).
+    uint64_t key() const;
+    static ClassicState fromKey(uint64_t key);
+    bool operator==(const ClassicState&) const = default;
+};
+
+enum class ClassicMove : uint8_t { kRemove, kDraw, kRecycle };
+
+class ClassicRules {
+  public:
+    explicit ClassicRules(const ClassicDeck& deck);
+
+    ClassicState start() const;
+    static bool cleared(const ClassicState& state) { return state.pyramid == 0; }
+
+    // The pyramid cards of the mask that no card of the mask covers.
+    static uint32_t uncovered(uint32_t pyramid);
+    // Pyramid cards that are never uncovered together with card i: those that cover it, directly or
+    // through others, and those it covers.
+    static uint32_t unpairable(int i) { return unpairable_[i]; }
+
+    // Stock card numbers (dealt order), or -1 when the pile is empty.
+    static int stockTop(const ClassicState& state) { return state.next < kStockCards ? state.next : -1; }
+    static int wasteTop(const ClassicState& state);
+
+    int pyramidRank(int i) const { return deck_[i].rank; }
+    int stockRank(int j) const { return deck_[kPyramidCards + j].rank; }
+    uint32_t pyramidCardsOfRank(int rank) const { return pyramidOfRank_[rank]; }
+    uint32_t stockCardsOfRank(int rank) const { return stockOfRank_[rank]; }
+
+    // Every legal step from the state, as visit(ClassicMove, ClassicState after).
+    template <class Visit>
+    void forEachMove(const ClassicState& state, Visit&& visit) const;
+
+    // The state once these cards have left; whether they may leave is the caller's to know.
+    static ClassicState removed(ClassicState state, uint32_t pyramidCards, uint32_t stockCards);
+
+  private:
+    static ClassicState drawn(ClassicState state);
+    static ClassicState recycled(ClassicState state);
+    static const std::array<uint32_t, kPyramidCards> unpairable_;
+
+    ClassicDeck deck_;
+    std::array<uint32_t, kKing + 1> pyramidOfRank_{};
+    std::array<uint32_t, kKing + 1> stockOfRank_{};
+};
+
+template <class Visit>
+void ClassicRules::forEachMove(const ClassicState& state, Visit&& visit) const {
+    const uint32_t open = uncovered(state.pyramid);
+    const int top = stockTop(state);
+    const int waste = wasteTop(state);
+    const uint32_t topBit = top >= 0 ? 1u << top : 0;
+    const uint32_t wasteBit = waste >= 0 ? 1u << waste : 0;
+    const int topRank = top >= 0 ? stockRank(top) : 0;
+    const int wasteRank = waste >= 0 ? stockRank(waste) : 0;
+
+    for (uint32_t cards = open; cards != 0; cards &= cards - 1) {
+        const int i = std::countr_zero(cards);
+        const uint32_t card = 1u << i;
+        const int rank = pyramidRank(i);
+        if (rank == kKing) {
+            visit(ClassicMove::kRemove, removed(state, card, 0));
+            continue;
+        }
+        // Partners numbered above i only, so that each pyramid pair comes once.
+        const uint32_t partners = open & pyramidOfRank_[kPairSum - rank] & ~((card << 1) - 1);
+        for (uint32_t p = partners; p != 0; p &= p - 1) {
+            visit(ClassicMove::kRemove, removed(state, card | (p & -p), 0));
+        }
+        if (topRank == kPairSum - rank) visit(ClassicMove::kRemove, removed(state, card, topBit));
+        if (wasteRank == kPairSum - rank) visit(ClassicMove::kRemove, removed(state, card, wasteBit));
+    }
+    if (topRank == kKing) visit(ClassicMove::kRemove, removed(state, 0, topBit));
+    if (wasteRank == kKing) visit(ClassicMove::kRemove, removed(state, 0, wasteBit));
+    if (top >= 0 && waste >= 0 && topRank + wasteRank == kPairSum) {
+        visit(ClassicMove::kRemove, removed(state, 0, topBit | wasteBit));
+    }
+    if (top >= 0) {
+        visit(ClassicMove::kDraw, drawn(state));
+    } else if (waste >= 0 && state.recycles < kMaxRecycles) {
+        visit(ClassicMove::kRecycle, recycled(state));
+    }
+}
+
+}  // namespace levelcheck
