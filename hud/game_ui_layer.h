@@ -114,6 +114,7 @@ class GameUILayer : public engine::Node {
     // The score bar: it runs towards the last target handed over, at a speed that makes any rise
     // take 1.5 s.
     engine::LoadingBar* scoreBar_ = nullptr;
+    engine::Node* scoreText_ = nullptr;
     engine::Node* barMarker_ = nullptr;
     std::array<engine::Node*, 3> unlitStars_{};
     std::array<engine::Node*, 3> litStars_{};

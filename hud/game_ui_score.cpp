@@ -314,8 +314,9 @@ void GameUILayer::setUpScoreBar() {
             litStars_[i]->setVisible(false);
         }
     }
+    scoreText_ = scene_->findChildRecursive("num_score");
     setBar(0);
-    setDisplayText(scene_->findChildRecursive("num_score"), fourDigits(scoreTarget_));
+    setDisplayText(scoreText_, fourDigits(scoreTarget_));
 }
 
 void GameUILayer::setBar(float percent) {
@@ -347,13 +348,12 @@ void GameUILayer::updateEaseShowScore(float dt) {
     const float current = scoreBar_->getPercent();
     const float next = current + barSpeed_ * dt;
     const bool rising = barSpeed_ > 0.0001f;
-    engine::Node* number = scene_->findChildRecursive("num_score");
     if ((rising && next < goal * 100) || (!rising && next > goal * 100)) {
         setBar(next);
-        setDisplayText(number, fourDigits(static_cast<int>(current / 100 * full)));
+        setDisplayText(scoreText_, fourDigits(static_cast<int>(current / 100 * full)));
     } else {
         setBar(goal * 100);
-        setDisplayText(number, fourDigits(barTarget_));
+        setDisplayText(scoreText_, fourDigits(barTarget_));
         barAnimating_ = false;
     }
     updateStarMarks();

@@ -142,8 +142,7 @@ void GameLayer::addSwimmingFish(engine::Node* background) {
     fish->setScale(0.85f);
     fish->setGlobalZOrder(-6);
     background->addChild(fish, 10);
-    swim->setLoops(30);
-    fish->runAction(engine::RepeatForever::create(engine::Animate::create(swim)));
+    fish->runAction(engine::Repeat::create(engine::Animate::create(swim), 30));
     fish->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::MoveTo::create(32, kFishEnd), engine::Hide::create(),
                                   engine::MoveTo::create(0.01f, kFishStart), engine::Show::create()})));

@@ -140,6 +140,9 @@ void GameLayer::showMatch(const rules::RemovalResult& removal) {
     playMatchSound(removal);
     showInstantLooks(removal);
     markBusy(removal.special.flipped);
+    // Cards that go back on the stock lie on top of it at once; they must not be drawn mid-flight.
+    setBusy(removal.returnedToStock, true);
+    setBusy(removal.stockCopy, true);
 
     const bool joker = rules::isJokerTitle(removal.title);
     engine::FiniteTimeActions steps;
@@ -207,10 +210,7 @@ engine::RefPtr<engine::FiniteTimeAction> GameLayer::backToRest(int index) {
 // bandaged, stays on the table and a copy of it goes to the stock instead.
 engine::RefPtr<engine::FiniteTimeAction> GameLayer::jokerMatchMove(const rules::RemovalResult& removal,
                                                                    int index) {
-    if (index == removal.returnedToStock) {
-        setBusy(index, true);
-        return flyToStock(index, 0.3f);
-    }
+    if (index == removal.returnedToStock) return flyToStock(index, 0.3f);
     if (state().cards[index].onTable()) return backToRest(index);
     return flyAway(index);
 }
@@ -235,7 +235,6 @@ engine::RefPtr<engine::FiniteTimeAction> GameLayer::bandageStockCopy(int copy, i
         sprite->setRotation3D(original->getRotation3D());
     }
     sprite->setScale(cardScale_ * 1.06f);
-    setBusy(copy, true);
     return engine::Sequence::create({engine::MoveTo::create(0.1f, effectPoint), flyToStock(copy, 0.3f)});
 }
 

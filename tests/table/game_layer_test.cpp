@@ -14,6 +14,7 @@
 #include "common/profile.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
+#include "engine/core/headless_loop.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/test_driver.h"
 #include "engine/studio/cs_loader.h"
@@ -319,6 +320,32 @@ TEST_F(GameLayerTest, AJokerTakesABandagedCardWhoseCopyGoesOnTheStock) {
     tapCard(game, kBandagedEight);  // now a plain 8 of hearts
     tapCard(game, kSpadeFive);
     EXPECT_EQ(game.state().tableCount, 0);
+}
+
+TEST_F(GameLayerTest, AfterTheIdleDelayTheHintMarksTheOpenKingUntilTheNextMove) {
+    GameLayer& game = startLevel();
+    ASSERT_TRUE(engine::HeadlessLoop::runUntil([&] { return game.isReady(); }, kDealSeconds));
+    auto& display = *dynamic_cast<GameUILayer*>(driver_.find("*/game_all")->getParent()->getParent());
+    EXPECT_EQ(game.state().tipFirst, kClubKing);  // an open king is always the hint
+    driver_.advance(4.5);
+    EXPECT_EQ(display.hintFrameCount(), 0u);
+    driver_.advance(1.0);
+    EXPECT_EQ(display.hintFrameCount(), 1u);
+
+    driver_.tapAt(game.stockScreenPosition());
+    driver_.advance(0.1);
+    EXPECT_EQ(display.hintFrameCount(), 0u);
+}
+
+TEST_F(GameLayerTest, TheScoreBarLightsTheStarsTheScoreReaches) {
+    GameLayer& game = dealtLevel();
+    tapCard(game, kSpadeFive);
+    tapCard(game, kHeartEight);
+    tapCard(game, kClubKing);  // 5 points, then 10 for a black chain of one
+    driver_.advance(5.0);
+    EXPECT_EQ(shown("num_score"), "0015");
+    EXPECT_TRUE(driver_.find("*/end_star_top_u1")->isVisible());
+    EXPECT_FALSE(driver_.find("*/end_star_top_u2")->isVisible());
 }
 
 }  // namespace
