@@ -155,7 +155,8 @@ class GameLayer : public engine::Node, private rules::ChangeListener {
     // Piles.
     void animateDraw(int index);
     void turnBackToStock(int index, float seconds);
-    void checkmisscard();
+    rules::CardPair hintPair() const;
+    void checkmisscard(const rules::CardPair& missed);
     void onBtnBuyAddReserveTouch();
     void onBtnCloseAddReserveNodeTouch();
 

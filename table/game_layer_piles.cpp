@@ -23,11 +23,12 @@ void GameLayer::flipboxstack() {
     common::playSoundEffect("sound/PickCard");
     // Guides 1 and 6 hide here (without counting a removal) once they exist.
     deckTouched_ = true;
+    const rules::CardPair hinted = hintPair();
     const rules::DrawResult draw = table_->flipboxstack();
     if (!draw.done) return;
     putDown(draw.dropped);
     updateCardsNumState();
-    if (draw.missedPair) checkmisscard();
+    if (draw.missedPair) checkmisscard(hinted);
     logHint();
     restartHintTimer();
     // A stuck table (draw.outOfMoves) points at a booster through guides 2 and 4 once they exist.
@@ -56,12 +57,13 @@ void GameLayer::animateDraw(int index) {
 void GameLayer::resetboxstack() {
     if (state().turnoversLeft <= 0) return;
     common::playSoundEffect("sound/Button");
+    const rules::CardPair hinted = hintPair();
     const rules::TurnoverResult turnover = table_->resetboxstack();
     if (!turnover.done) return;
     putDown(turnover.dropped);
     ui_->changeRefreshNum(state().turnoversLeft);
     updateCardsNumState();
-    if (turnover.missedPair) checkmisscard();
+    if (turnover.missedPair) checkmisscard(hinted);
     logHint();
     restartHintTimer();
     // The reserve cards travel further, so they take twice as long.
@@ -84,11 +86,16 @@ void GameLayer::turnBackToStock(int index, float seconds) {
     }));
 }
 
-// The player drew although a pair lay open: the hint pair shakes (guide 3 then points at undo).
-void GameLayer::checkmisscard() {
+// The hint pair as it stood before a stock move searched a new one.
+rules::CardPair GameLayer::hintPair() const {
+    return {state().tipFirst, state().tipSecond};
+}
+
+// The player drew although a pair lay open: that pair shakes (guide 3 will point at undo here).
+void GameLayer::checkmisscard(const rules::CardPair& missed) {
     common::playSoundEffect("sound/should_undo");
-    ui_->cardshake(cardSprite(state().tipSecond));
-    ui_->cardshake(cardSprite(state().tipFirst));
+    ui_->cardshake(cardSprite(missed.second));
+    ui_->cardshake(cardSprite(missed.first));
 }
 
 void GameLayer::showAddReserveNode(int mode) {
