@@ -5,11 +5,13 @@
 #include <string>
 
 #include "common/profile.h"
+#include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
+#include "host/host_bridge.h"
 #include "hud/display_text.h"
 #include "table/button_feedback.h"
 #include "table/game_layer.h"
@@ -39,9 +41,7 @@ bool GameUILayer::init(GameLayer* table) {
     setDisplayText(scene_->findChildRecursive("num_level"), std::to_string(table->level()));
     readPileMarks();
     setUpScoreBar();
-    if (auto* addExtra = scene_->findChildRecursive("btn_add_extra")) {
-        onButtonTapped(addExtra, [this] { table_->showAddReserveNode(2); });
-    }
+    onButtonTapped(scene_->findChildRecursive("btn_add_extra"), [this] { onBtn_addreserveTouch(); });
     // The overlay templates: every frame shown on a card is a new sprite of the same image.
     auto selection = engine::Sprite::create("layer_for_program/guide_frame.png");
     auto hint = engine::Sprite::create("layer_for_program/hint_frame.png");
@@ -108,6 +108,14 @@ void GameUILayer::changeRefreshNum(int turnoversLeft) {
         common::getDefaultInt(common::key::kVersion) < kFirstVersionWithoutTurnoverOffer;
     if (turn) turn->setVisible(turnoversLeft != 0);
     if (add) add->setVisible(turnoversLeft == 0 && offersTurnovers);
+}
+
+// Like the booster buttons, the offer of a second slot waits while the table is busy.
+void GameUILayer::onBtn_addreserveTouch() {
+    if (!table_->isReady()) return;
+    common::playSoundEffect("sound/Button");
+    sendStatistics("game_bottom_add_extra_taped");
+    table_->showAddReserveNode(2);
 }
 
 void GameUILayer::hideAddExtraButton() {

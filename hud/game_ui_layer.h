@@ -35,6 +35,7 @@ class GameUILayer : public engine::Node {
     void easeShowGold();
     void easeAddGold(int coins);
     void hideAddExtraButton();
+    void onBtn_addreserveTouch();
 
     // --- scoring ---
     void addScore(engine::Vec2 position, int points, int shownChain, bool perfect);

@@ -348,4 +348,27 @@ TEST_F(GameLayerTest, TheScoreBarLightsTheStarsTheScoreReaches) {
     EXPECT_FALSE(driver_.find("*/end_star_top_u2")->isVisible());
 }
 
+TEST_F(GameLayerTest, ASecondSlotBoughtForCoinsFillsBothPilesOnTheNextDraw) {
+    GameLayer& game = dealtLevel();
+    driver_.tap(driver_.find("*/btn_add_extra"));
+    EXPECT_TRUE(game.isAddReserveDialogOpen());
+    driver_.advance(1.2);  // the dialog has opened
+    driver_.tap(driver_.find("*/btn_buy"));
+    EXPECT_TRUE(game.isAddReserveDialogOpen());  // no coins: nothing bought
+    EXPECT_EQ(game.reserveSlots(), 1);
+
+    common::setDefaultInt(common::key::kGold, 70);
+    driver_.tap(driver_.find("*/btn_buy"));
+    EXPECT_FALSE(game.isAddReserveDialogOpen());
+    EXPECT_EQ(game.reserveSlots(), 2);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 20);
+    EXPECT_EQ(shown("num_gold"), "20");
+    EXPECT_FALSE(driver_.find("*/btn_add_extra")->isVisible());
+
+    driver_.advance(0.5);
+    driver_.tapAt(game.stockScreenPosition());
+    EXPECT_EQ(game.state().wasteCount, 1);
+    EXPECT_EQ(game.state().reserveCount, 1);
+}
+
 }  // namespace
