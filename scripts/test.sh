@@ -7,3 +7,4 @@ jobs=$(nproc)
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSOLITAIRE_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+bash scripts/fuzz.sh

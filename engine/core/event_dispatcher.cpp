@@ -86,12 +86,14 @@ size_t EventDispatcher::listenerCount() const {
 
 void EventDispatcher::sweepRemoved() {
     if (dispatching_ > 0) return;
-    auto removed = std::ranges::stable_partition(listeners_, &EventListener::isRegistered);
+    // The iterator form: clang 14 cannot compile the subrange the ranges form returns.
+    auto removed = std::stable_partition(listeners_.begin(), listeners_.end(),
+                                         [](const RefPtr<EventListener>& l) { return l->isRegistered(); });
     // Released only after the list is whole again: a listener's callback may own the last reference
     // to a node, whose destructor calls back into this dispatcher.
-    std::vector<RefPtr<EventListener>> dropped(std::make_move_iterator(removed.begin()),
-                                               std::make_move_iterator(removed.end()));
-    listeners_.erase(removed.begin(), removed.end());
+    std::vector<RefPtr<EventListener>> dropped(std::make_move_iterator(removed),
+                                               std::make_move_iterator(listeners_.end()));
+    listeners_.erase(removed, listeners_.end());
 }
 
 template <class L>

@@ -64,13 +64,14 @@ void NotificationCenter::clear() {
 
 void NotificationCenter::sweep() {
     if (posting_ > 0) return;
-    auto removed =
-        std::ranges::stable_partition(observations_, [](const Observation& o) { return !o.removed; });
+    // The iterator form: clang 14 cannot compile the subrange the ranges form returns.
+    auto removed = std::stable_partition(observations_.begin(), observations_.end(),
+                                         [](const Observation& o) { return !o.removed; });
     // Destroyed only once the list is whole again: a callback may hold the last reference to a node,
     // whose destructor comes back here to remove its own observations.
-    std::vector<Observation> dropped(std::make_move_iterator(removed.begin()),
-                                     std::make_move_iterator(removed.end()));
-    observations_.erase(removed.begin(), removed.end());
+    std::vector<Observation> dropped(std::make_move_iterator(removed),
+                                     std::make_move_iterator(observations_.end()));
+    observations_.erase(removed, observations_.end());
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class ModelCache {
     // The parsed model, loaded on first use; null, with a log line, when the file is missing or
     // malformed (a failure is not remembered: a later call reads the file again).
     std::shared_ptr<const ModelData> getModel(const std::string& modelFile);
+    // Forgets every model read; sprites made from one keep theirs.
+    void removeAll() { models_.clear(); }
 
   private:
     std::unordered_map<std::string, std::shared_ptr<const ModelData>> models_;
