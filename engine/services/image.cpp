@@ -32,10 +32,17 @@ bool hasAcceptableSize(const std::string& bytes) {
     return true;
 }
 
+bool hasPngSignature(const std::string& bytes) {
+    return bytes.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
 SurfacePtr decodeToRgba(const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
-    SurfacePtr decoded(IMG_Load_RW(source, 1));
+    // Only the decoder of the format the header names sees the bytes: left to guess from the content,
+    // SDL_image would try every format it knows (SVG among them) on whatever follows the header.
+    SurfacePtr decoded(hasPngSignature(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
     if (!decoded) return nullptr;
     // RGBA32 names the byte order R, G, B, A in memory whatever the machine's endianness.
     return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));

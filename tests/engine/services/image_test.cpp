@@ -76,6 +76,15 @@ std::string pngHeaderClaiming(uint32_t width, uint32_t height) {
     return bytes;
 }
 
+// A JPEG frame header (of 257 x 257, no zero byte) with an SVG picture behind it: the decoder must not go by the
+// content and hand outside bytes to a format we never asked for.
+std::string svgBehindJpegHeader() {
+    std::string bytes("\xFF\xD8\xFF\xC0\x01\x11\x08\x01\x01\x01\x01\x03", 12);
+    bytes.append(9, '\n');
+    return bytes + R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                   R"(<rect width="16" height="16" fill="red"/></svg>)";
+}
+
 std::string randomBytes() {
     std::mt19937 generator(7);
     std::string bytes(4096, '\0');
@@ -103,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"truncated_jpeg", [] { return jpeg().substr(0, jpeg().size() / 2); }},
                       BadInput{"header_only", [] { return pngHeaderClaiming(8, 8); }},
                       BadInput{"huge_claim", [] { return pngHeaderClaiming(5000, 5000); }},
-                      BadInput{"wide_claim", [] { return pngHeaderClaiming(4097, 1); }}),
+                      BadInput{"wide_claim", [] { return pngHeaderClaiming(4097, 1); }},
+                      BadInput{"svg_behind_jpeg_header", svgBehindJpegHeader}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CreateTextureFromImage, RegistersThePixelsUnderTheKey) {
