@@ -63,28 +63,37 @@ int runHeadless(const CommandLine& line) {
     return 0;
 }
 
-// With a screenshot asked for, frames run as fast as they can (the picture is the same); otherwise
-// they are paced to the frame interval.
-int runWindow(engine::SdlWindow& window, const CommandLine& line) {
+// Frames paced to the frame interval, until the window is closed.
+int runPaced(engine::SdlWindow& window) {
     auto* director = engine::Director::getInstance();
     director->setFrameSink(&window);
-    if (!startGame(line)) return 1;
-    const long long screenshotFrame = line.screenshot ? std::llround(line.screenshotAfter / kFrameSeconds) : -1;
     Uint64 nextFrame = SDL_GetTicks64();
-    for (long long frame = 0; window.pumpEvents(); ++frame) {
-        if (frame == screenshotFrame) window.requestScreenshot(*line.screenshot);
+    while (window.pumpEvents()) {
         director->mainLoop(static_cast<float>(kFrameSeconds));
-        if (line.screenshot && frame >= screenshotFrame) {
-            return window.screenshotResult() == engine::SdlWindow::Screenshot::Written ? 0 : 1;
-        }
-        if (!line.screenshot) {
-            nextFrame += static_cast<Uint64>(1000 * kFrameSeconds);
-            Uint64 now = SDL_GetTicks64();
-            if (nextFrame > now) SDL_Delay(static_cast<Uint32>(nextFrame - now));
-            else nextFrame = now;
+        nextFrame += static_cast<Uint64>(1000 * kFrameSeconds);
+        Uint64 now = SDL_GetTicks64();
+        if (nextFrame > now) {
+            SDL_Delay(static_cast<Uint32>(nextFrame - now));
+        } else {
+            nextFrame = now;
         }
     }
     return 0;
+}
+
+// The game runs as fast as it can and only the asked frame is drawn: the picture is the same as a
+// player's after that much time, without drawing every frame before it.
+int runScreenshot(engine::SdlWindow& window, const std::string& path, double afterSeconds) {
+    auto* director = engine::Director::getInstance();
+    const long long lastFrame = std::llround(afterSeconds / kFrameSeconds);
+    for (long long frame = 0; frame < lastFrame; ++frame) {
+        if (!window.pumpEvents()) return 1;
+        director->mainLoop(static_cast<float>(kFrameSeconds));
+    }
+    director->setFrameSink(&window);
+    window.requestScreenshot(path);
+    director->mainLoop(static_cast<float>(kFrameSeconds));
+    return window.screenshotResult() == engine::SdlWindow::Screenshot::Written ? 0 : 1;
 }
 
 }  // namespace
@@ -102,7 +111,8 @@ int launch(const CommandLine& line) {
         engine::log("no window could be opened: running headless");
         return line.screenshot ? 1 : runHeadless(line);
     }
-    int result = runWindow(*window, line);
+    if (!startGame(line)) return 1;
+    int result = line.screenshot ? runScreenshot(*window, *line.screenshot, line.screenshotAfter) : runPaced(*window);
     engine::Director::getInstance()->setFrameSink(nullptr);
     return result;
 }

@@ -1,6 +1,6 @@
 #include "app/layer_bg.h"
 
-#include "app/game_type.h"
+#include "common/game_type.h"
 #include "common/effects.h"
 #include "common/load_skeleton.h"
 #include "engine/core/actions.h"
@@ -114,7 +114,7 @@ void LayerBG::showTitleSkeleton(engine::Node* sceneRoot) {
     engine::Node* menu = sceneRoot->getChildByName(kTitleSkeleton);
     if (!menu) return;
     menu->setVisible(false);
-    if (gameType != kGameTypeLoading) return;
+    if (common::gameType != common::kGameTypeLoading) return;
     const std::string name = kTitleSkeleton;
     auto data = common::LoadSkeleton::getInstance()->GetSkeletonData("skeleton/" + name + "/", name + ".json",
                                                                      name + ".atlas");

@@ -1,6 +1,6 @@
 #include "app/loading_layer.h"
 
-#include "app/game_type.h"
+#include "common/game_type.h"
 #include "app/layer_bg.h"
 #include "common/profile.h"
 #include "engine/core/director.h"
@@ -40,7 +40,7 @@ void LoadingLayer::setNextScene(SceneFactory factory) {
 }
 
 bool LoadingLayer::init() {
-    gameType = kGameTypeLoading;
+    common::gameType = common::kGameTypeLoading;
     if (engine::RefPtr<LayerBG> background = LayerBG::create()) addChild(background);
     engine::RefPtr<engine::Node> sceneRoot = engine::CSLoader::createNode(kSceneFile);
     if (!sceneRoot) return false;

@@ -4,6 +4,7 @@
 
 #include "common/base/random.h"
 #include "common/effects.h"
+#include "common/game_type.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -72,6 +73,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     sendLevelStartMessages();
     common::setDefaultInt(common::key::kLevel, level);
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
+    common::gameType = common::kGameTypePlaying;
     tipDelay_ = hintDelayFor(level);
     // The level's own dialogs (achievements, quick purchase, result, free gift, quit, piggy bank,
     // store) are built here, hidden, as each of them arrives; the add-reserve dialog is the first.

@@ -59,6 +59,8 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::render(Node* scene, uint8_t fadeAlpha) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // Untextured quads (colour layers) blend by the draw blend mode: translucent layers must blend.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (scene) {
         std::vector<Item> items;
         collect(scene, items);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app_delegate.h"
-#include "app/game_type.h"
+#include "common/game_type.h"
 #include "app/loading_layer.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
@@ -30,7 +30,7 @@ class AppTest : public ::testing::Test {
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::AudioEngine::getInstance()->takeRecordedEvents();
         engine::FileUtils::getInstance()->setSearchPaths({SOLITAIRE_GENERATED_RES});
-        gameType = kGameTypeLoading;
+        common::gameType = common::kGameTypeLoading;
         openProfile();
     }
     void TearDown() override {

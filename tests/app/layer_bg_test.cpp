@@ -22,7 +22,7 @@ class LayerBGTest : public testing::AppTest {
 
     // A background of its own on the running scene, built while `type` is the current scene.
     LayerBG* addBackground(int type) {
-        gameType = type;
+        common::gameType = type;
         engine::RefPtr<LayerBG> layer = LayerBG::create();
         if (!layer) return nullptr;
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
@@ -46,7 +46,7 @@ class LayerBGTest : public testing::AppTest {
 };
 
 TEST_F(LayerBGTest, TheSceneTimelineLoopsOverItsFirst376Frames) {
-    LayerBG* layer = addBackground(kGameTypeLevelMap);
+    LayerBG* layer = addBackground(common::kGameTypeLevelMap);
     ASSERT_NE(layer, nullptr);
     engine::ActionTimeline* timeline = layer->getTimeline();
     EXPECT_TRUE(timeline->isPlaying());
@@ -58,7 +58,7 @@ TEST_F(LayerBGTest, TheSceneTimelineLoopsOverItsFirst376Frames) {
 }
 
 TEST_F(LayerBGTest, TheFishCrossesTheScreenAndStartsOver) {
-    engine::Sprite* fish = sprite(addBackground(kGameTypeLevelMap), "fish");
+    engine::Sprite* fish = sprite(addBackground(common::kGameTypeLevelMap), "fish");
     ASSERT_NE(fish, nullptr);
     expectAt(fish, {1380, 350}, "at the start");
     EXPECT_EQ(fish->getOpacity(), 80);
@@ -82,7 +82,7 @@ TEST_F(LayerBGTest, TheFishCrossesTheScreenAndStartsOver) {
 }
 
 TEST_F(LayerBGTest, ThreeJellyfishRiseInStrokesAndComeBackFromBelow) {
-    LayerBG* layer = addBackground(kGameTypeLevelMap);
+    LayerBG* layer = addBackground(common::kGameTypeLevelMap);
     struct Case {
         const char* name;
         engine::Vec2 start;
@@ -109,7 +109,7 @@ TEST_F(LayerBGTest, ThreeJellyfishRiseInStrokesAndComeBackFromBelow) {
 }
 
 TEST_F(LayerBGTest, TheTitleSkeletonPlaysOnTheLoadingScreenOnly) {
-    for (int type : {kGameTypeLoading, kGameTypeLevelMap}) {
+    for (int type : {common::kGameTypeLoading, common::kGameTypeLevelMap}) {
         LayerBG* layer = addBackground(type);
         ASSERT_NE(layer, nullptr);
         engine::Node* menu = layer->findChildRecursive("main_menu");
@@ -118,7 +118,7 @@ TEST_F(LayerBGTest, TheTitleSkeletonPlaysOnTheLoadingScreenOnly) {
         EXPECT_TRUE(layer->findChildRecursive("main_bg")->isVisible());
         auto* title =
             dynamic_cast<engine::SkeletonAnimation*>(layer->findChildRecursive("main_menu_skeleton"));
-        if (type != kGameTypeLoading) {
+        if (type != common::kGameTypeLoading) {
             EXPECT_EQ(title, nullptr);
             continue;
         }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/base/random.h"
+#include "common/game_type.h"
 #include "common/profile.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
@@ -122,7 +123,9 @@ class GameLayerTest : public common::testing::ProfileTest {
 };
 
 TEST_F(GameLayerTest, TheDealEndsWithTheTableReadyAndTheUncoveredCardsFaceUp) {
+    common::gameType = common::kGameTypeLoading;
     GameLayer& game = startLevel();
+    EXPECT_EQ(common::gameType, common::kGameTypePlaying) << "dialogs shared with the map read it";
     EXPECT_FALSE(game.isReady());
     EXPECT_EQ(shown("num_cards"), "2");
     EXPECT_EQ(shown("num_turn"), "1");

@@ -3,7 +3,7 @@
 // bank) and the shared background read it to behave as the scene around them needs; each scene sets
 // it when it is built.
 
-namespace app {
+namespace common {
 
 enum GameType : int {
     kGameTypeLoading = 0,
@@ -13,4 +13,4 @@ enum GameType : int {
 
 extern int gameType;
 
-}  // namespace app
+}  // namespace common

@@ -1,7 +1,0 @@
-#include "app/game_type.h"
-
-namespace app {
-
-int gameType = kGameTypeLoading;
-
-}  // namespace app
