@@ -64,6 +64,16 @@ TEST_F(ParticleSystemTest, StaysWithoutAutoRemovalOrWhileEmittingForEver) {
     EXPECT_EQ(forever->getParent(), nullptr) << "a stopped system finishes too";
 }
 
+TEST_F(ParticleSystemTest, ParticlesWithoutLifeAreNeverBornWhateverTheRate) {
+    ParticleSettings settings;
+    settings.life = 0;
+    settings.emissionRate = 1e30f;
+    RefPtr<ParticleSystem> emitter = ParticleSystem::createWithSettings(settings);
+    scene_->addChild(emitter);
+    advance(0.1);
+    EXPECT_EQ(emitter->getParticleCount(), 0u);
+}
+
 TEST_F(ParticleSystemTest, AMissingOrMalformedFileMakesNoEmitter) {
     EXPECT_EQ(ParticleSystem::create("particle/absent.plist"), nullptr);
     writeFile("bad.plist", "{\"texture\": ");
