@@ -120,7 +120,12 @@ void ParticleSystem::update(float dt) {
     const size_t capacity = static_cast<size_t>(settings_.maxParticles);
     if (active_ && particles_.size() < capacity) {
         emitCounter_ += settings_.emissionRate * dt;
-        for (; emitCounter_ >= 1 && particles_.size() < capacity; emitCounter_ -= 1) emit();
+        // Counted against the room left, not against the births that took: a particle with no life to
+        // live is never born, and at a huge rate the counter is too large to count down by one.
+        const float births =
+            std::min(std::floor(emitCounter_), static_cast<float>(capacity - particles_.size()));
+        for (int i = 0; i < births; ++i) emit();
+        emitCounter_ -= births;
     }
     // Particles born in this frame already take their first step.
     age(dt);
