@@ -42,32 +42,42 @@ SelectResult Table::selectFirst(int index, SelectResult result) {
     return result;
 }
 
+Pairing Table::pairing(int first, int tapped) const {
+    const CardRecord& selected = state_.cards[first];
+    const CardRecord& other = state_.cards[tapped];
+    const bool selectedIsSuitCard = isSuitCard(selected.kind());
+    const bool otherIsSuitCard = isSuitCard(other.kind());
+    if (!selectedIsSuitCard && !otherIsSuitCard) {
+        const int title = compareTitle(selected.code(), other.code(), state_.comboChain);
+        if (title == kNoMatch) return {};
+        // A joker takes only a table card: two pile tops just move the selection.
+        if (isJokerTitle(title) && !selected.onTable() && !other.onTable()) return {Pairing::Kind::Reselect};
+        return {Pairing::Kind::Match, title};
+    }
+    const bool suitTakesOther =
+        selectedIsSuitCard && other.kind() == kPlain && suitCardTakes(selected.kind(), other.code());
+    const bool otherTakesSelected =
+        otherIsSuitCard && selected.kind() == kPlain && suitCardTakes(other.kind(), selected.code());
+    if (!suitTakesOther && !otherTakesSelected) return {Pairing::Kind::Reselect};
+    return {Pairing::Kind::Transform, kNoMatch, otherTakesSelected};
+}
+
 SelectResult Table::selectSecond(int index, SelectResult result) {
-    const CardRecord& first = state_.cards[firstSelected_];
-    const CardRecord& tapped = state_.cards[index];
-    const bool firstIsSuitCard = isSuitCard(first.kind());
-    const bool tappedIsSuitCard = isSuitCard(tapped.kind());
-    if (!firstIsSuitCard && !tappedIsSuitCard) {
-        const int title = compareTitle(first.code(), tapped.code(), state_.comboChain);
-        if (title == kNoMatch) {
+    const Pairing outcome = pairing(firstSelected_, index);
+    switch (outcome.kind) {
+        case Pairing::Kind::Restart:
             result.dropped = clearSelected();
             return selectFirst(index, result);
-        }
-        // A joker takes only a table card: two pile tops just move the selection.
-        if (isJokerTitle(title) && !first.onTable() && !tapped.onTable()) return reselect(index, result);
-        secondSelected_ = index;
-        result.action = SelectResult::Action::Removed;
-        result.removal = matching(title);
-        return result;
+        case Pairing::Kind::Reselect:
+            return reselect(index, result);
+        case Pairing::Kind::Match:
+        case Pairing::Kind::Transform:
+            secondSelected_ = index;
+            result.action = SelectResult::Action::Removed;
+            result.removal = outcome.kind == Pairing::Kind::Match ? matching(outcome.title)
+                                                                   : transform(outcome.firstIsPlain);
+            return result;
     }
-    const bool suitTakesTapped =
-        firstIsSuitCard && tapped.kind() == kPlain && suitCardTakes(first.kind(), tapped.code());
-    const bool tappedTakesFirst =
-        tappedIsSuitCard && first.kind() == kPlain && suitCardTakes(tapped.kind(), first.code());
-    if (!suitTakesTapped && !tappedTakesFirst) return reselect(index, result);
-    secondSelected_ = index;
-    result.action = SelectResult::Action::Removed;
-    result.removal = transform(tappedTakesFirst);
     return result;
 }
 

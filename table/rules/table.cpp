@@ -32,6 +32,10 @@ float levelCardScale(const level::LevelRows& rows) {
     return level::cardScaleFromCode(level::layoutField(rows.layout, 0, level::kHeaderScaleCode));
 }
 
+int levelReserveSlots(int levelNumber, bool extraReserve) {
+    return extraReserve || levelNumber == 2 || levelNumber == 3 ? 2 : 1;
+}
+
 Table::Table(StageState state, const TableLayout& layout, common::Random& random)
     : state_(std::move(state)), layout_(layout), random_(&random) {
     buildCovering();

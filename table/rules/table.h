@@ -35,6 +35,8 @@ class ChangeListener {
 StageState initStatus(const level::LevelRows& rows, const level::DealtDeck& deck, bool extraTurnover);
 // The card scale the layout's header asks for.
 float levelCardScale(const level::LevelRows& rows);
+// The piles a draw fills at a level's start: two with the reserve booster and on levels 2 and 3.
+int levelReserveSlots(int levelNumber, bool extraReserve);
 
 // What a tap at a point of the table plane lands on (pile tops and the stock by their upright
 // rectangle at the pile mark; table cards by their exact footprint).
@@ -42,6 +44,19 @@ struct TapTarget {
     enum class Kind { Nothing, TableCard, MossCard, PileTop, Stock, EmptyStock };
     Kind kind = Kind::Nothing;
     int index = -1;
+};
+
+// What a tap on a second card does while another card is selected.
+struct Pairing {
+    enum class Kind {
+        Restart,    // no pair: the selection starts again from the tapped card (a king leaves)
+        Reselect,   // the selection moves to the tapped card
+        Match,      // the two leave as `title`
+        Transform,  // a suit card takes its plain card
+    };
+    Kind kind = Kind::Restart;
+    int title = kNoMatch;       // for Match
+    bool firstIsPlain = false;  // for Transform: the card selected first is the plain one
 };
 
 class Table {
@@ -73,6 +88,8 @@ class Table {
     // Taps. `busy` holds the cards being animated, by index (missing entries are idle).
     TapTarget tapTarget(Vec2 point, const std::vector<bool>& busy) const;
     SelectResult selectclick(int index);
+    // What tapping `tapped` would do while `first` is selected (two different cards); nothing changes.
+    Pairing pairing(int first, int tapped) const;
     // Puts both selections down; answers the cards that were selected.
     std::array<int, 2> clearSelected();
 
