@@ -21,23 +21,11 @@ inline std::string_view textOf(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// A directory of this process's own, the only search path while it lives: relative names an input
-// mentions (images, nested files) are looked for there, never in the repository.
+// A directory of this process's own, removed at exit, and the only search path while it lives:
+// relative names an input mentions (images, nested files) are looked for there, never in the
+// repository.
 class InputDirectory {
   public:
-    static const InputDirectory& instance() {
-        static const InputDirectory directory;
-        return directory;
-    }
-
-    // Writes the bytes to `name` there and gives the name to load them by.
-    std::string write(const std::string& name, std::string_view bytes) const {
-        std::ofstream(path_ / name, std::ios::binary | std::ios::trunc)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return name;
-    }
-
-  private:
     InputDirectory()
         : path_(std::filesystem::temp_directory_path() / ("solitaire-fuzz-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path_);
@@ -47,12 +35,21 @@ class InputDirectory {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
+    InputDirectory(const InputDirectory&) = delete;
+    InputDirectory& operator=(const InputDirectory&) = delete;
 
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
     std::filesystem::path path_;
 };
 
+// Writes the bytes to `name` in the input directory and gives the name to load them by.
 inline std::string writeInputFile(const std::string& name, std::string_view bytes) {
-    return InputDirectory::instance().write(name, bytes);
+    static const InputDirectory directory;
+    std::ofstream(directory.path() / name, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return name;
 }
 
 // A white 64 x 64 picture in the texture cache under `key`, as if a file of that name had been read.

@@ -13,8 +13,8 @@ using engine::SceneDocument;
 
 // Every nested file is this one, so that entries and tracks can reach into a nested tree.
 std::shared_ptr<const SceneDocument> nestedDocument(const std::string&, std::string*) {
-    static const auto document = engine::SceneReader("nested.csb", nullptr)
-                                     .read(R"({"root": {"children": [{"name": "inner"}]}})");
+    static const auto document =
+        engine::SceneReader("nested.csb", nullptr).read(R"({"root": {"children": [{"name": "inner"}]}})");
     return document;
 }
 

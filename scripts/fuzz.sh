@@ -4,6 +4,7 @@
 #   FUZZ_SECONDS  seconds per target (10)
 #   FUZZ_TARGETS  the targets to run, e.g. "scene image" (default: every fuzz/*_fuzz.cpp)
 set -euo pipefail
+shopt -s nullglob
 cd "$(dirname "$0")/.."
 build=build/fuzz
 seconds=${FUZZ_SECONDS:-10}
@@ -27,7 +28,6 @@ seed_corpus() {
     mkdir -p "$corpus"
     for seed in fuzz/corpus/"$(basename "$corpus")"/*; do
         case $seed in
-            *\*) ;;
             *.b64) base64 -d "$seed" >"$corpus/$(basename "$seed" .b64)" ;;
             *) cp "$seed" "$corpus/" ;;
         esac
