@@ -112,7 +112,8 @@ int launch(const CommandLine& line) {
         return line.screenshot ? 1 : runHeadless(line);
     }
     if (!startGame(line)) return 1;
-    int result = line.screenshot ? runScreenshot(*window, *line.screenshot, line.screenshotAfter) : runPaced(*window);
+    int result =
+        line.screenshot ? runScreenshot(*window, *line.screenshot, line.screenshotAfter) : runPaced(*window);
     engine::Director::getInstance()->setFrameSink(nullptr);
     return result;
 }

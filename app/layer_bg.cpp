@@ -1,7 +1,7 @@
 #include "app/layer_bg.h"
 
-#include "common/game_type.h"
 #include "common/effects.h"
+#include "common/game_type.h"
 #include "common/load_skeleton.h"
 #include "engine/core/actions.h"
 #include "engine/studio/cs_loader.h"

@@ -38,8 +38,9 @@ std::string dialogText() {
 }
 
 class DialogFile {
-public:
-    DialogFile() : dir_(std::filesystem::temp_directory_path() / ("studio-bench-" + std::to_string(getpid()))) {
+  public:
+    DialogFile()
+        : dir_(std::filesystem::temp_directory_path() / ("studio-bench-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "layer_dialog.csb") << dialogText();
         FileUtils::getInstance()->addSearchPath(dir_.string(), true);
@@ -50,7 +51,7 @@ public:
         std::filesystem::remove_all(dir_);
     }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 

@@ -21,6 +21,8 @@ void DesktopHost::openUrl(const std::string& url) {
     events_.urls.push_back(url);
 }
 
-DesktopHost::Events DesktopHost::takeEvents() { return std::exchange(events_, {}); }
+DesktopHost::Events DesktopHost::takeEvents() {
+    return std::exchange(events_, {});
+}
 
 }  // namespace host

@@ -11,7 +11,7 @@
 namespace host {
 
 class DesktopHost : public HostChannel {
-public:
+  public:
     struct Events {
         std::vector<int> messages;
         std::vector<std::string> statistics;
@@ -30,7 +30,7 @@ public:
     void reportVideoWatched() { onVideoWatched(); }
     void reportBought(int product) { onItemBought(product); }
 
-private:
+  private:
     Events events_;
 };
 

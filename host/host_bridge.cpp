@@ -17,9 +17,13 @@ int storedBoughtItem = -1;  // game thread only: the value last written to "game
 
 constexpr const char* kBoughtItemKey = "game_bought_item";
 
-engine::SettingsStore* store() { return engine::SettingsStore::getInstance(); }
+engine::SettingsStore* store() {
+    return engine::SettingsStore::getInstance();
+}
 
-bool canShowAdAt(int place) { return !adGate || adGate(place); }
+bool canShowAdAt(int place) {
+    return !adGate || adGate(place);
+}
 
 void writeBoughtItem(int product) {
     storedBoughtItem = product;
@@ -27,13 +31,25 @@ void writeBoughtItem(int product) {
 }
 }  // namespace
 
-void setHostChannel(HostChannel* c) { channel = c; }
-HostChannel* hostChannel() { return channel; }
-void setAdGate(std::function<bool(int)> gate) { adGate = std::move(gate); }
+void setHostChannel(HostChannel* c) {
+    channel = c;
+}
+HostChannel* hostChannel() {
+    return channel;
+}
+void setAdGate(std::function<bool(int)> gate) {
+    adGate = std::move(gate);
+}
 
-void onVideoStatus(int status) { videoReady = status == 1; }
-void onVideoWatched() { videoWatched = true; }
-void onItemBought(int product) { boughtItem = product; }
+void onVideoStatus(int status) {
+    videoReady = status == 1;
+}
+void onVideoWatched() {
+    videoWatched = true;
+}
+void onItemBought(int product) {
+    boughtItem = product;
+}
 
 void resetHostFlags() {
     videoReady = false;
@@ -65,9 +81,15 @@ void openURL(const char* url) {
     if (url && host::hostChannel()) host::hostChannel()->openUrl(url);
 }
 
-bool isVideoReady() { return host::videoReady && host::canShowAdAt(7); }
-bool isVideoWatched() { return host::videoWatched; }
-void setVideoWatchedRead() { host::videoWatched = false; }
+bool isVideoReady() {
+    return host::videoReady && host::canShowAdAt(7);
+}
+bool isVideoWatched() {
+    return host::videoWatched;
+}
+void setVideoWatchedRead() {
+    host::videoWatched = false;
+}
 
 int getBoughtItemParm() {
     int product = host::boughtItem;

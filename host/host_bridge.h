@@ -10,7 +10,7 @@
 namespace host {
 
 class HostChannel {
-public:
+  public:
     virtual ~HostChannel() = default;
     virtual void sendMessage(int code) = 0;
     virtual void sendStatistics(const std::string& name) = 0;

@@ -14,7 +14,7 @@ class Action;
 class Node;
 
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
@@ -39,7 +39,7 @@ public:
     // One step of every running action, in the order they were added.
     void update(float dt);
 
-private:
+  private:
     struct Impl;
     Impl* impl_;
 };

@@ -22,13 +22,13 @@ class Scene;
 
 // What a backend does with a frame: the headless one nothing, the desktop one draws it.
 class FrameSink {
-public:
+  public:
     virtual ~FrameSink() = default;
     virtual void present(Node* scene) = 0;
 };
 
 class Director {
-public:
+  public:
     static Director* getInstance();
     // The director if one exists, without making one (for destructors that run at any time).
     static Director* peek();
@@ -70,7 +70,7 @@ public:
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
     void setFrameSink(FrameSink* sink) { frameSink_ = sink; }
 
-private:
+  private:
     Director();
     ~Director();
     void setNextScene();

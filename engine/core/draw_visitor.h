@@ -18,7 +18,7 @@ class ParticleSystem;
 class SkeletonAnimation;
 
 class DrawVisitor {
-public:
+  public:
     virtual ~DrawVisitor() = default;
     virtual void draw(Sprite&) {}
     virtual void draw(Sprite3D&) {}

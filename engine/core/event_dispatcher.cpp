@@ -14,7 +14,7 @@ namespace {
 // Numbers the wanted nodes in the order they are drawn: a depth-first walk where each node's
 // negative-z children come before the node itself and the rest after it.
 class DrawOrder {
-public:
+  public:
     DrawOrder(Node* root, const std::unordered_set<Node*>& wanted) : wanted_(wanted) {
         if (root && !wanted_.empty()) visit(root);
     }
@@ -25,7 +25,7 @@ public:
         return it == order_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     void visit(Node* node) {
         const auto& children = node->getChildren();
         size_t i = 0;

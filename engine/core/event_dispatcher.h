@@ -17,7 +17,7 @@ class EventDispatcher;
 class Node;
 
 class EventListener : public Ref {
-public:
+  public:
     enum class Type { Touch, BackKey };
 
     Type getType() const { return type_; }
@@ -25,10 +25,10 @@ public:
     Node* getNode() const { return node_; }
     bool isRegistered() const { return node_ != nullptr; }
 
-protected:
+  protected:
     explicit EventListener(Type type) : type_(type) {}
 
-private:
+  private:
     friend class EventDispatcher;
     Type type_;
     Node* node_ = nullptr;
@@ -36,7 +36,7 @@ private:
 
 // A listener that follows each touch it claimed in "began" through its moves to its end.
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static RefPtr<EventListenerTouchOneByOne> create() { return makeRef<EventListenerTouchOneByOne>(); }
     EventListenerTouchOneByOne() : EventListener(Type::Touch) {}
     bool init() { return true; }
@@ -51,14 +51,14 @@ public:
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
 
-private:
+  private:
     bool swallow_ = false;
 };
 
 // The Android back key (Escape or Backspace on the desktop). Every listener gets it; none can
 // swallow it.
 class EventListenerBackKey : public EventListener {
-public:
+  public:
     static RefPtr<EventListenerBackKey> create() { return makeRef<EventListenerBackKey>(); }
     EventListenerBackKey() : EventListener(Type::BackKey) {}
     bool init() { return true; }
@@ -69,7 +69,7 @@ public:
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -86,7 +86,7 @@ public:
     // Whether any listener heard the key.
     bool dispatchBackKey();
 
-private:
+  private:
     template <class L>
     struct Receiver {
         RefPtr<L> listener;

@@ -21,7 +21,9 @@ void FileUtils::addSearchPath(const std::string& directory, bool front) {
     }
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> directories) { searchPaths_ = std::move(directories); }
+void FileUtils::setSearchPaths(std::vector<std::string> directories) {
+    searchPaths_ = std::move(directories);
+}
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
     if (name.empty()) return {};
@@ -36,7 +38,9 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
     return {};
 }
 
-bool FileUtils::isFileExist(std::string_view name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(std::string_view name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 std::optional<std::string> FileUtils::getStringFromFile(std::string_view name, size_t maxBytes) const {
     std::string path = fullPathForFilename(name);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class FileUtils {
-public:
+  public:
     static FileUtils* getInstance();
 
     // Search paths are directories tried in order; addSearchPath(dir, true) puts dir in front.
@@ -35,7 +35,7 @@ public:
     // directory + name when the name is safe, else nullopt.
     static std::optional<std::string> pathInside(const std::string& directory, std::string_view name);
 
-private:
+  private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
 };

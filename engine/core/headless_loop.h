@@ -8,7 +8,7 @@
 namespace engine {
 
 class HeadlessLoop {
-public:
+  public:
     static void runFrames(long frames);
     // As many frames as fit into `seconds` of game time, rounded to the nearest whole frame.
     static void advance(double seconds);

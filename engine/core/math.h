@@ -64,7 +64,9 @@ struct Color4B {
 
 inline constexpr Color3B kWhite{255, 255, 255};
 
-inline constexpr float degreesToRadians(float d) { return d * 3.14159265358979323846f / 180.0f; }
+inline constexpr float degreesToRadians(float d) {
+    return d * 3.14159265358979323846f / 180.0f;
+}
 
 // Column-major 4x4 matrix, as the renderer expects: m[col * 4 + row].
 struct Mat4 {

@@ -14,8 +14,12 @@ namespace engine {
 namespace {
 uint64_t nextOrderOfArrival = 1;
 
-Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
-ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
+Scheduler* scheduler() {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* actionManager() {
+    return Director::getInstance()->getActionManager();
+}
 }  // namespace
 
 Node::Node() = default;
@@ -32,9 +36,13 @@ Node::~Node() {
 
 // --- tree ---------------------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
-void Node::addChild(Node* child, int localZOrder) { attachChild(child, localZOrder); }
+void Node::addChild(Node* child, int localZOrder) {
+    attachChild(child, localZOrder);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) return;
@@ -196,7 +204,9 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
-void Node::markTransformDirty() const { transformDirty_ = true; }
+void Node::markTransformDirty() const {
+    transformDirty_ = true;
+}
 
 Mat4 Node::getNodeToParentTransform() const {
     if (!transformDirty_) return localTransform_;
@@ -237,8 +247,8 @@ namespace {
 Rect transformedBounds(const Mat4& m, Size size) {
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    for (Vec3 corner : {Vec3{0, 0, 0}, Vec3{size.width, 0, 0}, Vec3{0, size.height, 0},
-                        Vec3{size.width, size.height, 0}}) {
+    for (Vec3 corner :
+         {Vec3{0, 0, 0}, Vec3{size.width, 0, 0}, Vec3{0, size.height, 0}, Vec3{size.width, size.height, 0}}) {
         Vec3 p = m.transformPoint(corner);
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
@@ -249,13 +259,19 @@ Rect transformedBounds(const Mat4& m, Size size) {
 }
 }  // namespace
 
-Rect Node::getBoundingBox() const { return transformedBounds(getNodeToParentTransform(), contentSize_); }
+Rect Node::getBoundingBox() const {
+    return transformedBounds(getNodeToParentTransform(), contentSize_);
+}
 
-Rect Node::getWorldBoundingBox() const { return transformedBounds(getNodeToWorldTransform(), contentSize_); }
+Rect Node::getWorldBoundingBox() const {
+    return transformedBounds(getNodeToWorldTransform(), contentSize_);
+}
 
 // --- opacity and colour -------------------------------------------------------------------------------
 
-void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
+void Node::setOpacity(uint8_t opacity) {
+    opacity_ = opacity;
+}
 
 uint8_t Node::getDisplayedOpacity() const {
     if (!cascadeOpacity_ || !parent_) return opacity_;
@@ -276,7 +292,9 @@ void Node::scheduleUpdate() {
     if (!running_) scheduler()->pauseTarget(this);
 }
 
-void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler()->unscheduleUpdate(this);
+}
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
@@ -292,11 +310,17 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     schedule(std::move(callback), 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler()->unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    scheduler()->unschedule(this, key);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(this, key); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler()->isScheduled(this, key);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAll(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler()->unscheduleAll(this);
+}
 
 void Node::pause() {
     scheduler()->pauseTarget(this);
@@ -322,15 +346,25 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actionManager()->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    actionManager()->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actionManager()->removeActionByTag(tag, this);
+}
 
-void Node::stopAllActionsByTag(int tag) { actionManager()->removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) {
+    actionManager()->removeAllActionsByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return actionManager()->getActionByTag(tag, this);
+}
 
 size_t Node::getNumberOfRunningActions() const {
     return actionManager()->getNumberOfRunningActionsInTarget(this);

@@ -16,7 +16,7 @@ class Action;
 class DrawVisitor;
 
 class Node : public Ref {
-public:
+  public:
     static RefPtr<Node> create() { return makeRef<Node>(); }
     Node();
     ~Node() override;
@@ -177,12 +177,12 @@ public:
 
     static constexpr unsigned kRepeatForever = ~0u;
 
-protected:
+  protected:
     void sortChildrenIfNeeded() const;
     // Subclasses that derive their content size from their content call this after a change.
     virtual void onContentSizeChanged() {}
 
-private:
+  private:
     void attachChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
     void markTransformDirty() const;

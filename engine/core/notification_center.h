@@ -12,7 +12,7 @@ namespace engine {
 class Ref;
 
 class NotificationCenter {
-public:
+  public:
     using Callback = std::function<void(Ref* object)>;
     using PostRecorder = std::function<void(const std::string& name)>;
 
@@ -29,7 +29,7 @@ public:
     // empty recorder stops the recording.
     void setPostRecorder(PostRecorder recorder) { recorder_ = std::move(recorder); }
 
-private:
+  private:
     // Drops removed observations once no post is running.
     void sweep();
 

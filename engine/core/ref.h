@@ -8,7 +8,7 @@
 namespace engine {
 
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -20,13 +20,13 @@ public:
     }
     uint32_t referenceCount() const { return refCount_; }
 
-private:
+  private:
     uint32_t refCount_ = 0;
 };
 
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* p) : p_(p) {
@@ -52,7 +52,7 @@ public:
     operator T*() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     static RefPtr<Scene> create() { return makeRef<Scene>(); }
     bool init() override {
         setContentSize({1280, 720});

@@ -121,10 +121,16 @@ void Scheduler::unscheduleAll(Node* target) {
     if (!updating_) sweep();
 }
 
-void Scheduler::pauseTarget(Node* target) { paused_.insert(target); }
+void Scheduler::pauseTarget(Node* target) {
+    paused_.insert(target);
+}
 
-void Scheduler::resumeTarget(Node* target) { paused_.erase(target); }
+void Scheduler::resumeTarget(Node* target) {
+    paused_.erase(target);
+}
 
-bool Scheduler::isTargetPaused(const Node* target) const { return paused_.contains(target); }
+bool Scheduler::isTargetPaused(const Node* target) const {
+    return paused_.contains(target);
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 class Node;
 
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
 
     // Runs one frame of `dt` seconds (already multiplied by the time scale): every unpaused
@@ -39,7 +39,7 @@ public:
     void addSystemUpdate(Callback callback) { systems_.push_back(std::move(callback)); }
     void clearSystemUpdates() { systems_.clear(); }
 
-private:
+  private:
     struct Timer {
         Node* target;
         std::string key;

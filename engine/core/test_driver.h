@@ -12,7 +12,7 @@ namespace engine {
 class Node;
 
 class TestDriver {
-public:
+  public:
     // Node::findByPath from the running scene; null without a running scene.
     Node* find(std::string_view path) const;
     // A touch that begins and ends at the centre of the node's world bounding box. False when the
@@ -24,7 +24,7 @@ public:
     bool pressBack();
     void advance(double seconds);
 
-private:
+  private:
     int nextTouchId_ = 0;
 };
 

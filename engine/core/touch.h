@@ -7,7 +7,7 @@
 namespace engine {
 
 class Touch {
-public:
+  public:
     Touch(int id, Vec2 location) : id_(id), location_(location), start_(location), previous_(location) {}
 
     void moveTo(Vec2 location) {
@@ -23,7 +23,7 @@ public:
     Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getDelta() const { return location_ - previous_; }
 
-private:
+  private:
     int id_;
     Vec2 location_;
     Vec2 start_;

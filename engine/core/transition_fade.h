@@ -14,7 +14,7 @@ namespace engine {
 void retireScene(Scene* scene);
 
 class TransitionFade : public Scene {
-public:
+  public:
     static RefPtr<TransitionFade> create(float seconds, Scene* incoming) {
         return makeRef<TransitionFade>(seconds, incoming);
     }
@@ -34,7 +34,7 @@ public:
     void onExit() override;
     void update(float dt) override;
 
-private:
+  private:
     bool reached(float seconds) const;
     void switchScenes();
 

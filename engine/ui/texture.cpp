@@ -41,13 +41,15 @@ bool readPngSize(const std::string& b, int* w, int* h) {
 }
 
 bool readJpegSize(const std::string& b, int* w, int* h) {
-    if (b.size() < 4 || static_cast<uint8_t>(b[0]) != 0xFF || static_cast<uint8_t>(b[1]) != 0xD8) return false;
+    if (b.size() < 4 || static_cast<uint8_t>(b[0]) != 0xFF || static_cast<uint8_t>(b[1]) != 0xD8)
+        return false;
     size_t at = 2;
     while (at + 9 < b.size()) {
         if (static_cast<uint8_t>(b[at]) != 0xFF) return false;
         uint8_t marker = static_cast<uint8_t>(b[at + 1]);
         uint32_t length = bigEndian(b, at + 2, 2);
-        bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             *h = static_cast<int>(bigEndian(b, at + 5, 2));
             *w = static_cast<int>(bigEndian(b, at + 7, 2));
@@ -89,8 +91,12 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+    textures_.erase(key);
+}
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Texture : public Ref {
-public:
+  public:
     // A texture of a file; the size is read from the file's header (PNG or JPEG) without decoding.
     static RefPtr<Texture> createFromFile(const std::string& name, const std::string& fullPath);
     // A texture of decoded RGBA pixels (width x height x 4 bytes).
@@ -37,7 +37,7 @@ public:
     BackendData* getBackendData() const { return backendData_.get(); }
     void setBackendData(std::unique_ptr<BackendData> data) const { backendData_ = std::move(data); }
 
-private:
+  private:
     std::string name_;
     std::string path_;
     int width_ = 0;
@@ -50,7 +50,7 @@ private:
 bool readImageSize(const std::string& bytes, int* width, int* height);
 
 class TextureCache {
-public:
+  public:
     static TextureCache* getInstance();
     // The texture of a file found through the search paths, loaded once; null when missing.
     Texture* addImage(const std::string& name);
@@ -60,7 +60,7 @@ public:
     void removeTextureForKey(const std::string& key);
     void removeAllTextures();
 
-private:
+  private:
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
 };
 

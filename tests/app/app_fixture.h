@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app_delegate.h"
-#include "common/game_type.h"
 #include "app/loading_layer.h"
+#include "common/game_type.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"

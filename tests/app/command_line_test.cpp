@@ -26,9 +26,15 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seed"},           {"--seed", "x"},          {"--level", "0"},
-        {"--level", "221"},   {"--after", "1"},         {"--screenshot", "a.png", "--after", "-1"},
-        {"--frobnicate", "1"}, {"stray"},               {"--script", "s.txt"},
+        {"--seed"},
+        {"--seed", "x"},
+        {"--level", "0"},
+        {"--level", "221"},
+        {"--after", "1"},
+        {"--screenshot", "a.png", "--after", "-1"},
+        {"--frobnicate", "1"},
+        {"stray"},
+        {"--script", "s.txt"},
         {"--clock", "12abc"},
     };
     for (const auto& args : bad) {

@@ -17,14 +17,15 @@ struct Picture {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
     // RGB at a design point (y up).
     std::array<int, 3> at(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + (surface->h - 1 - y) * surface->pitch;
+        const auto* row =
+            static_cast<const uint8_t*>(surface->pixels) + (surface->h - 1 - y) * surface->pitch;
         const uint8_t* p = row + x * 4;
         return {p[0], p[1], p[2]};
     }
 };
 
 class ScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("screenshot_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -37,9 +38,9 @@ protected:
     // own allocations LeakSanitizer reports after SDL unloads it, so leak checks are off for the child.
     int run(const std::string& extra, const fs::path& shot, double seconds) const {
         std::string command = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '" SOLITAIRE_BIN_DIR
-                              "/solitaire' --profile '" + (dir_ / "profile").string() + "' " + extra +
-                              " --screenshot '" + shot.string() + "' --after " + std::to_string(seconds) +
-                              " 2>/dev/null";
+                              "/solitaire' --profile '" +
+                              (dir_ / "profile").string() + "' " + extra + " --screenshot '" + shot.string() +
+                              "' --after " + std::to_string(seconds) + " 2>/dev/null";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

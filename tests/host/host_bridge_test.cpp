@@ -10,7 +10,7 @@
 namespace {
 
 class HostBridgeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("host_bridge_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
@@ -43,10 +43,10 @@ struct FilterCase {
 
 TEST_F(HostBridgeTest, MessageFilteringDropsCodes20To25AndAdBreaksWithNoAds) {
     const FilterCase cases[] = {
-        {1, false, true},      {2, false, true},     {3, false, true},     {3, true, false},
-        {7, true, true},       {19, false, true},    {20, false, false},   {21, false, false},
-        {23, false, false},    {25, false, false},   {26, false, true},    {51, false, true},
-        {20001, false, true},  {30220, true, true},  {40005, false, true},
+        {1, false, true},     {2, false, true},    {3, false, true},     {3, true, false},
+        {7, true, true},      {19, false, true},   {20, false, false},   {21, false, false},
+        {23, false, false},   {25, false, false},  {26, false, true},    {51, false, true},
+        {20001, false, true}, {30220, true, true}, {40005, false, true},
     };
     for (const auto& c : cases) {
         store().setBool("noads", c.noAds);

@@ -15,7 +15,7 @@ namespace {
 
 // Observes "score" while it lives and counts its own destruction.
 class ObservingNode : public Node {
-public:
+  public:
     static RefPtr<ObservingNode> create(int* destroyed) { return makeRef<ObservingNode>(destroyed); }
     bool init(int* destroyed) {
         destroyed_ = destroyed;
@@ -24,13 +24,13 @@ public:
     }
     ~ObservingNode() override { ++*destroyed_; }
 
-private:
+  private:
     int* destroyed_ = nullptr;
 };
 
 // A scene that counts its own destruction.
 class CountedScene : public Scene {
-public:
+  public:
     static RefPtr<CountedScene> create(int* destroyed) { return makeRef<CountedScene>(destroyed); }
     bool init(int* destroyed) {
         destroyed_ = destroyed;
@@ -38,12 +38,12 @@ public:
     }
     ~CountedScene() override { ++*destroyed_; }
 
-private:
+  private:
     int* destroyed_ = nullptr;
 };
 
 class DirectorTest : public RunningSceneTest {
-protected:
+  protected:
     // Replaces the fixture's scene by one that reports its destruction, with an observing child.
     void runCountedScene() {
         RefPtr<CountedScene> scene = CountedScene::create(&scenesDestroyed_);
@@ -158,7 +158,7 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
 }
 
 class RecordingSink : public FrameSink {
-public:
+  public:
     void present(Node* scene) override { presented.push_back(scene); }
     std::vector<Node*> presented;
 };

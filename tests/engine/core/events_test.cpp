@@ -11,7 +11,7 @@ namespace engine::test {
 namespace {
 
 class EventsTest : public RunningSceneTest {
-protected:
+  protected:
     EventDispatcher* events() { return director()->getEventDispatcher(); }
 
     // A listener on the node that logs every phase under the node's name and claims when told to.

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class NotificationTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { center()->clear(); }
     static NotificationCenter* center() { return NotificationCenter::getInstance(); }
 

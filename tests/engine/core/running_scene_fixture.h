@@ -21,7 +21,7 @@ inline Node* addNode(Node* parent, const std::string& name = "", int localZOrder
 }
 
 class RunningSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Director::reset();
         RefPtr<Scene> scene = Scene::create();

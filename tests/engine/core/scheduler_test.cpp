@@ -13,7 +13,7 @@ using SchedulerTest = RunningSceneTest;
 
 // Records its per-frame updates into a shared log.
 class UpdatingNode : public Node {
-public:
+  public:
     static RefPtr<UpdatingNode> create(std::vector<std::string>* log) {
         auto node = makeRef<UpdatingNode>();
         node->log_ = log;
@@ -21,7 +21,7 @@ public:
     }
     void update(float) override { log_->push_back(getName()); }
 
-private:
+  private:
     std::vector<std::string>* log_ = nullptr;
 };
 

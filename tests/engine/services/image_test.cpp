@@ -76,8 +76,8 @@ std::string pngHeaderClaiming(uint32_t width, uint32_t height) {
     return bytes;
 }
 
-// A JPEG frame header (of 257 x 257, no zero byte) with an SVG picture behind it: the decoder must not go by the
-// content and hand outside bytes to a format we never asked for.
+// A JPEG frame header (of 257 x 257, no zero byte) with an SVG picture behind it: the decoder must not go by
+// the content and hand outside bytes to a format we never asked for.
 std::string svgBehindJpegHeader() {
     std::string bytes("\xFF\xD8\xFF\xC0\x01\x11\x08\x01\x01\x01\x01\x03", 12);
     bytes.append(9, '\n');
