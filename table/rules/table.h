@@ -9,6 +9,7 @@
 #include "common/base/random.h"
 #include "level/deck_builder.h"
 #include "level/level_tables.h"
+#include "table/rules/boosters.h"
 #include "table/rules/geometry.h"
 #include "table/rules/results.h"
 #include "table/rules/stage_state.h"
@@ -28,6 +29,9 @@ class ChangeListener {
   public:
     virtual ~ChangeListener() = default;
     virtual void beforeChange(const StageState& current) = 0;
+    // Told when the table changed in a way no undo may take back (the shuffle): every saved state
+    // is void.
+    virtual void forgetChanges() {}
 };
 
 // The card records of a level's start: table cards from the layout with the dealt codes, then the
@@ -108,6 +112,15 @@ class Table {
     void addTurnover() { ++state_.turnoversLeft; }
     // True when a pair lay open as the player drew: the missed-pair warning is due.
     bool checkmisscard() const { return state_.pairAvailable; }
+
+    // Boosters (boosters.cpp). The shuffle deals new values to every card in play and cannot be
+    // undone; like the set-up it leaves the cards face down for the re-deal, whose end turns the
+    // uncovered ones (updateCardFlipData) and searches the hint. The joker is undone like a move.
+    ShuffleResult shuffle();
+    JokerResult addJoker();
+    // The fireworks' targets. The caller fires them in order: a pair through two selectclick taps,
+    // so that it scores as the player's match, a single card through removeSingleCard.
+    FireworkTargets chooseFireworkTargets();
 
     // Special cards, run after every removal in this order. a and b are the removed cards, -1 none.
     std::vector<CardPair> updateCardLockData(int a, int b);
