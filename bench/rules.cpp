@@ -1,5 +1,5 @@
 // The table rules at the sizes the solver meets: one match with everything it sets off on the
-// largest level, and the set-up of that level.
+// largest level, the set-up of that level, and one undo snapshot saved and put back.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include "level/deck_builder.h"
 #include "level/level_tables.h"
 #include "table/rules/table.h"
+#include "table/rules/undo.h"
 
 namespace {
 
@@ -98,5 +99,26 @@ void BM_MatchLargestLevel(benchmark::State& bench) {
     bench.SetLabel("level " + std::to_string(level.number));
 }
 BENCHMARK(BM_MatchLargestLevel)->Unit(benchmark::kMicrosecond);
+
+constexpr int kUndoGoalCards = 104;
+
+// What undo adds to every move and every undo on the largest level: one snapshot saved, then put
+// back with the report of what changed.
+void BM_UndoLargestLevel(benchmark::State& bench) {
+    const LargestLevel& level = largestLevel();
+    common::Random random(1);
+    rules::Table table(rules::initStatus(level.rows, level.deck, false), layoutOf(level.rows), random);
+    table.updateCardFlipData();
+    table.calculatetip();
+    // Jokers from the booster fill the table up to the size the goal is set for.
+    while (table.state().cardCount() < kUndoGoalCards) table.addJoker();
+    rules::UndoHistory history;
+    for (auto _ : bench) {
+        history.beforeChange(table.state());
+        benchmark::DoNotOptimize(history.backStep(table));
+    }
+    bench.SetLabel(std::to_string(table.state().cardCount()) + " cards");
+}
+BENCHMARK(BM_UndoLargestLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
