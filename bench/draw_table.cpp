@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
@@ -29,13 +31,18 @@ engine::RefPtr<engine::Scene> tableOf150Cards() {
     return scene;
 }
 
-void BM_DrawTable(benchmark::State& state) {
+// The window of the software renderer, with the card images' search paths; null when it cannot open.
+std::unique_ptr<engine::SdlWindow> softwareWindow() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     auto* files = engine::FileUtils::getInstance();
     files->addSearchPath(SOLITAIRE_SOURCE_DIR "/res");
     files->addSearchPath(SOLITAIRE_GENERATED_RES, true);
-    auto window = engine::SdlWindow::create();
+    return engine::SdlWindow::create();
+}
+
+void BM_DrawTable(benchmark::State& state) {
+    auto window = softwareWindow();
     auto scene = tableOf150Cards();
     if (!window || !scene) {
         state.SkipWithError("no window or no card model (build the content first)");
@@ -47,5 +54,31 @@ void BM_DrawTable(benchmark::State& state) {
     engine::Director::reset();
 }
 BENCHMARK(BM_DrawTable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same table while a deal is under way: the given number of cards turn and grow a little every
+// frame, so their pictures are new each time.
+void BM_DrawTableWhileCardsTurn(benchmark::State& state) {
+    auto window = softwareWindow();
+    auto scene = tableOf150Cards();
+    if (!window || !scene) {
+        state.SkipWithError("no window or no card model (build the content first)");
+        return;
+    }
+    window->present(scene);
+    const auto& cards = scene->getChildren();
+    auto turning = static_cast<size_t>(state.range(0));
+    float step = 0;
+    for (auto _ : state) {
+        step += 1;
+        for (size_t i = 1; i <= turning && i < cards.size(); ++i) {
+            cards[i]->setRotation3D({0, std::fmod(step * 3, 360.0f), step * 1.7f + static_cast<float>(i)});
+            cards[i]->setScale(1 + std::fmod(step, 10.0f) / 50);
+        }
+        window->present(scene);
+    }
+    window.reset();
+    engine::Director::reset();
+}
+BENCHMARK(BM_DrawTableWhileCardsTurn)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

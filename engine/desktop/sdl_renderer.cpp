@@ -24,32 +24,102 @@ namespace engine {
 
 namespace {
 
-// Textures outlive renderers (the texture cache is process-wide; tests open several windows), and SDL
-// frees a renderer's textures with it. So an upload remembers which renderer made it, and only a live
-// renderer's upload is used or destroyed.
-struct SdlTextureData : Texture::BackendData {
-    SdlTextureData(SDL_Texture* t, std::shared_ptr<bool> owner) : texture(t), rendererAlive(std::move(owner)) {}
-    ~SdlTextureData() override {
-        if (*rendererAlive) SDL_DestroyTexture(texture);
-    }
-    SDL_Texture* texture;
-    std::shared_ptr<bool> rendererAlive;
-};
-
 constexpr float kDesignHeight = 720;
 // Rendered text lines kept at most; a text that changes every frame (a counting score) must not grow
 // the cache without end.
 constexpr size_t kMaxTextLines = 512;
+// Composed pictures the software renderer keeps: a full table of turned cards takes about 12 MB.
+constexpr size_t kCompositeBudgetBytes = 64 << 20;
+// Composed sizes and angles are kept to this fraction of a pixel, so that a resting card always finds
+// its picture again whatever rounding its transform went through.
+constexpr float kSnapSteps = 16;
 
 Rect contentRect(const Node& node) { return {0, 0, node.getContentSize().width, node.getContentSize().height}; }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+float snapped(float v) {
+    return std::round(v * kSnapSteps) / kSnapSteps;
+}
+Vec2 snapped(Vec2 v) {
+    return {snapped(v.x), snapped(v.y)};
+}
+Rect snapped(Rect r) {
+    return {snapped(r.minX()), snapped(r.minY()), snapped(r.size.width), snapped(r.size.height)};
+}
+
+// The first pixel whose centre lies at or past `x`: a quad's edges cover pixels as geometry would.
+int pixelEdge(float x) {
+    return static_cast<int>(std::ceil(x - 0.5f));
+}
+
+Rect wholeIfEmpty(Rect source, const Texture& texture) {
+    if (source.size.width != 0 || source.size.height != 0) return source;
+    return {0, 0, static_cast<float>(texture.getPixelsWide()), static_cast<float>(texture.getPixelsHigh())};
+}
+
+// Straight-alpha RGBA bytes of any surface, rows packed; empty when SDL cannot convert it.
+std::vector<uint8_t> rgbaBytes(SDL_Surface* surface) {
+    std::vector<uint8_t> bytes;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return bytes;
+    size_t row = static_cast<size_t>(rgba->w) * 4;
+    bytes.resize(row * rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row, bytes.data() + y * row);
+    }
+    SDL_FreeSurface(rgba);
+    return bytes;
+}
+
+SourceImage loadSourceImage(const Texture& texture) {
+    const std::vector<uint8_t>& pixels = texture.getPixels();
+    if (!pixels.empty())
+        return SourceImage::fromRgba(texture.getPixelsWide(), texture.getPixelsHigh(), pixels.data(),
+                                     pixels.size());
+    SDL_Surface* surface = IMG_Load(texture.getPath().c_str());
+    if (!surface) return {};
+    std::vector<uint8_t> bytes = rgbaBytes(surface);
+    SourceImage image = SourceImage::fromRgba(surface->w, surface->h, bytes.data(), bytes.size());
+    SDL_FreeSurface(surface);
+    return image;
+}
+
+SDL_Texture* loadSdlTexture(SDL_Renderer* renderer, const Texture& texture) {
+    if (texture.getPixels().empty()) return IMG_LoadTexture(renderer, texture.getPath().c_str());
+    SDL_Texture* sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         texture.getPixelsWide(), texture.getPixelsHigh());
+    if (sdl) SDL_UpdateTexture(sdl, nullptr, texture.getPixels().data(), texture.getPixelsWide() * 4);
+    return sdl;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<bool>(true)) {}
+// Textures outlive renderers (the texture cache is process-wide; tests open several windows), and SDL
+// frees a renderer's textures with it. So an upload remembers which renderer made it, and only a live
+// renderer's upload is used or destroyed.
+struct SdlRenderer::Upload : Texture::BackendData {
+    explicit Upload(std::shared_ptr<bool> owner) : rendererAlive(std::move(owner)) {}
+    ~Upload() override {
+        if (texture && *rendererAlive) SDL_DestroyTexture(texture);
+    }
+    SDL_Texture* texture = nullptr;  // what an accelerated renderer draws
+    SourceImage image;               // what the software renderer composes from
+    std::shared_ptr<bool> rendererAlive;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      software_(isSoftware(renderer)),
+      alive_(std::make_shared<bool>(true)),
+      composites_(renderer, kCompositeBudgetBytes) {}
 
 SdlRenderer::~SdlRenderer() {
+    textTextures_.clear();  // their uploads go while this renderer is still alive
     *alive_ = false;
-    for (auto& [key, texture] : textTextures_) SDL_DestroyTexture(texture);
     if (offscreen_) SDL_DestroyTexture(offscreen_);
     if (composed_) SDL_DestroyTexture(composed_);
 }
@@ -57,6 +127,8 @@ SdlRenderer::~SdlRenderer() {
 // --- order ------------------------------------------------------------------------------------------
 
 void SdlRenderer::render(Node* scene, uint8_t fadeAlpha) {
+    SDL_RenderGetScale(renderer_, &scale_.x, &scale_.y);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // Untextured quads (colour layers) blend by the draw blend mode: translucent layers must blend.
@@ -138,25 +210,23 @@ Color4B SdlRenderer::displayedColor(const Node& node) const {
     return {c.r, c.g, c.b, node.getDisplayedOpacity()};
 }
 
-SDL_Texture* SdlRenderer::sdlTexture(const Texture* texture) {
+const SdlRenderer::Upload* SdlRenderer::upload(const Texture* texture) {
     if (!texture) return nullptr;
-    auto* data = static_cast<SdlTextureData*>(texture->getBackendData());
-    if (data && data->rendererAlive == alive_) return data->texture;
-    SDL_Texture* sdl = nullptr;
-    if (!texture->getPixels().empty()) {
-        sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                texture->getPixelsWide(), texture->getPixelsHigh());
-        if (sdl) SDL_UpdateTexture(sdl, nullptr, texture->getPixels().data(), texture->getPixelsWide() * 4);
-    } else {
-        sdl = IMG_LoadTexture(renderer_, texture->getPath().c_str());
+    auto* data = static_cast<const Upload*>(texture->getBackendData());
+    if (data && data->rendererAlive == alive_) return data;
+    auto fresh = std::make_unique<Upload>(alive_);
+    if (software_) {
+        fresh->image = loadSourceImage(*texture);
+    } else if ((fresh->texture = loadSdlTexture(renderer_, *texture))) {
+        SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
     }
-    if (!sdl) {
+    if (!fresh->texture && fresh->image.pixels.empty()) {
         log("renderer: cannot load %s: %s", texture->getName().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    texture->setBackendData(std::make_unique<SdlTextureData>(sdl, alive_));
-    return sdl;
+    data = fresh.get();
+    texture->setBackendData(std::move(fresh));
+    return data;
 }
 
 void SdlRenderer::drawGeometry(SDL_Texture* texture, const Vec3 corners[4], const SDL_FPoint uv[4],
@@ -169,14 +239,30 @@ void SdlRenderer::drawGeometry(SDL_Texture* texture, const Vec3 corners[4], cons
         vertices[i].tex_coord = uv[i];
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    // Untextured geometry blends by the draw mode, which a fill may have left otherwise.
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
 void SdlRenderer::drawTexture(const Texture* texture, Rect source, Rect local, Color4B color) {
-    SDL_Texture* sdl = sdlTexture(texture);
-    if (!sdl || color.a == 0) return;
-    float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
-    if (source.size.width == 0 && source.size.height == 0) source = {0, 0, tw, th};
+    if (texture) drawLayers({{texture, source}}, local, color);
+}
+
+void SdlRenderer::drawLayers(const std::vector<Layer>& layers, Rect local, Color4B color) {
+    if (color.a == 0) return;
+    if (software_) {
+        drawComposite(layers, local, color);
+        return;
+    }
+    for (const Layer& layer : layers) drawLayerGeometry(layer, local, color);
+}
+
+void SdlRenderer::drawLayerGeometry(const Layer& layer, Rect local, Color4B color) {
+    const Upload* uploaded = upload(layer.texture);
+    if (!uploaded) return;
+    float tw = static_cast<float>(layer.texture->getPixelsWide());
+    float th = static_cast<float>(layer.texture->getPixelsHigh());
+    Rect source = wholeIfEmpty(layer.source, *layer.texture);
     Vec3 corners[4] = {{local.minX(), local.minY(), 0}, {local.maxX(), local.minY(), 0},
                        {local.maxX(), local.maxY(), 0}, {local.minX(), local.maxY(), 0}};
     for (auto& c : corners) c = world_->transformPoint(c);
@@ -184,7 +270,48 @@ void SdlRenderer::drawTexture(const Texture* texture, Rect source, Rect local, C
     float u0 = source.minX() / tw, u1 = source.maxX() / tw;
     float v0 = source.minY() / th, v1 = source.maxY() / th;
     SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    drawGeometry(sdl, corners, uv, color);
+    drawGeometry(uploaded->texture, corners, uv, color);
+}
+
+Vec2 SdlRenderer::toPixels(float x, float y) const {
+    Vec3 p = world_->transformPoint({x, y, 0});
+    return {p.x * scale_.x, (kDesignHeight - p.y) * scale_.y};
+}
+
+bool SdlRenderer::onScreen(Vec2 topLeft, QuadAxes axes) const {
+    Vec2 u = axes.alongWidth, v = axes.alongHeight;
+    auto [minX, maxX] = std::minmax({0.0f, u.x, v.x, u.x + v.x});
+    auto [minY, maxY] = std::minmax({0.0f, u.y, v.y, u.y + v.y});
+    return topLeft.x + maxX > 0 && topLeft.x + minX < outputWidth_ && topLeft.y + maxY > 0 &&
+           topLeft.y + minY < outputHeight_;
+}
+
+SDL_FRect SdlRenderer::logicalRect(SDL_Rect pixels) const {
+    // Half a pixel inside each edge survives the truncation, whichever way it rounds negative values.
+    auto inside = [](int edge) { return static_cast<float>(edge) + (edge >= 0 ? 0.5f : -0.5f); };
+    return {inside(pixels.x) / scale_.x, inside(pixels.y) / scale_.y, (pixels.w + 0.5f) / scale_.x,
+            (pixels.h + 0.5f) / scale_.y};
+}
+
+void SdlRenderer::drawComposite(const std::vector<Layer>& layers, Rect local, Color4B color) {
+    Vec2 topLeft = toPixels(local.minX(), local.maxY());
+    QuadAxes axes{snapped(toPixels(local.maxX(), local.maxY()) - topLeft),
+                  snapped(toPixels(local.minX(), local.minY()) - topLeft)};
+    if (!onScreen(topLeft, axes)) return;
+    std::vector<ImageLayer> images;
+    for (const Layer& layer : layers) {
+        if (const Upload* uploaded = upload(layer.texture)) {
+            images.push_back({&uploaded->image, snapped(wholeIfEmpty(layer.source, *layer.texture))});
+        }
+    }
+    if (images.empty()) return;
+    CompositeKey key(images, axes, color);
+    const Composite* composite = composites_.find(key);
+    if (!composite) composite = composites_.insert(key, composeLayers(images, axes, color));
+    if (!composite) return;  // edge-on: nothing to see
+    SDL_FRect at = logicalRect({pixelEdge(topLeft.x) + composite->left, pixelEdge(topLeft.y) + composite->top,
+                                composite->width, composite->height});
+    SDL_RenderCopyF(renderer_, composite->texture, nullptr, &at);
 }
 
 void SdlRenderer::drawColorRect(Rect local, Color4B color) {
@@ -192,6 +319,20 @@ void SdlRenderer::drawColorRect(Rect local, Color4B color) {
     Vec3 corners[4] = {{local.minX(), local.minY(), 0}, {local.maxX(), local.minY(), 0},
                        {local.maxX(), local.maxY(), 0}, {local.minX(), local.maxY(), 0}};
     for (auto& c : corners) c = world_->transformPoint(c);
+    bool upright =
+        std::fabs(corners[0].y - corners[1].y) < 1e-3f && std::fabs(corners[0].x - corners[3].x) < 1e-3f;
+    if (software_ && upright) {
+        // The software renderer fills an upright rectangle row by row, much faster than as geometry.
+        Vec2 a = toPixels(local.minX(), local.minY()), b = toPixels(local.maxX(), local.maxY());
+        int left = pixelEdge(std::min(a.x, b.x)), right = pixelEdge(std::max(a.x, b.x));
+        int top = pixelEdge(std::min(a.y, b.y)), bottom = pixelEdge(std::max(a.y, b.y));
+        if (right <= left || bottom <= top) return;
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_FRect rect = logicalRect({left, top, right - left, bottom - top});
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
     SDL_FPoint uv[4] = {};
     drawGeometry(nullptr, corners, uv, color);
 }
@@ -297,27 +438,22 @@ void SdlRenderer::draw(Sprite3D& sprite) {
     Vec3 origin = world_->transformPoint({0, 0, 0});
     bool frontSeen = world_->transformPoint({0, 0, 1}).z - origin.z >= 0;
     MeshFace face = frontSeen ? MeshFace::Front : MeshFace::Back;
-    Rect local = contentRect(sprite);
-    Rect whole{};
-    Rect mirrored{};
-    Color4B color = displayedColor(sprite);
-    auto drawFaceImage = [&](const Texture* texture) {
+    std::vector<Layer> layers;
+    auto addFaceImage = [&](const Texture* texture) {
         if (!texture) return;
-        if (frontSeen) {
-            drawTexture(texture, whole, local, color);
-        } else {
-            mirrored = {static_cast<float>(texture->getPixelsWide()), 0,
-                        -static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())};
-            drawTexture(texture, mirrored, local, color);
-        }
+        float w = static_cast<float>(texture->getPixelsWide()),
+              h = static_cast<float>(texture->getPixelsHigh());
+        layers.push_back({texture, frontSeen ? Rect{0, 0, w, h} : Rect{w, 0, -w, h}});
     };
-    drawFaceImage(frontSeen ? sprite.getFrontTexture() : sprite.getBackTexture());
+    addFaceImage(frontSeen ? sprite.getFrontTexture() : sprite.getBackTexture());
     for (const Mesh& mesh : sprite.getMeshes()) {
-        if (mesh.isVisible() && mesh.getFace() == face) drawFaceImage(mesh.getTexture());
+        if (mesh.isVisible() && mesh.getFace() == face) addFaceImage(mesh.getTexture());
     }
+    // One stack, so that the software renderer copies a whole card at once.
+    drawLayers(layers, contentRect(sprite), displayedColor(sprite));
 }
 
-SDL_Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::string& line, int* width, int* height) {
+const Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::string& line) {
     if (line.empty() || style.fontFile.empty()) return nullptr;
     int size = style.size;
     Color4B c = style.color;
@@ -345,25 +481,13 @@ SDL_Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::string&
             }
         }
         if (!surface) return nullptr;
-        if (textTextures_.size() >= kMaxTextLines) {
-            for (auto& [unused, texture] : textTextures_) SDL_DestroyTexture(texture);
-            textTextures_.clear();
-        }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (textTextures_.size() >= kMaxTextLines) textTextures_.clear();
+        RefPtr<Texture> texture = Texture::createFromPixels(key, surface->w, surface->h, rgbaBytes(surface));
         SDL_FreeSurface(surface);
         if (!texture) return nullptr;
-        it = textTextures_.emplace(key, texture).first;
+        it = textTextures_.emplace(key, std::move(texture)).first;
     }
-    SDL_QueryTexture(it->second, nullptr, nullptr, width, height);
-    return it->second;
-}
-
-void SdlRenderer::drawLine(SDL_Texture* texture, Rect local, Color4B tint) {
-    Vec3 corners[4] = {{local.minX(), local.minY(), 0}, {local.maxX(), local.minY(), 0},
-                       {local.maxX(), local.maxY(), 0}, {local.minX(), local.maxY(), 0}};
-    for (auto& corner : corners) corner = world_->transformPoint(corner);
-    SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    drawGeometry(texture, corners, uv, tint);
+    return it->second.get();
 }
 
 void SdlRenderer::draw(Text& text) {
@@ -377,14 +501,15 @@ void SdlRenderer::draw(Text& text) {
     if (text.getTextVerticalAlignment() == Text::VAlign::Bottom) top = blockHeight;
     Color4B tint = displayedColor(text);
     for (size_t i = 0; i < lines.size(); ++i) {
-        int w = 0, h = 0;
-        SDL_Texture* texture = lineTexture(style, lines[i], &w, &h);
+        const Texture* texture = lineTexture(style, lines[i]);
         if (!texture) continue;
+        float w = static_cast<float>(texture->getPixelsWide()),
+              h = static_cast<float>(texture->getPixelsHigh());
         float x = 0;
         if (text.getTextHorizontalAlignment() == Text::HAlign::Center) x = (box.width - w) / 2;
         if (text.getTextHorizontalAlignment() == Text::HAlign::Right) x = box.width - w;
         float y = top - static_cast<float>(i) * text.getLineHeight() - h;
-        drawLine(texture, {x, y, static_cast<float>(w), static_cast<float>(h)}, tint);
+        drawTexture(texture, {}, {x, y, w, h}, tint);
     }
 }
 
@@ -438,12 +563,13 @@ void SdlRenderer::draw(SkeletonAnimation& skeleton) {
     // Skeletons are drawn as a labelled placeholder: the name of the skeleton on a dark plate.
     const std::string& name = skeleton.getSkeletonData().name;
     TextStyle style{FontCache::getInstance()->resolveFontFile(""), 18, {255, 255, 255, 255}, {0, 0, 0, 255}, 0};
-    int w = 0, h = 0;
-    SDL_Texture* label = lineTexture(style, name, &w, &h);
+    const Texture* label = lineTexture(style, name);
+    float w = label ? static_cast<float>(label->getPixelsWide()) : 0;
+    float h = label ? static_cast<float>(label->getPixelsHigh()) : 0;
     Color4B tint = displayedColor(skeleton);
-    float plateW = static_cast<float>(w + 16), plateH = static_cast<float>(h + 8);
+    float plateW = w + 16, plateH = h + 8;
     drawColorRect({-plateW / 2, -plateH / 2, plateW, plateH}, {0, 0, 0, static_cast<uint8_t>(tint.a / 2)});
-    if (label) drawLine(label, {-w / 2.0f, -h / 2.0f, static_cast<float>(w), static_cast<float>(h)}, tint);
+    drawTexture(label, {}, {-w / 2, -h / 2, w, h}, tint);
 }
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 // order, those below zero before their parent), then ordered by global depth; within one global depth
 // the 3D sprites are ordered by their height among themselves, and everything else keeps tree order.
 // Containers that clip draw their subtree as one group at their own place in that order.
+//
+// Accelerated renderers draw every textured quad as geometry. SDL's software renderer (machines
+// without a GPU, CI) rasterises geometry far too slowly, so there a quad's stacked images are composed
+// once into a picture of their on-screen size and angle, kept in a bounded cache, and copied as is.
 
 #include <SDL.h>
 
@@ -13,6 +17,8 @@
 
 #include "engine/core/draw_visitor.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/desktop/composite_cache.h"
 
 namespace engine {
 
@@ -62,12 +68,29 @@ private:
     static bool isThreeD(const Node& node);
     static bool clips(const Node& node);
 
-    // A texture rectangle (pixels of the texture; empty: all of it) spread over `local`, a rectangle
-    // of the drawn node's space, through that node's world transform.
+    // A texture rectangle (pixels of the texture; empty: all of it; a negative size mirrors) spread
+    // over `local`, a rectangle of the drawn node's space, through that node's world transform.
+    struct Layer {
+        const Texture* texture;
+        Rect source;
+    };
     void drawTexture(const Texture* texture, Rect source, Rect local, Color4B color);
+    // Layers spread over the same rectangle, bottom first.
+    void drawLayers(const std::vector<Layer>& layers, Rect local, Color4B color);
+    void drawLayerGeometry(const Layer& layer, Rect local, Color4B color);
+    void drawComposite(const std::vector<Layer>& layers, Rect local, Color4B color);
     void drawColorRect(Rect local, Color4B color);
     void drawGeometry(SDL_Texture* texture, const Vec3 corners[4], const SDL_FPoint uv[4], Color4B color);
-    SDL_Texture* sdlTexture(const Texture* texture);
+    // A design point of the drawn node's space in output pixels, y down.
+    Vec2 toPixels(float x, float y) const;
+    bool onScreen(Vec2 topLeft, QuadAxes axes) const;
+    // The rectangle to hand SDL so that the software renderer, which truncates scaled coordinates,
+    // lands on exactly these output pixels.
+    SDL_FRect logicalRect(SDL_Rect pixels) const;
+    // What this renderer draws of a texture, made on first use: an SDL texture, or for the software
+    // renderer the pixels it composes from. Null, with a log line, when the image cannot be loaded.
+    struct Upload;
+    const Upload* upload(const Texture* texture);
     struct TextStyle {
         std::string fontFile;
         int size;
@@ -76,14 +99,18 @@ private:
         int outlineSize;
     };
     // One line of text, rendered once and kept while it is shown; null for an empty line.
-    SDL_Texture* lineTexture(const TextStyle& style, const std::string& line, int* width, int* height);
-    void drawLine(SDL_Texture* texture, Rect local, Color4B tint);
+    const Texture* lineTexture(const TextStyle& style, const std::string& line);
     Color4B displayedColor(const Node& node) const;
 
     SDL_Renderer* renderer_;
+    bool software_;
     std::shared_ptr<bool> alive_;  // false once this renderer is gone: its uploads went with it
     const Mat4* world_ = nullptr;  // world transform of the node being drawn
-    std::unordered_map<std::string, SDL_Texture*> textTextures_;
+    Vec2 scale_{1, 1};             // output pixels per design unit, this frame
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    CompositeCache composites_;
+    std::unordered_map<std::string, RefPtr<Texture>> textTextures_;
     SDL_Texture* offscreen_ = nullptr;  // design-sized target for clipped subtrees
     SDL_Texture* composed_ = nullptr;   // the masked result, uploaded for drawing
 };

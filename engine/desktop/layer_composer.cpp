@@ -1,0 +1,204 @@
+#include "engine/desktop/layer_composer.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+uint32_t channel(uint32_t pixel, int index) {
+    return (pixel >> (8 * index)) & 0xff;
+}
+
+uint32_t div255(uint32_t x) {
+    return (x + 127) / 255;
+}
+
+// Two packed pixels mixed channel by channel, `weight` (0..256) parts of `b`: the red/blue and the
+// green/alpha pairs each fit one 32-bit multiply.
+uint32_t mix(uint32_t a, uint32_t b, uint32_t weight) {
+    uint32_t keep = 256 - weight;
+    uint32_t rb = (((a & 0xff00ff) * keep + (b & 0xff00ff) * weight) >> 8) & 0xff00ff;
+    uint32_t ga = (((a >> 8) & 0xff00ff) * keep + ((b >> 8) & 0xff00ff) * weight) & 0xff00ff00;
+    return rb | ga;
+}
+
+// Premultiplied `top` drawn over premultiplied `below`.
+uint32_t over(uint32_t top, uint32_t below) {
+    uint32_t alpha = top >> 24;
+    if (alpha == 255 || below == 0) return top;
+    if (alpha == 0) return below;
+    uint32_t out = 0;
+    for (int i = 0; i < 4; ++i)
+        out |= (channel(top, i) + div255(channel(below, i) * (255 - alpha))) << (8 * i);
+    return out;
+}
+
+uint32_t toStraight(uint32_t premultiplied) {
+    uint32_t alpha = premultiplied >> 24;
+    if (alpha == 255 || alpha == 0) return premultiplied;
+    auto straight = [&](int i) {
+        return std::min(255u, (channel(premultiplied, i) * 255 + alpha / 2) / alpha);
+    };
+    return alpha << 24 | straight(2) << 16 | straight(1) << 8 | straight(0);
+}
+
+// floor() for values above -1, without the library call a plain x86-64 build makes of std::floor.
+int floorAboveMinusOne(float x) {
+    return static_cast<int>(x + 1) - 1;
+}
+
+// Bilinear samples of one layer at a point of the quad given as fractions of its width and height.
+// Samples stay inside the shown part, so that a sheet's neighbouring pictures never bleed in.
+class LayerSampler {
+  public:
+    // False when the shown part holds no pixel of the image.
+    bool init(const ImageLayer& layer) {
+        const SourceImage& image = *layer.image;
+        pixels_ = image.pixels.data();
+        width_ = image.width;
+        origin_ = layer.source.origin;
+        size_ = layer.source.size;
+        float left = std::min(layer.source.minX(), layer.source.maxX());
+        float top = std::min(layer.source.minY(), layer.source.maxY());
+        minX_ = std::max(0, static_cast<int>(std::floor(left)));
+        maxX_ = std::min(image.width, static_cast<int>(std::ceil(left + std::fabs(size_.width)))) - 1;
+        minY_ = std::max(0, static_cast<int>(std::floor(top)));
+        maxY_ = std::min(image.height, static_cast<int>(std::ceil(top + std::fabs(size_.height)))) - 1;
+        return minX_ <= maxX_ && minY_ <= maxY_;
+    }
+
+    // `across` and `down` lie in [0, 1), so the sampled point lies at most half a pixel before the image.
+    uint32_t at(float across, float down) const {
+        // Pixel centres sit at half-integer coordinates.
+        float x = origin_.x + across * size_.width - 0.5f;
+        float y = origin_.y + down * size_.height - 0.5f;
+        int floorX = floorAboveMinusOne(x), floorY = floorAboveMinusOne(y);
+        auto weightX = static_cast<uint32_t>((x - floorX) * 256),
+             weightY = static_cast<uint32_t>((y - floorY) * 256);
+        int x0 = std::clamp(floorX, minX_, maxX_), x1 = std::clamp(floorX + 1, minX_, maxX_);
+        int y0 = std::clamp(floorY, minY_, maxY_), y1 = std::clamp(floorY + 1, minY_, maxY_);
+        const uint32_t* upper = pixels_ + static_cast<size_t>(y0) * width_;
+        const uint32_t* lower = pixels_ + static_cast<size_t>(y1) * width_;
+        return mix(mix(upper[x0], upper[x1], weightX), mix(lower[x0], lower[x1], weightX), weightY);
+    }
+
+  private:
+    const uint32_t* pixels_ = nullptr;
+    int width_ = 0;
+    Vec2 origin_;
+    Size size_;
+    int minX_ = 0, maxX_ = -1, minY_ = 0, maxY_ = -1;
+};
+
+// Premultiplied pixels scaled by a tint: colour and opacity both scale the colour channels.
+class Tint {
+  public:
+    explicit Tint(Color4B tint)
+        : factors_{div255(tint.b * tint.a), div255(tint.g * tint.a), div255(tint.r * tint.a), tint.a},
+          identity_(tint == Color4B{255, 255, 255, 255}) {}
+
+    uint32_t operator()(uint32_t pixel) const {
+        if (identity_) return pixel;
+        uint32_t out = 0;
+        for (int i = 0; i < 4; ++i) out |= div255(channel(pixel, i) * factors_[i]) << (8 * i);
+        return out;
+    }
+
+  private:
+    std::array<uint32_t, 4> factors_;
+    bool identity_;
+};
+
+// The columns of a row whose pixel centres may lie inside the quad, where `across` and `down` start at
+// the given values and change by the given steps per column; one column of margin each side absorbs
+// rounding, the caller still tests each pixel.
+std::pair<int, int> spanInside(float across, float acrossStep, float down, float downStep, int width) {
+    float first = 0, last = static_cast<float>(width);
+    for (auto [start, step] : {std::pair{across, acrossStep}, std::pair{down, downStep}}) {
+        if (step == 0) {
+            if (start < 0 || start >= 1) return {0, 0};
+            continue;
+        }
+        float enter = -start / step, leave = (1 - start) / step;
+        if (step < 0) std::swap(enter, leave);
+        first = std::max(first, enter - 1);
+        last = std::min(last, leave + 1);
+    }
+    if (last <= first) return {0, 0};
+    return {static_cast<int>(first), std::min(width, static_cast<int>(last) + 1)};
+}
+
+}  // namespace
+
+SourceImage SourceImage::fromRgba(int width, int height, const uint8_t* rgba, size_t bytes) {
+    static std::atomic<uint64_t> lastId{0};
+    SourceImage image;
+    if (width <= 0 || height <= 0 || bytes != static_cast<size_t>(width) * height * 4) return image;
+    image.id = ++lastId;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        const uint8_t* p = rgba + i * 4;
+        uint32_t alpha = p[3];
+        image.pixels[i] =
+            alpha << 24 | div255(p[0] * alpha) << 16 | div255(p[1] * alpha) << 8 | div255(p[2] * alpha);
+    }
+    return image;
+}
+
+ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint) {
+    ComposedImage out;
+    Vec2 u = axes.alongWidth, v = axes.alongHeight;
+    float det = u.x * v.y - u.y * v.x;
+    if (std::fabs(det) < 1e-3f || tint.a == 0) return out;  // edge-on, or nothing to see
+    std::vector<LayerSampler> samplers;
+    for (const ImageLayer& layer : layers) {
+        LayerSampler sampler;
+        if (layer.image && sampler.init(layer)) samplers.push_back(sampler);
+    }
+    if (samplers.empty()) return out;
+
+    auto [minX, maxX] = std::minmax({0.0f, u.x, v.x, u.x + v.x});
+    auto [minY, maxY] = std::minmax({0.0f, u.y, v.y, u.y + v.y});
+    out.left = static_cast<int>(std::floor(minX));
+    out.top = static_cast<int>(std::floor(minY));
+    out.width = static_cast<int>(std::ceil(maxX)) - out.left;
+    out.height = static_cast<int>(std::ceil(maxY)) - out.top;
+    out.argb.assign(static_cast<size_t>(out.width) * out.height, 0);
+    out.opaque = true;
+
+    // A screen point p (relative to the top-left corner) is p = across * u + down * v.
+    float acrossPerX = v.y / det, acrossPerY = -v.x / det;
+    float downPerX = -u.y / det, downPerY = u.x / det;
+    Tint tinted(tint);
+    for (int row = 0; row < out.height; ++row) {
+        float x = out.left + 0.5f, y = out.top + row + 0.5f;
+        float rowAcross = acrossPerX * x + acrossPerY * y, rowDown = downPerX * x + downPerY * y;
+        auto [first, last] = spanInside(rowAcross, acrossPerX, rowDown, downPerX, out.width);
+        if (first > 0 || last < out.width) out.opaque = false;
+        uint32_t* pixel = out.argb.data() + static_cast<size_t>(row) * out.width;
+        for (int col = first; col < last; ++col) {
+            float across = rowAcross + acrossPerX * col, down = rowDown + downPerX * col;
+            if (across < 0 || across >= 1 || down < 0 || down >= 1) {
+                out.opaque = false;
+                continue;
+            }
+            // Top layer first: below an opaque pixel nothing shows, which spares a card's base
+            // wherever its face image covers it.
+            uint32_t stacked = 0;
+            for (auto layer = samplers.rbegin(); layer != samplers.rend() && stacked >> 24 != 255; ++layer) {
+                stacked = over(stacked, tinted(layer->at(across, down)));
+            }
+            if (stacked >> 24 != 255) out.opaque = false;
+            pixel[col] = toStraight(stacked);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Stacks of images composed on the CPU into one picture of the size they are drawn at on screen.
+// SDL's software renderer rasterises textured triangles pixel by pixel, which is far too slow for a
+// table full of cards; it copies an unscaled, unrotated image quickly. So a quad's images (a card's
+// base, face and marks) are resampled through the quad's screen placement, tinted and stacked here
+// once, and the result is copied as it is for as long as the quad keeps its size and angle.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// An image's pixels, colour multiplied by alpha (so that resampling does not bleed the colour of
+// transparent pixels), packed as A << 24 | R << 16 | G << 8 | B like SDL's ARGB8888.
+struct SourceImage {
+    // From straight-alpha RGBA bytes, width x height x 4 of them; an empty image when they do not fit.
+    static SourceImage fromRgba(int width, int height, const uint8_t* rgba, size_t bytes);
+
+    uint64_t id = 0;  // unique to this image, so nothing made from a freed one passes for a new one's
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// One image of a stack and the part of it shown, in its pixels; a negative width or height mirrors.
+struct ImageLayer {
+    const SourceImage* image;
+    Rect source;
+};
+
+// Where the shown part lands, in screen pixels (y down), relative to where its top-left corner lands:
+// the screen vectors along its top edge and down its left edge.
+struct QuadAxes {
+    Vec2 alongWidth;
+    Vec2 alongHeight;
+    bool operator==(const QuadAxes&) const = default;
+};
+
+// Straight-alpha ARGB8888 pixels, as SDL blends them; `left` and `top` place the picture's first pixel
+// relative to the quad's top-left corner.
+struct ComposedImage {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;  // every pixel fully opaque: copied without blending
+    std::vector<uint32_t> argb;
+};
+
+// The layers, bottom first, each tinted by `tint` (colour and opacity) and drawn over the ones below,
+// exactly as drawing them one after the other would. Pixels whose centres fall outside the quad stay
+// transparent; an edge-on quad gives an empty picture.
+ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint);
+
+}  // namespace engine
