@@ -10,6 +10,9 @@ namespace rules {
 
 namespace {
 
+// The cards are swept into a heap 61 px wide and high before they gather on the stock mark.
+constexpr int kScatterSpread = 61;
+
 bool takesPartInShuffle(const CardRecord& card) {
     return card.location() >= kOnTable && card.location() <= kOnReserve;
 }
@@ -67,6 +70,29 @@ std::vector<int> shuffledValues(const StageState& state, common::Random& random)
     return shuffled;
 }
 
+// Deals the shuffled values to the cards of `cards` that get new ones; answers the pair dealt one
+// rank, whose rank is that of the first real value: a pool of jokers alone makes no pair.
+CardPair dealNewValues(StageState& state, const std::vector<int>& cards, common::Random& random) {
+    std::vector<int> values = shuffledValues(state, random);
+    CardPair pair = shufflePair(state);
+    const auto firstValue =
+        std::find_if(values.begin(), values.end(), [](int code) { return !isJoker(code); });
+    if (pair.first >= 0 && firstValue != values.end()) {
+        const int rank = rankOf(*firstValue);
+        state.cards[pair.first][kFieldCode] = getPlotTitle(values, rank, 0);
+        state.cards[pair.second][kFieldCode] = getPlotTitle(values, rank, 0);
+    } else {
+        pair = {};
+    }
+    for (int i : cards) {
+        CardRecord& card = state.cards[i];
+        if (!getsNewValue(card.kind()) || i == pair.first || i == pair.second) continue;
+        card[kFieldCode] = values.back();
+        values.pop_back();
+    }
+    return pair;
+}
+
 }  // namespace
 
 int getPlotTitle(std::vector<int>& codes, int rank, int suit) {
@@ -89,8 +115,8 @@ ShuffleResult Table::shuffle() {
         CardRecord& card = state_.cards[i];
         if (!takesPartInShuffle(card)) continue;
         result.cards.push_back(i);
-        const int dx = random_->below(61);
-        const int dy = random_->below(61);
+        const int dx = random_->below(kScatterSpread);
+        const int dy = random_->below(kScatterSpread);
         result.scatter.push_back({dx, dy});
         if (card.extraScore() != 0 || card.extraGold() != 0) result.bonusesCleared.push_back(i);
         card[kFieldExtraScore] = 0;
@@ -99,25 +125,7 @@ ShuffleResult Table::shuffle() {
     }
     returnPilesToStock(state_);
 
-    std::vector<int> values = shuffledValues(state_, *random_);
-    const CardPair pair = shufflePair(state_);
-    // The pair's rank is that of the first real value: a pool of jokers alone makes no pair.
-    const auto firstValue =
-        std::find_if(values.begin(), values.end(), [](int code) { return !isJoker(code); });
-    if (pair.first >= 0 && firstValue != values.end()) {
-        const int rank = rankOf(*firstValue);
-        state_.cards[pair.first][kFieldCode] = getPlotTitle(values, rank, 0);
-        state_.cards[pair.second][kFieldCode] = getPlotTitle(values, rank, 0);
-        result.pairedCards = pair;
-    }
-    for (int i : result.cards) {
-        CardRecord& card = state_.cards[i];
-        if (!getsNewValue(card.kind()) || i == result.pairedCards.first || i == result.pairedCards.second) {
-            continue;
-        }
-        card[kFieldCode] = values.back();
-        values.pop_back();
-    }
+    result.pairedCards = dealNewValues(state_, result.cards, *random_);
     if (listener_) listener_->forgetChanges();
     return result;
 }
