@@ -14,6 +14,10 @@ int highRank(int group) {
     return kPairSum - lowRank(group);
 }
 
+int groupOf(int rank) {
+    return std::min(rank, kPairSum - rank) - 1;
+}
+
 // The most pairs between the present cards of one group: each low card with a high card it can meet.
 int maxMatching(const std::array<std::array<bool, 4>, 4>& meets, uint32_t lows, uint32_t highs) {
     if (lows == 0) return 0;
@@ -34,15 +38,58 @@ uint32_t stockRange(int from, int to) {
 
 }  // namespace
 
+// What the stock cards of a range cost to leave, kept up to date as the range grows card by card:
+// the solver asks it for every stock card of every state it reaches.
+class ClassicBound::LeavingCost {
+  public:
+    LeavingCost(const ClassicRules& rules, const GroupCounts& counts) : rules_(rules), counts_(counts) {}
+
+    int total() const { return total_; }
+
+    void add(int stockCard) {
+        const int rank = rules_.stockRank(stockCard);
+        if (rank == kKing) {
+            ++total_;
+            return;
+        }
+        const int group = groupOf(rank);
+        total_ -= groupCost(group);
+        ++ranks_[rank];
+        total_ += groupCost(group);
+    }
+
+  private:
+    int groupCost(int group) const {
+        const GroupCount& count = counts_[group];
+        const int lows = ranks_[lowRank(group)];
+        const int highs = ranks_[highRank(group)];
+        // Stock cards that no pyramid card is left to take go by a step of their own.
+        const int takenByHighs = std::min(lows, count.high);
+        const int takenByLows = std::min(highs, count.low);
+        // The pyramid cards no pair can use absorb as many; each one beyond costs a removal.
+        const int beyond =
+            std::max({0, takenByLows - (count.low - count.pairs), takenByHighs - (count.high - count.pairs)});
+        return lows - takenByHighs + highs - takenByLows + beyond;
+    }
+
+    const ClassicRules& rules_;
+    const GroupCounts& counts_;
+    std::array<int, kKing + 1> ranks_{};
+    int total_ = 0;
+};
+
 ClassicBound::ClassicBound(const ClassicRules& rules) : rules_(rules) {
     for (int group = 0; group < kGroups; ++group) {
-        std::array<int8_t, kGroupCards>& cards = groupCards_[group];
-        cards.fill(-1);
+        std::array<int, kGroupCards> cards{};
         int lows = 0;
         int highs = 0;
         for (int i = 0; i < kPyramidCards; ++i) {
-            if (rules.pyramidRank(i) == lowRank(group)) cards[lows++] = static_cast<int8_t>(i);
-            if (rules.pyramidRank(i) == highRank(group)) cards[4 + highs++] = static_cast<int8_t>(i);
+            const int rank = rules.pyramidRank(i);
+            if (rank != lowRank(group) && rank != highRank(group)) continue;
+            const int local = rank == lowRank(group) ? lows++ : 4 + highs++;
+            cards[local] = i;
+            groupBit_[i] = static_cast<uint8_t>(1u << local);
+            groupCards_[group] |= 1u << i;
         }
         std::array<std::array<bool, 4>, 4> meets{};
         for (int low = 0; low < lows; ++low) {
@@ -59,9 +106,8 @@ ClassicBound::ClassicBound(const ClassicRules& rules) : rules_(rules) {
 
 int ClassicBound::pairsAmong(int group, uint32_t pyramid) const {
     uint32_t subset = 0;
-    for (int local = 0; local < kGroupCards; ++local) {
-        const int card = groupCards_[group][local];
-        if (card >= 0 && (pyramid & (1u << card))) subset |= 1u << local;
+    for (uint32_t cards = pyramid & groupCards_[group]; cards != 0; cards &= cards - 1) {
+        subset |= groupBit_[std::countr_zero(cards)];
     }
     return pairsBySubset_[group][subset];
 }
@@ -84,16 +130,14 @@ int ClassicBound::stepsLeft(const ClassicState& state) const {
     const int first = firstRemovalCost(state);
     if (first == kDead) return kDead;
     if (!needsStock) return removals + first;
-    const StockPrefixes prefixes = stockPrefixes(state.inPlay);
+    const ReachCosts costs = reachCosts(state, counts);
     int reach = first;
     for (int group = 0; group < kGroups; ++group) {
         const GroupCount& count = counts[group];
         const uint32_t stockHighs = state.inPlay & rules_.stockCardsOfRank(highRank(group));
         const uint32_t stockLows = state.inPlay & rules_.stockCardsOfRank(lowRank(group));
-        reach =
-            std::max(reach, neededReachCost(state, counts, prefixes, stockHighs, count.low - count.pairs));
-        reach =
-            std::max(reach, neededReachCost(state, counts, prefixes, stockLows, count.high - count.pairs));
+        reach = std::max(reach, neededReachCost(costs, stockHighs, count.low - count.pairs));
+        reach = std::max(reach, neededReachCost(costs, stockLows, count.high - count.pairs));
     }
     return removals + reach;
 }
@@ -124,59 +168,43 @@ int ClassicBound::cardsInTheWay(const ClassicState& state, int card) {
     return count;
 }
 
-ClassicBound::StockPrefixes ClassicBound::stockPrefixes(uint32_t inPlay) const {
-    StockPrefixes prefixes;
-    prefixes[0] = 0;
-    for (int j = 0; j < kStockCards; ++j) {
-        const RankCounts card = (inPlay >> j) & 1 ? RankCounts{1} << (4 * rules_.stockRank(j)) : 0;
-        prefixes[j + 1] = prefixes[j] + card;
+ClassicBound::ReachCosts ClassicBound::reachCosts(const ClassicState& state,
+                                                  const GroupCounts& counts) const {
+    ReachCosts costs{};
+    const uint32_t stock = state.inPlay & stockRange(state.next, kStockCards);
+    const uint32_t waste = state.inPlay & stockRange(0, state.next);
+    // The stock's cards wait for those above them.
+    LeavingCost ahead(rules_, counts);
+    for (uint32_t cards = stock; cards != 0; cards &= cards - 1) {
+        const int card = std::countr_zero(cards);
+        costs[card] = ahead.total();
+        ahead.add(card);
     }
-    return prefixes;
+    // The waste's cards wait for those drawn after them ...
+    LeavingCost above(rules_, counts);
+    for (uint32_t cards = waste; cards != 0; cards &= ~(1u << std::bit_width(cards) >> 1)) {
+        const int card = std::bit_width(cards) - 1;
+        costs[card] = above.total();
+        above.add(card);
+    }
+    if (state.recycles == kMaxRecycles) return costs;
+    // ... or for the rest of the stock, a recycle and the waste's cards drawn before them.
+    LeavingCost around = ahead;
+    for (uint32_t cards = waste; cards != 0; cards &= cards - 1) {
+        const int card = std::countr_zero(cards);
+        costs[card] = std::min(costs[card], 1 + around.total());
+        around.add(card);
+    }
+    return costs;
 }
 
-int ClassicBound::neededReachCost(const ClassicState& state, const GroupCounts& counts,
-                                  const StockPrefixes& prefixes, uint32_t candidates, int needed) const {
+int ClassicBound::neededReachCost(const ReachCosts& costs, uint32_t candidates, int needed) {
     if (needed <= 0) return 0;
-    std::array<int, 4> costs{};
+    std::array<int, 4> cheapest{};
     int n = 0;
-    for (; candidates != 0; candidates &= candidates - 1) {
-        costs[n++] = reachCost(state, counts, prefixes, std::countr_zero(candidates));
-    }
-    std::nth_element(costs.begin(), costs.begin() + needed - 1, costs.begin() + n);
-    return costs[needed - 1];
-}
-
-int ClassicBound::reachCost(const ClassicState& state, const GroupCounts& counts,
-                            const StockPrefixes& prefixes, int card) const {
-    if (card == ClassicRules::stockTop(state) || card == ClassicRules::wasteTop(state)) return 0;
-    const int next = state.next;
-    if (card >= next) return leavingCost(prefixes[card] - prefixes[next], counts);
-    // On the waste: the cards above it go first, or the stock runs out, the waste turns over, and the
-    // cards dealt before it go first.
-    int cost = leavingCost(prefixes[next] - prefixes[card + 1], counts);
-    if (state.recycles < kMaxRecycles) {
-        const RankCounts inTheWay = prefixes[kStockCards] - prefixes[next] + prefixes[card];
-        cost = std::min(cost, 1 + leavingCost(inTheWay, counts));
-    }
-    return cost;
-}
-
-int ClassicBound::leavingCost(RankCounts leaving, const GroupCounts& counts) {
-    const auto ofRank = [leaving](int rank) { return static_cast<int>((leaving >> (4 * rank)) & 15); };
-    int cost = ofRank(kKing);
-    for (int group = 0; group < kGroups; ++group) {
-        const GroupCount& count = counts[group];
-        const int lows = ofRank(lowRank(group));
-        const int highs = ofRank(highRank(group));
-        // Stock cards that no pyramid card is left to take go by a step of their own.
-        const int takenByHighs = std::min(lows, count.high);
-        const int takenByLows = std::min(highs, count.low);
-        cost += lows - takenByHighs + highs - takenByLows;
-        // The pyramid cards no pair can use absorb as many; each one beyond costs a removal.
-        cost +=
-            std::max({0, takenByLows - (count.low - count.pairs), takenByHighs - (count.high - count.pairs)});
-    }
-    return cost;
+    for (; candidates != 0; candidates &= candidates - 1) cheapest[n++] = costs[std::countr_zero(candidates)];
+    std::nth_element(cheapest.begin(), cheapest.begin() + needed - 1, cheapest.begin() + n);
+    return cheapest[needed - 1];
 }
 
 }  // namespace levelcheck

@@ -47,27 +47,22 @@ class ClassicBound {
         int pairs = 0;
     };
     using GroupCounts = std::array<GroupCount, kGroups>;
-
-    // Stock cards counted by rank, four bits a rank: what a range of stock cards holds is the
-    // difference of two prefixes.
-    using RankCounts = uint64_t;
-    using StockPrefixes = std::array<RankCounts, kStockCards + 1>;
+    using ReachCosts = std::array<int, kStockCards>;
+    class LeavingCost;
 
     int pairsAmong(int group, uint32_t pyramid) const;
-    StockPrefixes stockPrefixes(uint32_t inPlay) const;
     int firstRemovalCost(const ClassicState& state) const;
     static int cardsInTheWay(const ClassicState& state, int card);
+    // What reaching each stock card in play costs at least, by its number.
+    ReachCosts reachCosts(const ClassicState& state, const GroupCounts& counts) const;
     // The cheapest cost of reaching `needed` of the candidate stock cards, the dearest of them counted.
-    int neededReachCost(const ClassicState& state, const GroupCounts& counts, const StockPrefixes& prefixes,
-                        uint32_t candidates, int needed) const;
-    int reachCost(const ClassicState& state, const GroupCounts& counts, const StockPrefixes& prefixes,
-                  int card) const;
-    static int leavingCost(RankCounts leaving, const GroupCounts& counts);
+    static int neededReachCost(const ReachCosts& costs, uint32_t candidates, int needed);
 
     const ClassicRules& rules_;
-    // Per group: its pyramid cards (rank g + 1 first) and, for each subset still on the table, the
-    // most pairs that subset allows.
-    std::array<std::array<int8_t, kGroupCards>, kGroups> groupCards_{};
+    // Per pyramid card, its bit among its group's cards (rank g + 1 first, then its partner rank).
+    std::array<uint8_t, kPyramidCards> groupBit_{};
+    std::array<uint32_t, kGroups> groupCards_{};
+    // Per group, for each subset of its pyramid cards still on the table, the most pairs it allows.
     std::array<std::array<uint8_t, 1 << kGroupCards>, kGroups> pairsBySubset_{};
 };
 

@@ -71,12 +71,29 @@ class ClassicRules {
     template <class Visit>
     void forEachMove(const ClassicState& state, Visit&& visit) const;
 
+    // The removals by the kind of card they take, as visit(ClassicState after); `open` is
+    // uncovered(state.pyramid). Together they are every removal, each once.
+    // Pyramid cards alone: a king, or two uncovered cards that pair.
+    template <class Visit>
+    void forEachPyramidRemoval(const ClassicState& state, uint32_t open, Visit&& visit) const;
+    // The waste's top card alone or with a pyramid card.
+    template <class Visit>
+    void forEachWasteTopRemoval(const ClassicState& state, uint32_t open, Visit&& visit) const;
+    // The stock's top card: alone, with a pyramid card or with the waste's top.
+    template <class Visit>
+    void forEachStockTopRemoval(const ClassicState& state, uint32_t open, Visit&& visit) const;
+
     // The state once these cards have left; whether they may leave is the caller's to know.
     static ClassicState removed(ClassicState state, uint32_t pyramidCards, uint32_t stockCards);
-
-  private:
+    // The state after a draw or a recycle, for a caller that knows the step is legal.
     static ClassicState drawn(ClassicState state);
     static ClassicState recycled(ClassicState state);
+
+  private:
+    // Each uncovered pyramid card of the partner rank, taken with the given stock card.
+    template <class Visit>
+    void forEachPyramidPartner(const ClassicState& state, uint32_t open, int stockCard, Visit&& visit) const;
+
     static const std::array<uint32_t, kPyramidCards> unpairable_;
 
     ClassicDeck deck_;
@@ -87,38 +104,60 @@ class ClassicRules {
 template <class Visit>
 void ClassicRules::forEachMove(const ClassicState& state, Visit&& visit) const {
     const uint32_t open = uncovered(state.pyramid);
-    const int top = stockTop(state);
-    const int waste = wasteTop(state);
-    const uint32_t topBit = top >= 0 ? 1u << top : 0;
-    const uint32_t wasteBit = waste >= 0 ? 1u << waste : 0;
-    const int topRank = top >= 0 ? stockRank(top) : 0;
-    const int wasteRank = waste >= 0 ? stockRank(waste) : 0;
+    const auto removal = [&](const ClassicState& after) { visit(ClassicMove::kRemove, after); };
+    forEachPyramidRemoval(state, open, removal);
+    forEachWasteTopRemoval(state, open, removal);
+    forEachStockTopRemoval(state, open, removal);
+    if (stockTop(state) >= 0) {
+        visit(ClassicMove::kDraw, drawn(state));
+    } else if (wasteTop(state) >= 0 && state.recycles < kMaxRecycles) {
+        visit(ClassicMove::kRecycle, recycled(state));
+    }
+}
 
+template <class Visit>
+void ClassicRules::forEachPyramidRemoval(const ClassicState& state, uint32_t open, Visit&& visit) const {
     for (uint32_t cards = open; cards != 0; cards &= cards - 1) {
         const int i = std::countr_zero(cards);
         const uint32_t card = 1u << i;
         const int rank = pyramidRank(i);
         if (rank == kKing) {
-            visit(ClassicMove::kRemove, removed(state, card, 0));
+            visit(removed(state, card, 0));
             continue;
         }
-        // Partners numbered above i only, so that each pyramid pair comes once.
+        // Partners numbered above i only, so that each pair comes once.
         const uint32_t partners = open & pyramidOfRank_[kPairSum - rank] & ~((card << 1) - 1);
-        for (uint32_t p = partners; p != 0; p &= p - 1) {
-            visit(ClassicMove::kRemove, removed(state, card | (p & -p), 0));
-        }
-        if (topRank == kPairSum - rank) visit(ClassicMove::kRemove, removed(state, card, topBit));
-        if (wasteRank == kPairSum - rank) visit(ClassicMove::kRemove, removed(state, card, wasteBit));
+        for (uint32_t p = partners; p != 0; p &= p - 1) visit(removed(state, card | (p & -p), 0));
     }
-    if (topRank == kKing) visit(ClassicMove::kRemove, removed(state, 0, topBit));
-    if (wasteRank == kKing) visit(ClassicMove::kRemove, removed(state, 0, wasteBit));
-    if (top >= 0 && waste >= 0 && topRank + wasteRank == kPairSum) {
-        visit(ClassicMove::kRemove, removed(state, 0, topBit | wasteBit));
-    }
-    if (top >= 0) {
-        visit(ClassicMove::kDraw, drawn(state));
-    } else if (waste >= 0 && state.recycles < kMaxRecycles) {
-        visit(ClassicMove::kRecycle, recycled(state));
+}
+
+template <class Visit>
+void ClassicRules::forEachWasteTopRemoval(const ClassicState& state, uint32_t open, Visit&& visit) const {
+    const int waste = wasteTop(state);
+    if (waste < 0) return;
+    if (stockRank(waste) == kKing) visit(removed(state, 0, 1u << waste));
+    forEachPyramidPartner(state, open, waste, visit);
+}
+
+template <class Visit>
+void ClassicRules::forEachStockTopRemoval(const ClassicState& state, uint32_t open, Visit&& visit) const {
+    const int top = stockTop(state);
+    if (top < 0) return;
+    const int rank = stockRank(top);
+    if (rank == kKing) visit(removed(state, 0, 1u << top));
+    forEachPyramidPartner(state, open, top, visit);
+    const int waste = wasteTop(state);
+    if (waste >= 0 && stockRank(waste) + rank == kPairSum)
+        visit(removed(state, 0, (1u << top) | (1u << waste)));
+}
+
+template <class Visit>
+void ClassicRules::forEachPyramidPartner(const ClassicState& state, uint32_t open, int stockCard,
+                                         Visit&& visit) const {
+    const int rank = stockRank(stockCard);
+    if (rank == kKing) return;
+    for (uint32_t p = open & pyramidOfRank_[kPairSum - rank]; p != 0; p &= p - 1) {
+        visit(removed(state, p & -p, 1u << stockCard));
     }
 }
 

@@ -110,7 +110,7 @@ class Search {
                 if (!steps) continue;
                 const ClassicState state = ClassicState::fromKey(key);
                 if (ClassicRules::cleared(state)) return {true, *steps, table_.size()};
-                successors(state, [&](const ClassicState& next) { reach(next, *steps + 1); });
+                successors(state, [&](const ClassicState& next, int cost) { reach(next, *steps + cost); });
             }
         }
         return {false, 0, table_.size()};
@@ -139,21 +139,41 @@ class Search {
         queue_[place].push_back(key);
     }
 
-    // The legal steps, less those that never shorten the way. A forced removal (see forcedRemoval)
-    // is the only successor. Otherwise a king on top of the stock is never drawn: drawing it and
-    // removing it each cost one step, and the state without the king can copy every later step of
-    // the one with it on the waste, leaving out the steps that touch the king.
+    // The steps from the state, less those that never shorten the way, with draws folded into the
+    // step that follows them: a run of k draws and then a removal of the stock's top card is one move
+    // of k + 1 steps, and so is a run of draws to the stock's end and a recycle.
+    //
+    // That loses nothing. A removal of pyramid cards alone can move before any draw just before it (it
+    // needs nothing of the stock, and the draw nothing of the pyramid), so some shortest win has every
+    // run of draws followed by a removal from the stock or the waste, or by a recycle. After a draw,
+    // the waste's top is the card just drawn, and taking it from the waste is never better than taking
+    // it from the stock's top a draw earlier, which leaves the same state. So a run of draws ends in a
+    // removal of the stock's top, or in a recycle.
+    //
+    // A forced removal (see forcedRemoval) is the only successor. A king on top of the stock is never
+    // drawn: drawing it and removing it each cost one step, and the state without the king can copy
+    // every later step of the one with it on the waste, leaving out the steps that touch the king.
     template <class Reach>
     void successors(const ClassicState& state, Reach&& reach) const {
         if (const std::optional<ClassicState> forced = forcedRemoval(state)) {
-            reach(*forced);
+            reach(*forced, 1);
             return;
         }
-        const int top = ClassicRules::stockTop(state);
-        const bool kingOnStock = top >= 0 && rules_.stockRank(top) == kKing;
-        rules_.forEachMove(state, [&](ClassicMove move, const ClassicState& next) {
-            if (move != ClassicMove::kDraw || !kingOnStock) reach(next);
-        });
+        const uint32_t open = ClassicRules::uncovered(state.pyramid);
+        const auto oneStep = [&](const ClassicState& next) { reach(next, 1); };
+        rules_.forEachPyramidRemoval(state, open, oneStep);
+        rules_.forEachWasteTopRemoval(state, open, oneStep);
+        ClassicState drawn = state;
+        int steps = 1;
+        for (int top = ClassicRules::stockTop(drawn); top >= 0; top = ClassicRules::stockTop(drawn)) {
+            rules_.forEachStockTopRemoval(drawn, open, [&](const ClassicState& next) { reach(next, steps); });
+            if (rules_.stockRank(top) == kKing) return;
+            drawn = ClassicRules::drawn(drawn);
+            ++steps;
+        }
+        if (ClassicRules::wasteTop(drawn) >= 0 && drawn.recycles < kMaxRecycles) {
+            reach(ClassicRules::recycled(drawn), steps);
+        }
     }
 
     // A removal that some shortest win makes first, when there is one: an uncovered pyramid king, or

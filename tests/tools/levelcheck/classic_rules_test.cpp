@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/tools/levelcheck/classic_test_decks.h"
@@ -48,11 +49,12 @@ TEST(ClassicRulesTest, DrawsKeepTheStockOrderAndRemovalsUncoverTheWasteBelow) {
     EXPECT_EQ(ClassicRules::wasteTop(state), 1);
     // The stock's 4 takes either 9 of the bottom row; the next card, a 3, becomes the stock's top.
     const std::vector<ClassicState> removals = movesOf(rules, state, ClassicMove::kRemove);
-    ASSERT_EQ(removals.size(), 3u);  // the 4 with each 9, and the bottom row's king
-    const ClassicState afterPair = removals[0];
-    EXPECT_EQ(afterPair.pyramid, state.pyramid & ~(1u << 21));
-    EXPECT_EQ(afterPair.inPlay, state.inPlay & ~(1u << 2));
-    EXPECT_EQ(ClassicRules::stockTop(afterPair), 3);
+    EXPECT_EQ(removals.size(), 3u);  // the 4 with each 9, and the bottom row's king
+    ClassicState afterPair = state;
+    afterPair.pyramid &= ~(1u << 21);
+    afterPair.inPlay &= ~(1u << 2);
+    afterPair.next = 3;
+    EXPECT_NE(std::find(removals.begin(), removals.end(), afterPair), removals.end());
     EXPECT_EQ(ClassicRules::wasteTop(afterPair), 1);
 }
 

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <optional>
-#include <unordered_map>
-#include <vector>
 
 #include "common/base/random.h"
+#include "tests/tools/levelcheck/classic_breadth_first.h"
 #include "tests/tools/levelcheck/classic_test_decks.h"
 #include "tools/levelcheck/classic_bound.h"
 
@@ -68,42 +66,11 @@ TEST(ClassicSolverTest, AClearedPyramidNeedsNoStep) {
     EXPECT_EQ(solution.steps, 0);
 }
 
-// Fewest steps by plain breadth-first search over every legal step, no bound and no pruning;
-// nullopt when the state space is larger than `limit` states.
-std::optional<ClassicSolution> breadthFirst(const ClassicRules& rules, const ClassicState& from,
-                                            size_t limit) {
-    std::unordered_map<uint64_t, int> steps{{from.key(), 0}};
-    std::deque<ClassicState> queue{from};
-    while (!queue.empty()) {
-        const ClassicState state = queue.front();
-        queue.pop_front();
-        const int here = steps[state.key()];
-        if (ClassicRules::cleared(state)) return ClassicSolution{true, here, steps.size()};
-        rules.forEachMove(state, [&](ClassicMove, const ClassicState& next) {
-            if (steps.emplace(next.key(), here + 1).second) queue.push_back(next);
-        });
-        if (steps.size() > limit) return std::nullopt;
-    }
-    return ClassicSolution{false, 0, steps.size()};
-}
-
-// A position part way through a random deal, reached by random legal steps.
-ClassicState randomPosition(const ClassicRules& rules, common::Random& random, int steps) {
-    ClassicState state = rules.start();
-    for (int step = 0; step < steps && !ClassicRules::cleared(state); ++step) {
-        std::vector<ClassicState> next;
-        rules.forEachMove(state, [&](ClassicMove, const ClassicState& after) { next.push_back(after); });
-        if (next.empty()) break;
-        state = next[random.below(static_cast<int>(next.size()))];
-    }
-    return state;
-}
-
 TEST(ClassicSolverTest, AgreesWithBreadthFirstSearchOnRandomPositions) {
     common::Random random(4242);
     int compared = 0;
     int solvable = 0;
-    for (int sample = 0; sample < 400 && compared < 60; ++sample) {
+    for (int sample = 0; sample < 400 && compared < 150; ++sample) {
         const ClassicRules rules(dealClassicDeck(random));
         const ClassicState position = randomPosition(rules, random, 30 + random.below(30));
         const std::optional<ClassicSolution> expected = breadthFirst(rules, position, 60'000);
@@ -117,9 +84,11 @@ TEST(ClassicSolverTest, AgreesWithBreadthFirstSearchOnRandomPositions) {
         }
         ++compared;
     }
-    EXPECT_EQ(compared, 60);
-    EXPECT_GT(solvable, 10);
-    EXPECT_LT(solvable, compared);
+    EXPECT_EQ(compared, 150);
+    // Both answers well represented, so that neither the search nor its proofs of a dead end go
+    // untested.
+    EXPECT_GT(solvable, 20);
+    EXPECT_LT(solvable, compared - 20);
 }
 
 }  // namespace
