@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,7 +13,9 @@
 #include "engine/desktop/sdl_window.h"
 #include "engine/ui/clipping_node.h"
 #include "engine/ui/layer_color.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
+#include "engine/ui/texture.h"
 
 namespace engine {
 namespace {
@@ -82,6 +85,29 @@ protected:
         parent->addChild(card);
         return card;
     }
+    Pixel at(Vec2 design) const {
+        return at(static_cast<int>(std::lround(design.x)), static_cast<int>(std::lround(design.y)));
+    }
+    // A 128 x 128 picture of four coloured squares: red and green above, blue and yellow below.
+    static Texture* quadrantsTexture() {
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                Pixel c = kQuadrantColours[(y < 64 ? 0 : 2) + (x < 64 ? 0 : 1)];
+                rgba.insert(rgba.end(), {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g),
+                                         static_cast<uint8_t>(c.b), 255});
+            }
+        }
+        return TextureCache::getInstance()->addTexture(
+            "test_quadrants", Texture::createFromPixels("test_quadrants", 128, 128, rgba));
+    }
+    static constexpr Pixel kQuadrantColours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+    // The middles of the four squares in the node's space (y up): top left, top right, bottom left,
+    // bottom right.
+    static constexpr Vec2 kQuadrantMiddles[4] = {{32, 96}, {96, 96}, {32, 32}, {96, 32}};
+    static bool isColour(Pixel p, Pixel c) {
+        return std::abs(p.r - c.r) < 8 && std::abs(p.g - c.g) < 8 && std::abs(p.b - c.b) < 8;
+    }
     static bool isFelt(Pixel p) { return p.r == 20 && p.g == 120 && p.b == 40; }
     static bool isLightFace(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 190; }
     static bool isBlueBack(Pixel p) { return p.b > p.r + 40 && p.b > p.g; }
@@ -142,6 +168,88 @@ TEST_F(RendererTest, ClippingNodeShowsItsContentOnlyInsideTheStencilOrOutsideWhe
         EXPECT_TRUE(isFelt(inverted ? left : right));
         Director::reset();
     }
+}
+
+TEST_F(RendererTest, ASpriteShowsItsPictureTurnedScaledAndFlippedWithItsNode) {
+    struct Case {
+        const char* name;
+        float rotation;
+        float scale;
+        bool flippedX;
+        bool flippedY;
+    };
+    const Case cases[] = {
+        {"upright", 0, 1, false, false},
+        {"turned", 30, 1, false, false},
+        {"quarter turn, halved", 90, 0.5f, false, false},
+        {"grown", -20, 1.7f, false, false},
+        {"flipped across", 0, 1, true, false},
+        {"flipped over and turned", 160, 0.8f, false, true},
+    };
+    for (const Case& c : cases) {
+        auto scene = feltScene();
+        auto sprite = Sprite::createWithTexture(quadrantsTexture());
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition({640, 360});
+        sprite->setRotation(c.rotation);
+        sprite->setScale(c.scale);
+        sprite->setFlippedX(c.flippedX);
+        sprite->setFlippedY(c.flippedY);
+        scene->addChild(sprite);
+        render(scene);
+        for (int square = 0; square < 4; ++square) {
+            // Flipping swaps the squares across the flipped axis.
+            int shown = square ^ (c.flippedX ? 1 : 0) ^ (c.flippedY ? 2 : 0);
+            Pixel p = at(sprite->convertToWorldSpace(kQuadrantMiddles[square]));
+            EXPECT_TRUE(isColour(p, kQuadrantColours[shown]))
+                << c.name << ", square " << square << ": " << p.r << "," << p.g << "," << p.b;
+        }
+        Director::reset();
+    }
+}
+
+TEST_F(RendererTest, ABackSeenFromBehindReadsTheRightWayRoundEvenWhenTurned) {
+    for (float turn : {0.0f, 25.0f}) {
+        quadrantsTexture();
+        auto scene = feltScene();
+        Sprite3D* card = addCard(scene, 1, {640, 360}, {0, 180, turn});
+        card->setBackImage("test_quadrants");
+        render(scene);
+        // Seen from behind, the card's own right-hand side is on the screen's left.
+        for (int square = 0; square < 4; ++square) {
+            Vec2 local{90 * (1 - kQuadrantMiddles[square].x / 128), 128 * kQuadrantMiddles[square].y / 128};
+            Pixel p = at(card->convertToWorldSpace(local));
+            EXPECT_TRUE(isColour(p, kQuadrantColours[square]))
+                << "turned " << turn << ", square " << square << ": " << p.r << "," << p.g << "," << p.b;
+        }
+        Director::reset();
+    }
+}
+
+TEST_F(RendererTest, ATurnedCardCoversItsOwnOutlineAndNothingBeyond) {
+    auto scene = feltScene();
+    Sprite3D* card = addCard(scene, 1, {640, 360}, {0, 0, 15});
+    render(scene);
+    // Points of the card's space just inside and just outside its edges (the card is 90 x 128).
+    for (Vec2 inside : {Vec2{45, 125}, Vec2{3, 64}, Vec2{87, 20}, Vec2{45, 3}}) {
+        EXPECT_FALSE(isFelt(at(card->convertToWorldSpace(inside)))) << inside.x << "," << inside.y;
+    }
+    for (Vec2 outside : {Vec2{45, 132}, Vec2{-4, 64}, Vec2{94, 20}, Vec2{45, -4}}) {
+        EXPECT_TRUE(isFelt(at(card->convertToWorldSpace(outside)))) << outside.x << "," << outside.y;
+    }
+}
+
+TEST_F(RendererTest, ATranslucentColourLayerBlendsOverWhatIsBelow) {
+    auto scene = feltScene();
+    auto layer = LayerColor::create({220, 220, 220, 255}, {200, 200});
+    layer->setOpacity(128);
+    scene->addChild(layer);
+    render(scene);
+    Pixel p = at(100, 100);
+    EXPECT_NEAR(p.r, (220 + 20) / 2, 2);
+    EXPECT_NEAR(p.g, (220 + 120) / 2, 2);
+    EXPECT_NEAR(p.b, (220 + 40) / 2, 2);
+    EXPECT_TRUE(isFelt(at(300, 100))) << "beside the layer";
 }
 
 TEST_F(RendererTest, OpacityCascadesIntoThePicture) {
