@@ -4,10 +4,6 @@ namespace rules {
 
 namespace {
 
-bool canTurnOver(const StageState& state) {
-    return state.stockCount == 0 && state.wasteCount + state.reserveCount > 0 && state.turnoversLeft > 0;
-}
-
 void listPairs(const Table& table, const std::vector<int>& selectable, std::vector<Move>& moves) {
     const std::vector<CardRecord>& cards = table.state().cards;
     for (size_t i = 0; i < selectable.size(); ++i) {
@@ -41,6 +37,10 @@ MovePlayed playRemoval(Table& table, const Move& move) {
 }
 
 }  // namespace
+
+bool canTurnOver(const StageState& state) {
+    return state.stockCount == 0 && state.wasteCount + state.reserveCount > 0 && state.turnoversLeft > 0;
+}
 
 bool isSelectable(const Table& table, int index) {
     const StageState& state = table.state();

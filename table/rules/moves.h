@@ -21,6 +21,9 @@ struct Move {
     friend bool operator==(const Move&, const Move&) = default;
 };
 
+// A tap on the empty stock turns the piles over: there is something to turn and a turnover left.
+bool canTurnOver(const StageState& state);
+
 // A card a tap can select: a face-up table card other than a moss-covered one, or a pile's top.
 bool isSelectable(const Table& table, int index);
 

@@ -1,15 +1,19 @@
-// levelcheck: the solver and the level calibration. Each mode is one option with its argument:
+// levelcheck: the solver and the level calibration. Each mode is one option with its arguments:
 //
 //   levelcheck --classic FILE   fewest steps for each standard Pyramid deal in FILE
+//   levelcheck --levels LIST    the level calibration: solver and greedy player on seeded deals
 //   levelcheck --help           what each mode reads and prints
 //
 // Exit codes: 0 done, 2 bad command line or unreadable input (the message says which).
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/levelcheck/classic_mode.h"
+#include "tools/levelcheck/level_mode.h"
 
 namespace {
 
@@ -17,8 +21,15 @@ struct Mode {
     std::string_view option;
     std::string_view argument;
     std::string_view help;
-    int (*run)(const std::string& argument);
+    // The command line's words from the option on; kBadUsage when they do not fit the mode.
+    int (*run)(const std::vector<std::string>& words);
 };
+
+constexpr int kBadUsage = -1;
+
+int runClassic(const std::vector<std::string>& words) {
+    return words.size() == 2 ? levelcheck::runClassicMode(words[1]) : kBadUsage;
+}
 
 constexpr Mode kModes[] = {
     {"--classic", "FILE",
@@ -31,7 +42,20 @@ constexpr Mode kModes[] = {
      "A step is a draw, a recycle (at most two, once the stock is empty) or one removal: a king alone\n"
      "or two cards adding up to 13 (A=1, J=11, Q=12), taken from uncovered pyramid cards, the stock's\n"
      "top and the waste's top. See docs/levelcheck.md.",
-     levelcheck::runClassicMode},
+     runClassic},
+    {"--levels", "LIST [--deals N] [--seed S] [--report DIR] [--threads T] [--budget MOVES] [--data FILE]",
+     "The level calibration. LIST is A-B, N or a comma list of those (levels 1 to 220). For each level,\n"
+     "N seeded deals (200 unless given; seed S, 1 unless given) are set up as the game sets up a first\n"
+     "attempt without boosters, then played by the solver (can the table be cleared, and the best score)\n"
+     "and by a greedy player who takes the hint's pair, else draws, else turns over. One JSON line per\n"
+     "level, in level order:\n"
+     "{\"level\":L,\"deals\":N,\"solvable\":K,\"greedyWins\":G,\"greedyScore\":{\"p10\":..,\"p50\":..,\"p90\":..},\n"
+     "\"bestScore\":{..},\"stars\":[s1,s2,s3]} (bestScore over the cleared deals; null when none).\n"
+     "A progress bar goes to standard error. --report DIR writes DIR/report.md and DIR/difficulty.svg;\n"
+     "--threads T (2 unless given) shares the deals out; --budget MOVES (20000 unless given) bounds each\n"
+     "of the solver's two searches per deal; --data FILE reads the levels from FILE instead of\n"
+     "res/levels/levels.json. See docs/levelcheck.md.",
+     levelcheck::runLevelMode},
 };
 
 void printUsage(std::FILE* to) {
@@ -59,8 +83,11 @@ int help() {
 int main(int argc, char** argv) {
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option == "--help" || option == "-h") return help();
+    const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
     for (const Mode& mode : kModes) {
-        if (option == mode.option && argc == 3) return mode.run(argv[2]);
+        if (option != mode.option) continue;
+        const int exitCode = mode.run(words);
+        if (exitCode != kBadUsage) return exitCode;
     }
     printUsage(stderr);
     return 2;

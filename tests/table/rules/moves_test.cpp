@@ -114,9 +114,9 @@ TEST_F(MovesTest, PairingTellsWhatTheSecondTapDoes) {
         int title;
     };
     const Case cases[] = {
-        {0, 1, Kind::Match, kSpadePerfect},  {0, 2, Kind::Restart, kNoMatch},
-        {3, 4, Kind::Transform, kNoMatch},   {3, 2, Kind::Reselect, kNoMatch},
-        {6, 5, Kind::Match, kJokerRed},      {6, 7, Kind::Reselect, kNoMatch},
+        {0, 1, Kind::Match, kSpadePerfect}, {0, 2, Kind::Restart, kNoMatch},
+        {3, 4, Kind::Transform, kNoMatch},  {3, 2, Kind::Reselect, kNoMatch},
+        {6, 5, Kind::Match, kJokerRed},     {6, 7, Kind::Reselect, kNoMatch},
         {0, 5, Kind::Restart, kNoMatch},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,315 @@
+#include "tools/levelcheck/level_solver.h"
+
+#include <algorithm>
+#include <array>
+
+#include "table/rules/scoring.h"
+#include "tools/levelcheck/level_deal.h"
+
+namespace levelcheck {
+namespace {
+
+using rules::CardRecord;
+using rules::Move;
+using rules::StageState;
+
+constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
+constexpr size_t kFirstMemoSlots = 1 << 12;
+
+uint64_t mixIn(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * kHashMultiplier;
+    return hash ^ (hash >> 32);
+}
+
+uint64_t cardWord(const CardRecord& card) {
+    return static_cast<uint64_t>(card.location()) | static_cast<uint64_t>(card.order()) << 3 |
+           static_cast<uint64_t>(card.kind()) << 11 | static_cast<uint64_t>(card.code()) << 16;
+}
+
+bool inPlay(const CardRecord& card) {
+    return card.location() != rules::kMatched && card.location() != rules::kAbsorbed;
+}
+
+// Removals of table cards only come first, then those that take one pile card, then two; drawing
+// and turning over last, since a removal seldom closes a way that a draw opens.
+int clearingPriority(const rules::Table& table, const Move& move) {
+    if (move.kind == Move::Kind::Draw) return 3;
+    if (move.kind == Move::Kind::Turnover) return 4;
+    const auto& cards = table.state().cards;
+    const bool alone = move.first == move.second;
+    const int tableCards = cards[move.first].onTable() + (!alone && cards[move.second].onTable());
+    return (alone ? 1 : 2) - tableCards;
+}
+
+// The points a removal scores at once; draws and turnovers score none.
+int immediatePoints(const rules::Table& table, const Move& move) {
+    if (move.kind != Move::Kind::Removal) return -1;
+    const StageState& state = table.state();
+    const int code = state.cards[move.first].code();
+    const int title =
+        move.first == move.second ? rules::kingTitle(code) : table.pairing(move.first, move.second).title;
+    return rules::scoreMatch(title, state.comboChain).points;
+}
+
+// The points of `matches` chain matches in a row after a chain of `length` of their colour.
+int chainRun(int length, int matches) {
+    return 10 * (matches * length + matches * (matches + 1) / 2);
+}
+
+int chainBound(int chain, int redMatches, int blackMatches) {
+    if (chain > 0) return chainRun(chain, redMatches) + chainRun(0, blackMatches);
+    return chainRun(-chain, blackMatches) + chainRun(0, redMatches);
+}
+
+// Pairs of ranks (r, 13 - r) among `counts` (by rank 1..12).
+int complementPairs(const std::array<int, 14>& counts) {
+    int pairs = 0;
+    for (int rank = 1; rank <= 6; ++rank) pairs += std::min(counts[rank], counts[13 - rank]);
+    return pairs;
+}
+
+// A bandaged card is matched twice: once for the bandage, once more as a plain card.
+int matchesNeeded(const CardRecord& card) {
+    return card.kind() == rules::kBandaged ? 2 : 1;
+}
+
+}  // namespace
+
+bool cannotClear(const StageState& state) {
+    std::array<int, 14> onTable{};  // by rank, kings left out: they leave alone
+    std::array<int, 14> inPiles{};
+    int jokers = 0;
+    for (const CardRecord& card : state.cards) {
+        if (!inPlay(card)) continue;
+        const int code = card.code();
+        if (rules::isJoker(code)) {
+            ++jokers;
+        } else if (code >= 1 && code <= 52 && !rules::isKing(code)) {
+            (card.onTable() ? onTable : inPiles)[rules::rankOf(code)] += matchesNeeded(card);
+        }
+    }
+    int unpartnered = 0;
+    for (int rank = 1; rank <= 6; ++rank) {
+        const int other = 13 - rank;
+        unpartnered += std::max(0, onTable[rank] - onTable[other] - inPiles[other]);
+        unpartnered += std::max(0, onTable[other] - onTable[rank] - inPiles[rank]);
+    }
+    return unpartnered > jokers;
+}
+
+uint64_t clearingKey(const StageState& state) {
+    uint64_t hash =
+        mixIn(static_cast<uint64_t>(state.cardCount()), static_cast<uint64_t>(state.turnoversLeft));
+    for (const CardRecord& card : state.cards) hash = mixIn(hash, cardWord(card));
+    return hash;
+}
+
+uint64_t scoreKey(const StageState& state, uint64_t clearing) {
+    uint64_t hash = mixIn(clearing, static_cast<uint64_t>(state.comboChain));
+    for (const CardRecord& card : state.cards) hash = mixIn(hash, static_cast<uint64_t>(card.extraScore()));
+    return hash;
+}
+
+void seedFromState(common::Random& random, uint64_t clearing) {
+    random.seed(static_cast<long>(clearing ^ (clearing >> 32)));
+}
+
+int scoreBound(const StageState& state) {
+    std::array<std::array<int, 14>, 4> bySuit{};  // non-king cards by suit and rank
+    std::array<int, 2> kings{};                   // black, red
+    int jokers = 0;
+    int labels = 0;
+    int pileCards = 0;
+    for (const CardRecord& card : state.cards) {
+        if (!inPlay(card)) continue;
+        labels += card.extraScore();
+        pileCards += !card.onTable();
+        const int code = card.code();
+        const int copies = matchesNeeded(card);
+        if (rules::isJoker(code)) {
+            jokers += copies;
+        } else if (rules::isKing(code)) {
+            kings[rules::isRed(code)] += copies;
+        } else if (code >= 1 && code <= 52) {
+            bySuit[rules::suitOf(code)][rules::rankOf(code)] += copies;
+        }
+    }
+    std::array<int, 2> pairs{};  // same-colour pairs by colour
+    std::array<int, 2> cards{};
+    int perfects = 0;
+    for (int colour = 0; colour < 2; ++colour) {
+        // Suits 0 and 2 are black, 1 and 3 red.
+        const std::array<int, 14>& first = bySuit[colour];
+        const std::array<int, 14>& second = bySuit[colour + 2];
+        std::array<int, 14> both{};
+        for (int rank = 1; rank <= 12; ++rank) {
+            both[rank] = first[rank] + second[rank];
+            cards[colour] += both[rank];
+        }
+        pairs[colour] = complementPairs(both);
+        perfects += complementPairs(first) + complementPairs(second);
+    }
+    // Fewer same-colour pairs never pay: a pair given up frees two cards for mixed pairs worth 5 each,
+    // while it was worth 10 or more. Jokers pair with anything, so they all join one colour.
+    const int mixed = std::min(cards[0] - 2 * pairs[0], cards[1] - 2 * pairs[1]);
+    const int black = pairs[0] + kings[0];
+    const int red = pairs[1] + kings[1];
+    const int chains = std::max(chainBound(state.comboChain, red + jokers, black),
+                                chainBound(state.comboChain, red, black + jokers));
+    // A joker match sends its partner to the stock: at most one more pile card to cash in each.
+    const int cashIn = rules::kPileCardPoints * (pileCards + jokers);
+    return chains + 5 * mixed + (rules::kPerfectBonusPoints + rules::kPerfectLabelPoints) * perfects +
+           labels + cashIn;
+}
+
+void StateMemo::clear() {
+    for (uint32_t slot : used_) keys_[slot] = 0;
+    used_.clear();
+}
+
+bool StateMemo::improve(uint64_t key, int score) {
+    if (key == 0) key = 1;  // 0 marks a free slot
+    if ((used_.size() + 1) * 2 > keys_.size()) grow();
+    const size_t mask = keys_.size() - 1;
+    for (size_t slot = key & mask;; slot = (slot + 1) & mask) {
+        if (keys_[slot] == 0) {
+            keys_[slot] = key;
+            scores_[slot] = score;
+            used_.push_back(static_cast<uint32_t>(slot));
+            return true;
+        }
+        if (keys_[slot] != key) continue;
+        if (scores_[slot] >= score) return false;
+        scores_[slot] = score;
+        return true;
+    }
+}
+
+void StateMemo::grow() {
+    std::vector<std::pair<uint64_t, int>> entries;
+    entries.reserve(used_.size());
+    for (uint32_t slot : used_) entries.emplace_back(keys_[slot], scores_[slot]);
+    const size_t slots = std::max(kFirstMemoSlots, keys_.size() * 2);
+    keys_.assign(slots, 0);
+    scores_.assign(slots, 0);
+    used_.clear();
+    for (const auto& [key, score] : entries) improve(key, score);
+}
+
+LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
+                                 const std::vector<Move>* knownClearing) {
+    table_ = &table;
+    random_ = &random;
+    const StageState start = table.state();
+    LevelSolution solution;
+    movesTried_ = 0;
+    exhausted_ = false;
+    memo_.clear();
+    const bool cleared = findFirstClearing(start, knownClearing);
+    table.restore(start);
+    if (!cleared) {
+        solution.verdict =
+            exhausted_ ? LevelSolution::Verdict::NotProven : LevelSolution::Verdict::Unclearable;
+        solution.movesTried = movesTried_;
+        return solution;
+    }
+    const long clearingMoves = movesTried_;
+    movesTried_ = 0;
+    exhausted_ = false;
+    memo_.clear();
+    raiseScore(0);
+    table.restore(start);
+    solution.verdict = LevelSolution::Verdict::Cleared;
+    solution.bestScore = bestScore_;
+    solution.bestProven = !exhausted_;
+    solution.movesTried = clearingMoves + movesTried_;
+    return solution;
+}
+
+LevelSolver::Frame& LevelSolver::frame(int depth) {
+    while (static_cast<int>(frames_.size()) <= depth) frames_.emplace_back();
+    return frames_[depth];
+}
+
+bool LevelSolver::spendMove(long budget) {
+    if (movesTried_ >= budget) {
+        exhausted_ = true;
+        return false;
+    }
+    ++movesTried_;
+    return true;
+}
+
+rules::MovePlayed LevelSolver::play(const Move& move, uint64_t clearing) {
+    seedFromState(*random_, clearing);
+    return playAndLand(*table_, move);
+}
+
+bool LevelSolver::findFirstClearing(const StageState& start, const std::vector<Move>* knownClearing) {
+    if (start.tableCount == 0) {
+        bestScore_ = finalScore(*table_);
+        return true;
+    }
+    if (knownClearing && replay(*knownClearing)) return true;
+    table_->restore(start);
+    return findClearing(0);
+}
+
+bool LevelSolver::replay(const std::vector<Move>& moves) {
+    for (const Move& move : moves) {
+        const rules::MovePlayed played = play(move, clearingKey(table_->state()));
+        if (!played.done) return false;
+        if (played.levelCleared) {
+            bestScore_ = finalScore(*table_);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LevelSolver::findClearing(int depth) {
+    const uint64_t key = clearingKey(table_->state());
+    if (!memo_.improve(key, 0) || cannotClear(table_->state())) return false;
+    Frame& here = frame(depth);
+    here.saved = table_->state();
+    rules::listMoves(*table_, here.moves);
+    std::stable_sort(here.moves.begin(), here.moves.end(), [this](const Move& a, const Move& b) {
+        return clearingPriority(*table_, a) < clearingPriority(*table_, b);
+    });
+    for (const Move& move : here.moves) {
+        if (!spendMove(budget_.clearingMoves)) return false;
+        if (play(move, key).levelCleared) {
+            bestScore_ = finalScore(*table_);
+            return true;
+        }
+        if (findClearing(depth + 1)) return true;
+        table_->restore(here.saved);
+        if (exhausted_) return false;
+    }
+    return false;
+}
+
+void LevelSolver::raiseScore(int depth) {
+    const StageState& state = table_->state();
+    if (state.score + scoreBound(state) <= bestScore_) return;
+    const uint64_t clearing = clearingKey(state);
+    if (!memo_.improve(scoreKey(state, clearing), state.score)) return;
+    Frame& here = frame(depth);
+    here.saved = state;
+    rules::listMoves(*table_, here.moves);
+    std::stable_sort(here.moves.begin(), here.moves.end(), [this](const Move& a, const Move& b) {
+        return immediatePoints(*table_, a) > immediatePoints(*table_, b);
+    });
+    for (const Move& move : here.moves) {
+        if (!spendMove(budget_.scoreMoves)) return;
+        if (play(move, clearing).levelCleared) {
+            bestScore_ = std::max(bestScore_, finalScore(*table_));
+        } else {
+            raiseScore(depth + 1);
+        }
+        table_->restore(here.saved);
+        if (exhausted_) return;
+    }
+}
+
+}  // namespace levelcheck

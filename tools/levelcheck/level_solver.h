@@ -1,0 +1,115 @@
+#pragma once
+// The level solver: can a deal be cleared without boosters by a player who knows every card, and
+// the highest score such a player reaches. It plays the game's own rules (rules::listMoves and
+// rules::playMove on the deal's table) in two depth-first searches over the moves:
+//
+// 1. Clearing: is there any line that empties the table? States already searched are kept by a
+//    64-bit hash of the cards' places, kinds and values and the turnovers left, so each is searched
+//    once; a revisit has nothing new to give.
+// 2. Score, on cleared deals only: branch and bound from the first clearing line's score. The key
+//    adds the colour chain and the labels waiting on cards (score is what is compared); a state is
+//    cut when its score plus an optimistic bound on the points still to come cannot beat the best.
+//
+// The perfect labels and hints draw random numbers; before each move the search seeds the deal's
+// source from the state (seedFromState), so that a state has one future and the memo stays true. Both
+// searches stop after a budget of moves tried: a clearing search that runs out leaves the deal "not proven",
+// a score search that runs out leaves the best found so far.
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "common/base/random.h"
+#include "table/rules/moves.h"
+#include "table/rules/table.h"
+
+namespace levelcheck {
+
+struct SolverBudget {
+    long clearingMoves = 20'000;
+    long scoreMoves = 20'000;
+};
+
+struct LevelSolution {
+    enum class Verdict { Cleared, Unclearable, NotProven };
+    Verdict verdict = Verdict::NotProven;
+    int bestScore = 0;        // Cleared: the highest final score found (points and pile cash-in)
+    bool bestProven = false;  // Cleared: the score search ran to its end within the budget
+    long movesTried = 0;
+};
+
+// Open addressing over 64-bit state keys, each with the best score seen there. Kept across deals so
+// that its memory is reused.
+class StateMemo {
+  public:
+    void clear();
+    // Records `score` for `key`; false when the key was already there with a score at least as high.
+    bool improve(uint64_t key, int score);
+
+  private:
+    void grow();
+
+    std::vector<uint64_t> keys_;  // 0 marks a free slot
+    std::vector<int> scores_;
+    std::vector<uint32_t> used_;  // the slots taken, to clear only those
+};
+
+class LevelSolver {
+  public:
+    explicit LevelSolver(SolverBudget budget = {}) : budget_(budget) {}
+
+    // Solves the deal on `table` (which draws from `random`); `knownClearing`, when given, is a line
+    // of moves thought to clear the table (the greedy player's), which spares the clearing search
+    // when it does. The table is left as it was given, the random source reseeded.
+    LevelSolution solve(rules::Table& table, common::Random& random,
+                        const std::vector<rules::Move>* knownClearing = nullptr);
+
+  private:
+    struct Frame {
+        rules::StageState saved;
+        std::vector<rules::Move> moves;
+    };
+    Frame& frame(int depth);
+    // Plays `move` with the random source seeded from the state's clearing key and lands the perfect
+    // label.
+    rules::MovePlayed play(const rules::Move& move, uint64_t clearing);
+    // Counts one move tried; false once `budget` moves were tried.
+    bool spendMove(long budget);
+
+    bool findFirstClearing(const rules::StageState& start, const std::vector<rules::Move>* knownClearing);
+    // Plays `moves` from where the table is; true when they clear it.
+    bool replay(const std::vector<rules::Move>& moves);
+    bool findClearing(int depth);
+    void raiseScore(int depth);
+
+    SolverBudget budget_;
+    rules::Table* table_ = nullptr;
+    common::Random* random_ = nullptr;
+    StateMemo memo_;
+    std::deque<Frame> frames_;  // per depth, reused; a deque keeps references while it grows
+    long movesTried_ = 0;
+    bool exhausted_ = false;
+    int bestScore_ = 0;
+};
+
+// The state keys: the clearing key covers what can change which moves exist; the score key adds
+// to it (`clearing`, the state's clearing key) what can change the points to come.
+uint64_t clearingKey(const rules::StageState& state);
+uint64_t scoreKey(const rules::StageState& state, uint64_t clearing);
+
+// Before each move the search seeds the deal's source from the state's clearing key, so that the
+// hints and the perfect labels the move draws follow from the state alone.
+void seedFromState(common::Random& random, uint64_t clearing);
+
+// True when the table can no longer be cleared by counting: in some rank pair (r, 13 - r) the table
+// cards of one rank outnumber every card of the other rank still in play, by more than the jokers
+// in play can make up. No move lowers that shortfall without using up a joker, so a state found
+// short stays short.
+bool cannotClear(const rules::StageState& state);
+
+// An upper bound on the points a state can still gain before its table is clear: the best colour
+// chains its cards' ranks allow, a mixed pair for each leftover pair of colours, every possible
+// perfect pair with its label, the labels waiting, and every pile card cashed in.
+int scoreBound(const rules::StageState& state);
+
+}  // namespace levelcheck
