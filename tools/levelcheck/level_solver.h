@@ -26,8 +26,8 @@
 namespace levelcheck {
 
 struct SolverBudget {
-    long clearingMoves = 20'000;
-    long scoreMoves = 20'000;
+    long clearingMoves = 10'000;
+    long scoreMoves = 10'000;
 };
 
 struct LevelSolution {

@@ -52,7 +52,7 @@ constexpr Mode kModes[] = {
      "{\"level\":L,\"deals\":N,\"solvable\":K,\"greedyWins\":G,\"greedyScore\":{\"p10\":..,\"p50\":..,\"p90\":..},\n"
      "\"bestScore\":{..},\"stars\":[s1,s2,s3]} (bestScore over the cleared deals; null when none).\n"
      "A progress bar goes to standard error. --report DIR writes DIR/report.md and DIR/difficulty.svg;\n"
-     "--threads T (2 unless given) shares the deals out; --budget MOVES (20000 unless given) bounds each\n"
+     "--threads T (2 unless given) shares the deals out; --budget MOVES (10000 unless given) bounds each\n"
      "of the solver's two searches per deal; --data FILE reads the levels from FILE instead of\n"
      "res/levels/levels.json. See docs/levelcheck.md.",
      levelcheck::runLevelMode},
