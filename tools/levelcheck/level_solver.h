@@ -11,9 +11,9 @@
 //    cut when its score plus an optimistic bound on the points still to come cannot beat the best.
 //
 // The perfect labels and hints draw random numbers; before each move the search seeds the deal's
-// source from the state (seedFromState), so that a state has one future and the memo stays true. Both
-// searches stop after a budget of moves tried: a clearing search that runs out leaves the deal "not proven",
-// a score search that runs out leaves the best found so far.
+// source from the state (seedFromState), so that a state has one future and the memo stays true.
+// Both searches stop after a budget of moves tried: a clearing search that runs out leaves the deal
+// "not proven", a score search that runs out leaves the best found so far.
 
 #include <cstdint>
 #include <deque>
