@@ -36,6 +36,9 @@ uint32_t stockRange(int from, int to) {
     return ((1u << to) - 1) & ~((1u << from) - 1);
 }
 
+// A reach cost that stands for no way at all, above any real one.
+constexpr int kNoRoute = 1 << 6;
+
 }  // namespace
 
 // What the stock cards of a range cost to leave, kept up to date as the range grows card by card:
@@ -139,7 +142,7 @@ int ClassicBound::stepsLeft(const ClassicState& state) const {
         reach = std::max(reach, neededReachCost(costs, stockHighs, count.low - count.pairs));
         reach = std::max(reach, neededReachCost(costs, stockLows, count.high - count.pairs));
     }
-    return removals + reach;
+    return reach >= kNoRoute ? kDead : removals + reach;
 }
 
 int ClassicBound::firstRemovalCost(const ClassicState& state) const {
@@ -180,12 +183,18 @@ ClassicBound::ReachCosts ClassicBound::reachCosts(const ClassicState& state,
         costs[card] = ahead.total();
         ahead.add(card);
     }
-    // The waste's cards wait for those drawn after them ...
+    // The waste's cards wait for those drawn after them, and a card that nothing can take before the
+    // waste turns over keeps every card under it out of reach ...
+    const uint32_t takers = pyramidRanks(state.pyramid) | stockRanks(stock) | 1u << kKing;
     LeavingCost above(rules_, counts);
-    for (uint32_t cards = waste; cards != 0; cards &= ~(1u << std::bit_width(cards) >> 1)) {
+    bool blocked = false;
+    for (uint32_t cards = waste; cards != 0;) {
         const int card = std::bit_width(cards) - 1;
-        costs[card] = above.total();
+        cards &= ~(1u << card);
+        costs[card] = blocked ? kNoRoute : above.total();
         above.add(card);
+        const int rank = rules_.stockRank(card);
+        blocked = blocked || (takers & (1u << (rank == kKing ? kKing : kPairSum - rank))) == 0;
     }
     if (state.recycles == kMaxRecycles) return costs;
     // ... or for the rest of the stock, a recycle and the waste's cards drawn before them.
@@ -196,6 +205,21 @@ ClassicBound::ReachCosts ClassicBound::reachCosts(const ClassicState& state,
         around.add(card);
     }
     return costs;
+}
+
+uint32_t ClassicBound::pyramidRanks(uint32_t pyramid) const {
+    uint32_t ranks = 0;
+    for (int rank = 1; rank <= kKing; ++rank) {
+        if (pyramid & rules_.pyramidCardsOfRank(rank)) ranks |= 1u << rank;
+    }
+    return ranks;
+}
+
+uint32_t ClassicBound::stockRanks(uint32_t stockCards) const {
+    uint32_t ranks = 0;
+    for (; stockCards != 0; stockCards &= stockCards - 1)
+        ranks |= 1u << rules_.stockRank(std::countr_zero(stockCards));
+    return ranks;
 }
 
 int ClassicBound::neededReachCost(const ReachCosts& costs, uint32_t candidates, int needed) {

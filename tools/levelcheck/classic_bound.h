@@ -55,6 +55,9 @@ class ClassicBound {
     static int cardsInTheWay(const ClassicState& state, int card);
     // What reaching each stock card in play costs at least, by its number.
     ReachCosts reachCosts(const ClassicState& state, const GroupCounts& counts) const;
+    // Bit r set when a card of rank r is among them.
+    uint32_t pyramidRanks(uint32_t pyramid) const;
+    uint32_t stockRanks(uint32_t stockCards) const;
     // The cheapest cost of reaching `needed` of the candidate stock cards, the dearest of them counted.
     static int neededReachCost(const ReachCosts& costs, uint32_t candidates, int needed);
 

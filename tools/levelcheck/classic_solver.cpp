@@ -14,130 +14,23 @@
 // steps is queued again, and never below the queue's current place, which keeps that true even
 // where the bound falls by more than one in a step. When the queue runs dry, every state reachable
 // from the deal has been seen, apart from those the bound proves dead and those the dominance rules
-// of successors() set aside, and the deal is unsolvable.
+// of ClassicMoves set aside, and the deal is unsolvable.
+//
+// The table of states has a ceiling. A deal that reaches it is solved again by iterative deepening
+// (DeepeningSearch), which keeps only the path it walks and a cache of the same size: just as exact,
+// and slower, since it walks again what the cache has forgotten.
 
 namespace levelcheck {
 namespace {
 
-// Per state key: the fewest steps found so far and whether the state was expanded with them.
-// Open addressing with linear probing.
-class StateTable {
+// No sequence of steps is longer: every removal takes a card, the stock is drawn through at most
+// three times, and there are two recycles.
+constexpr int kMostSteps = kDeckCards + (kMaxRecycles + 1) * kStockCards + kMaxRecycles;
+
+// The steps worth trying from a state, each with what it costs.
+class ClassicMoves {
   public:
-    StateTable() { resize(1 << 12); }
-
-    // Records the steps for the key unless it is known with as few; says whether it recorded.
-    bool improve(uint64_t key, int steps) {
-        size_t slot = find(key);
-        if (keys_[slot] == key) {
-            if (steps_[slot] <= steps) return false;
-        } else {
-            if ((size_ + 1) * 2 > keys_.size()) {
-                resize(keys_.size() * 2);
-                slot = find(key);
-            }
-            keys_[slot] = key;
-            ++size_;
-        }
-        steps_[slot] = static_cast<uint8_t>(steps);
-        expanded_[slot] = false;
-        return true;
-    }
-
-    bool reachedWithin(uint64_t key, int steps) const {
-        const size_t slot = find(key);
-        return keys_[slot] == key && steps_[slot] <= steps;
-    }
-
-    // The steps of a recorded key, once: nullopt when it was already expanded with them.
-    std::optional<int> expand(uint64_t key) {
-        const size_t slot = find(key);
-        if (expanded_[slot]) return std::nullopt;
-        expanded_[slot] = true;
-        return steps_[slot];
-    }
-
-    size_t size() const { return size_; }
-
-  private:
-    // No state key has its top bit set.
-    static constexpr uint64_t kEmpty = ~uint64_t{0};
-
-    size_t find(uint64_t key) const {
-        const size_t mask = keys_.size() - 1;
-        size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> shift_;
-        while (keys_[slot] != key && keys_[slot] != kEmpty) slot = (slot + 1) & mask;
-        return slot;
-    }
-
-    void resize(size_t capacity) {
-        std::vector<uint64_t> oldKeys(capacity, kEmpty);
-        std::vector<uint8_t> oldSteps(capacity);
-        std::vector<bool> oldExpanded(capacity);
-        oldKeys.swap(keys_);
-        oldSteps.swap(steps_);
-        oldExpanded.swap(expanded_);
-        shift_ = 64 - std::countr_zero(capacity);
-        for (size_t slot = 0; slot < oldKeys.size(); ++slot) {
-            if (oldKeys[slot] == kEmpty) continue;
-            const size_t to = find(oldKeys[slot]);
-            keys_[to] = oldKeys[slot];
-            steps_[to] = oldSteps[slot];
-            expanded_[to] = oldExpanded[slot];
-        }
-    }
-
-    std::vector<uint64_t> keys_;
-    std::vector<uint8_t> steps_;
-    std::vector<bool> expanded_;
-    size_t size_ = 0;
-    int shift_ = 0;
-};
-
-class Search {
-  public:
-    explicit Search(const ClassicRules& rules) : rules_(rules), bound_(rules) {}
-
-    ClassicSolution run(const ClassicState& start) {
-        const int startBound = bound_.stepsLeft(start);
-        if (startBound == ClassicBound::kDead) return {false, 0, 1};
-        table_.improve(start.key(), 0);
-        push(startBound, start.key());
-        for (place_ = startBound; place_ < queue_.size(); ++place_) {
-            while (!queue_[place_].empty()) {
-                const uint64_t key = queue_[place_].back();
-                queue_[place_].pop_back();
-                const std::optional<int> steps = table_.expand(key);
-                if (!steps) continue;
-                const ClassicState state = ClassicState::fromKey(key);
-                if (ClassicRules::cleared(state)) return {true, *steps, table_.size()};
-                successors(state, [&](const ClassicState& next, int cost) { reach(next, *steps + cost); });
-            }
-        }
-        return {false, 0, table_.size()};
-    }
-
-  private:
-    void reach(const ClassicState& state, int steps) {
-        // A dead state stays in the table too, so that meeting it again costs no bound.
-        if (dominatedByFewerRecycles(state, steps) || !table_.improve(state.key(), steps)) return;
-        const int bound = bound_.stepsLeft(state);
-        if (bound != ClassicBound::kDead) push(std::max<size_t>(steps + bound, place_), state.key());
-    }
-
-    // The same piles and pyramid with fewer recycles used, reached in no more steps, allow every step
-    // this state allows.
-    bool dominatedByFewerRecycles(ClassicState state, int steps) const {
-        while (state.recycles > 0) {
-            --state.recycles;
-            if (table_.reachedWithin(state.key(), steps)) return true;
-        }
-        return false;
-    }
-
-    void push(size_t place, uint64_t key) {
-        if (place >= queue_.size()) queue_.resize(place + 1);
-        queue_[place].push_back(key);
-    }
+    explicit ClassicMoves(const ClassicRules& rules) : rules_(rules) {}
 
     // The steps from the state, less those that never shorten the way, with draws folded into the
     // step that follows them: a run of k draws and then a removal of the stock's top card is one move
@@ -154,7 +47,7 @@ class Search {
     // drawn: drawing it and removing it each cost one step, and the state without the king can copy
     // every later step of the one with it on the waste, leaving out the steps that touch the king.
     template <class Reach>
-    void successors(const ClassicState& state, Reach&& reach) const {
+    void forEach(const ClassicState& state, Reach&& reach) const {
         if (const std::optional<ClassicState> forced = forcedRemoval(state)) {
             reach(*forced, 1);
             return;
@@ -182,6 +75,7 @@ class Search {
     // keeps every other step of the win legal (it only uncovers pyramid cards, and the stock and
     // waste lose a card that no other step uses), so the same win less the steps that only moved
     // that card is no longer.
+  private:
     std::optional<ClassicState> forcedRemoval(const ClassicState& state) const {
         const uint32_t open = ClassicRules::uncovered(state.pyramid);
         const uint32_t openKings = open & rules_.pyramidCardsOfRank(kKing);
@@ -203,16 +97,238 @@ class Search {
     }
 
     const ClassicRules& rules_;
-    ClassicBound bound_;
+};
+
+// Per state key: the fewest steps found so far and whether the state was expanded with them.
+// Open addressing with linear probing. The slot comes from the key less its recycles, so that the
+// same piles with another number of recycles, which the dominance test looks up next, lie beside it.
+class StateTable {
+  public:
+    explicit StateTable(size_t capacity) : capacity_(capacity) { resize(1 << 12); }
+
+    // Whether another key would go past the ceiling.
+    bool full() const { return size_ >= capacity_; }
+
+    // Records the steps for the key unless it is known with as few; says whether it recorded.
+    bool improve(uint64_t key, int steps) {
+        size_t slot = find(key);
+        if (keys_[slot] == key) {
+            if (stepsAt(slot) <= steps) return false;
+        } else {
+            if ((size_ + 1) * 2 > keys_.size()) {
+                resize(keys_.size() * 2);
+                slot = find(key);
+            }
+            keys_[slot] = key;
+            ++size_;
+        }
+        info_[slot] = static_cast<uint8_t>(steps);
+        return true;
+    }
+
+    bool reachedWithin(uint64_t key, int steps) const {
+        const size_t slot = find(key);
+        return keys_[slot] == key && stepsAt(slot) <= steps;
+    }
+
+    // The steps of a recorded key, once: nullopt when it was already expanded with them.
+    std::optional<int> expand(uint64_t key) {
+        const size_t slot = find(key);
+        if (info_[slot] & kExpanded) return std::nullopt;
+        info_[slot] |= kExpanded;
+        return stepsAt(slot);
+    }
+
+    size_t size() const { return size_; }
+
+  private:
+    // No state key has its top bit set.
+    static constexpr uint64_t kEmpty = ~uint64_t{0};
+    // Steps take seven bits (kMostSteps), the eighth says whether the state was expanded.
+    static constexpr uint8_t kExpanded = 0x80;
+    static_assert(kMostSteps < kExpanded);
+    static constexpr uint64_t kRecycleBits = uint64_t{3} << 57;
+
+    int stepsAt(size_t slot) const { return info_[slot] & ~kExpanded; }
+
+    size_t find(uint64_t key) const {
+        const size_t mask = keys_.size() - 1;
+        size_t slot = ((key & ~kRecycleBits) * 0x9E3779B97F4A7C15ULL) >> shift_;
+        while (keys_[slot] != key && keys_[slot] != kEmpty) slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void resize(size_t slots) {
+        std::vector<uint64_t> oldKeys(slots, kEmpty);
+        std::vector<uint8_t> oldInfo(slots);
+        oldKeys.swap(keys_);
+        oldInfo.swap(info_);
+        shift_ = 64 - std::countr_zero(slots);
+        for (size_t slot = 0; slot < oldKeys.size(); ++slot) {
+            if (oldKeys[slot] == kEmpty) continue;
+            const size_t to = find(oldKeys[slot]);
+            keys_[to] = oldKeys[slot];
+            info_[to] = oldInfo[slot];
+        }
+    }
+
+    std::vector<uint64_t> keys_;
+    std::vector<uint8_t> info_;
+    size_t size_ = 0;
+    size_t capacity_;
+    int shift_ = 0;
+};
+
+// States by fewest steps so far plus bound, one bucket per sum. Within a bucket the states reached in
+// the most steps come first: with the same sum they are the nearest to a win the bound foresees, so
+// the last bucket, the one that holds the win, is mostly skipped.
+class StateQueue {
+  public:
+    void push(size_t place, int steps, uint64_t key) {
+        if (place >= buckets_.size()) buckets_.resize(place + 1);
+        std::vector<std::vector<uint64_t>>& bucket = buckets_[place];
+        if (static_cast<size_t>(steps) >= bucket.size()) bucket.resize(steps + 1);
+        bucket[steps].push_back(key);
+    }
+
+    // The next state of the bucket, nullopt once it is empty.
+    std::optional<uint64_t> pop(size_t place) {
+        std::vector<std::vector<uint64_t>>& bucket = buckets_[place];
+        while (!bucket.empty() && bucket.back().empty()) bucket.pop_back();
+        if (bucket.empty()) return std::nullopt;
+        const uint64_t key = bucket.back().back();
+        bucket.back().pop_back();
+        return key;
+    }
+
+    size_t places() const { return buckets_.size(); }
+
+  private:
+    std::vector<std::vector<std::vector<uint64_t>>> buckets_;
+};
+
+class Search {
+  public:
+    Search(const ClassicRules& rules, const ClassicBound& bound, size_t maxStates)
+        : moves_(rules), bound_(bound), table_(maxStates) {}
+
+    // nullopt when the table reached its ceiling before the answer.
+    std::optional<ClassicSolution> run(const ClassicState& start) {
+        const int startBound = bound_.stepsLeft(start);
+        if (startBound == ClassicBound::kDead) return ClassicSolution{false, 0, 1};
+        table_.improve(start.key(), 0);
+        queue_.push(startBound, 0, start.key());
+        for (place_ = startBound; place_ < queue_.places(); ++place_) {
+            while (const std::optional<uint64_t> key = queue_.pop(place_)) {
+                const std::optional<int> steps = table_.expand(*key);
+                if (!steps) continue;
+                const ClassicState state = ClassicState::fromKey(*key);
+                if (ClassicRules::cleared(state)) return ClassicSolution{true, *steps, table_.size()};
+                moves_.forEach(state,
+                               [&](const ClassicState& next, int cost) { reach(next, *steps + cost); });
+                if (table_.full()) return std::nullopt;
+            }
+        }
+        return ClassicSolution{false, 0, table_.size()};
+    }
+
+    // No win is shorter than this: every state whose steps and bound add up to less was expanded.
+    int fewestStepsLeftOpen() const { return static_cast<int>(place_); }
+
+  private:
+    void reach(const ClassicState& state, int steps) {
+        // A dead state stays in the table too, so that meeting it again costs no bound.
+        if (dominatedByFewerRecycles(state, steps) || !table_.improve(state.key(), steps)) return;
+        const int bound = bound_.stepsLeft(state);
+        if (bound != ClassicBound::kDead)
+            queue_.push(std::max<size_t>(steps + bound, place_), steps, state.key());
+    }
+
+    // The same piles and pyramid with fewer recycles used, reached in no more steps, allow every step
+    // this state allows.
+    bool dominatedByFewerRecycles(ClassicState state, int steps) const {
+        while (state.recycles > 0) {
+            --state.recycles;
+            if (table_.reachedWithin(state.key(), steps)) return true;
+        }
+        return false;
+    }
+
+    ClassicMoves moves_;
+    const ClassicBound& bound_;
     StateTable table_;
-    std::vector<std::vector<uint64_t>> queue_;  // by fewest steps so far plus bound
-    size_t place_ = 0;                          // the queue's current place
+    StateQueue queue_;
+    size_t place_ = 0;  // the queue's current place
+};
+
+// Iterative deepening on the bound: depth-first walks that give up on a state once its steps and
+// bound add up to more than the walk's limit, the limit rising each time to the least sum a walk
+// gave up on. The first walk that clears the pyramid has found the fewest steps; a walk that gives up
+// on nothing proves the deal unsolvable. A cache of states met in the current walk, with the fewest
+// steps they were met in, skips a state met again in no fewer; forgetting a state only costs time.
+class DeepeningSearch {
+  public:
+    DeepeningSearch(const ClassicRules& rules, const ClassicBound& bound, size_t cacheSlots)
+        : moves_(rules), bound_(bound), cache_(std::bit_floor(std::max<size_t>(cacheSlots, 2))) {}
+
+    ClassicSolution run(const ClassicState& start, int fewestSteps) {
+        for (limit_ = fewestSteps; limit_ <= kMostSteps; limit_ = nextLimit_) {
+            nextLimit_ = kNoLimit;
+            ++walk_;
+            if (walk(start, 0)) return ClassicSolution{true, limit_, visited_};
+            if (nextLimit_ == kNoLimit) break;
+        }
+        return ClassicSolution{false, 0, visited_};
+    }
+
+  private:
+    static constexpr int kNoLimit = kMostSteps + 1;
+
+    struct CacheEntry {
+        uint64_t key = 0;
+        uint32_t walk = 0;  // which walk met it; entries of earlier walks are stale
+        int steps = 0;
+    };
+
+    // Whether the pyramid can be cleared from the state within the limit.
+    bool walk(const ClassicState& state, int steps) {
+        if (ClassicRules::cleared(state)) return true;
+        CacheEntry& entry =
+            cache_[(state.key() * 0x9E3779B97F4A7C15ULL) >> (64 - std::countr_zero(cache_.size()))];
+        if (entry.walk == walk_ && entry.key == state.key() && entry.steps <= steps) return false;
+        entry = {state.key(), walk_, steps};
+        ++visited_;
+        bool cleared = false;
+        moves_.forEach(state, [&](const ClassicState& next, int cost) {
+            if (cleared) return;
+            const int bound = bound_.stepsLeft(next);
+            if (bound == ClassicBound::kDead) return;
+            const int sum = steps + cost + bound;
+            if (sum > limit_) {
+                nextLimit_ = std::min(nextLimit_, sum);
+                return;
+            }
+            cleared = walk(next, steps + cost);
+        });
+        return cleared;
+    }
+
+    ClassicMoves moves_;
+    const ClassicBound& bound_;
+    std::vector<CacheEntry> cache_;
+    uint32_t walk_ = 0;
+    int limit_ = 0;
+    int nextLimit_ = 0;
+    size_t visited_ = 0;
 };
 
 }  // namespace
 
-ClassicSolution solveClassic(const ClassicRules& rules, const ClassicState& from) {
-    return Search(rules).run(from);
+ClassicSolution solveClassic(const ClassicRules& rules, const ClassicState& from, size_t maxStates) {
+    const ClassicBound bound(rules);
+    Search search(rules, bound, maxStates);
+    if (const std::optional<ClassicSolution> solution = search.run(from)) return *solution;
+    return DeepeningSearch(rules, bound, maxStates).run(from, search.fewestStepsLeftOpen());
 }
 
 ClassicSolution solveClassic(const ClassicDeck& deck) {

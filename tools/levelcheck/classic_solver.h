@@ -11,12 +11,18 @@ namespace levelcheck {
 
 struct ClassicSolution {
     bool solvable = false;
-    int steps = 0;           // the fewest, when solvable
-    std::size_t states = 0;  // distinct states the search reached, to see what a deal costs
+    int steps = 0;  // the fewest, when solvable
+    std::size_t states =
+        0;  // states the search reached (or walked, past the ceiling), to see what a deal costs
 };
+
+// The search keeps at most this many states in memory, about 200 MB. A deal that needs more is
+// solved again by a search that keeps no more than that, just as exact but slower.
+constexpr std::size_t kClassicMaxStates = std::size_t{1} << 23;
 
 ClassicSolution solveClassic(const ClassicDeck& deck);
 // From any state of the deal's rules, e.g. part way through a game.
-ClassicSolution solveClassic(const ClassicRules& rules, const ClassicState& from);
+ClassicSolution solveClassic(const ClassicRules& rules, const ClassicState& from,
+                             std::size_t maxStates = kClassicMaxStates);
 
 }  // namespace levelcheck

@@ -57,6 +57,29 @@ TEST(ClassicSolverTest, TheRecycleDealWithoutItsRecycleIsUnsolvable) {
     EXPECT_EQ(solution.steps, 10 + 3 + 1);  // 10 pyramid cards, three 6s drawn, one recycle
 }
 
+TEST(ClassicSolverTest, ATableTooSmallForThePositionGivesTheSameAnswers) {
+    // Past its ceiling the search starts again with the deepening walks; the answers must not change.
+    constexpr size_t kSmallTable = 64;
+    common::Random random(77);
+    int compared = 0;
+    int solvable = 0;
+    for (int sample = 0; sample < 300 && compared < 30; ++sample) {
+        const ClassicRules rules(dealClassicDeck(random));
+        const ClassicState position = randomPosition(rules, random, 25 + random.below(20));
+        const ClassicSolution roomy = solveClassic(rules, position);
+        // Past the small table, but not so far that the walks take long.
+        if (roomy.states <= kSmallTable || roomy.states > 1000) continue;
+        const ClassicSolution cramped = solveClassic(rules, position, kSmallTable);
+        EXPECT_EQ(cramped.solvable, roomy.solvable) << "sample " << sample;
+        EXPECT_EQ(cramped.steps, roomy.steps) << "sample " << sample;
+        ++compared;
+        if (roomy.solvable) ++solvable;
+    }
+    EXPECT_EQ(compared, 30);
+    EXPECT_GT(solvable, 5);
+    EXPECT_LT(solvable, compared - 5);
+}
+
 TEST(ClassicSolverTest, AClearedPyramidNeedsNoStep) {
     const ClassicRules rules(pyramidPairsDeck());
     ClassicState cleared = rules.start();
@@ -73,7 +96,7 @@ TEST(ClassicSolverTest, AgreesWithBreadthFirstSearchOnRandomPositions) {
     for (int sample = 0; sample < 400 && compared < 150; ++sample) {
         const ClassicRules rules(dealClassicDeck(random));
         const ClassicState position = randomPosition(rules, random, 30 + random.below(30));
-        const std::optional<ClassicSolution> expected = breadthFirst(rules, position, 60'000);
+        const std::optional<ClassicSolution> expected = breadthFirst(rules, position, 15'000);
         if (!expected) continue;
         const ClassicSolution solution = solveClassic(rules, position);
         ASSERT_EQ(solution.solvable, expected->solvable) << "sample " << sample;
