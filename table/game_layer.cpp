@@ -221,7 +221,7 @@ rules::TableLayout GameLayer::tableLayout() const {
     layout.cardScale = cardScale_;
     auto pile = [this](Vec2 p) { return rules::Vec2{p.x, p.y}; };
     layout.piles = {pile(ui_->stockPosition()), pile(ui_->wastePosition()), pile(ui_->reservePosition())};
-    layout.reserveSlots = extraReserve_ || level_ == 2 || level_ == 3 ? 2 : 1;
+    layout.reserveSlots = rules::levelReserveSlots(level_, extraReserve_);
     return layout;
 }
 
