@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tests/tools/levelcheck/classic_test_decks.h"
+#include "tests/tools/levelcheck/run_levelcheck.h"
 
 namespace levelcheck {
 namespace {
@@ -42,33 +39,12 @@ TEST(ClassicModeTest, NamesTheFirstLineThatIsNotADeal) {
     }
 }
 
-struct CommandRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs the levelcheck executable and keeps its standard output; standard error goes to `errPath`.
-CommandRun runLevelcheck(const std::string& arguments, const std::string& errPath) {
-    const std::string command = std::string(SOLITAIRE_BIN_DIR) + "/levelcheck " + arguments + " 2>" + errPath;
-    CommandRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 256> chunk;
-    for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::CommandRun;
+using testing::runLevelcheck;
 
 TEST(ClassicModeTest, ExecutablePrintsOneLinePerDealAndFailsOnABadLine) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "levelcheck_classic_test";
     std::filesystem::create_directories(dir);
-    const std::string err = (dir / "stderr.txt").string();
     const std::filesystem::path good = dir / "good.txt";
     const ClassicDeck blocked =
         deckFromRanks("K | KK | 8KA | 8AA2 | 82233 | 834446 | 5667799 | A2345556779 9TTTTJJJJQQQQ");
@@ -76,21 +52,21 @@ TEST(ClassicModeTest, ExecutablePrintsOneLinePerDealAndFailsOnABadLine) {
                         << formatClassicDeck(pyramidPairsDeck()) << "\n\n"
                         << formatClassicDeck(blocked) << "\n"
                         << formatClassicDeck(drawsDeck()) << "\n";
-    const CommandRun solved = runLevelcheck("--classic " + good.string(), err);
-    EXPECT_EQ(solved.exitCode, 0) << readText(err);
+    const CommandRun solved = runLevelcheck("--classic " + good.string());
+    EXPECT_EQ(solved.exitCode, 0) << solved.err;
     EXPECT_EQ(solved.out, "solvable 16\nunsolvable\nsolvable 30\n");
 
     const std::filesystem::path bad = dir / "bad.txt";
     std::ofstream(bad) << formatClassicDeck(pyramidPairsDeck()) << "\n"
                        << formatClassicDeck(pyramidPairsDeck()) << " Ac\n";
-    const CommandRun rejected = runLevelcheck("--classic " + bad.string(), err);
+    const CommandRun rejected = runLevelcheck("--classic " + bad.string());
     EXPECT_EQ(rejected.exitCode, 2);
     EXPECT_EQ(rejected.out, "");
-    EXPECT_NE(readText(err).find("line 2: more than 52 cards"), std::string::npos) << readText(err);
+    EXPECT_NE(rejected.err.find("line 2: more than 52 cards"), std::string::npos) << rejected.err;
 
-    EXPECT_EQ(runLevelcheck("--classic " + (dir / "missing.txt").string(), err).exitCode, 2);
-    EXPECT_EQ(runLevelcheck("--classic", err).exitCode, 2);
-    const CommandRun help = runLevelcheck("--help", err);
+    EXPECT_EQ(runLevelcheck("--classic " + (dir / "missing.txt").string()).exitCode, 2);
+    EXPECT_EQ(runLevelcheck("--classic").exitCode, 2);
+    const CommandRun help = runLevelcheck("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("lines starting with '#' are skipped"), std::string::npos);
     std::filesystem::remove_all(dir);

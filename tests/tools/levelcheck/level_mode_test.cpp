@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "tests/tools/levelcheck/run_levelcheck.h"
 #include "tools/levelcheck/level_summary.h"
 
 namespace levelcheck {
@@ -118,32 +115,9 @@ TEST(LevelSummaryTest, CountsTheDealsAndPrintsTheContractLine) {
               "\"bestScore\":{\"p10\":null,\"p50\":null,\"p90\":null},\"stars\":[1,2,3]}");
 }
 
-struct CommandRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-CommandRun runLevelcheck(const std::string& arguments) {
-    const std::filesystem::path errPath =
-        std::filesystem::temp_directory_path() / "levelcheck_levels_err.txt";
-    const std::string command =
-        std::string(SOLITAIRE_BIN_DIR) + "/levelcheck " + arguments + " 2>" + errPath.string();
-    CommandRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 256> chunk;
-    for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readText(errPath);
-    return run;
-}
+using testing::CommandRun;
+using testing::readText;
+using testing::runLevelcheck;
 
 // A short calibration of the executable: the JSON lines alone on standard output, in level order,
 // the progress bar on standard error, the same lines on one thread as on two, and the report.
