@@ -18,8 +18,9 @@ void hashIn(size_t& seed, float value) {
 
 }  // namespace
 
-CompositeKey::CompositeKey(const std::vector<ImageLayer>& imageLayers, QuadAxes quadAxes, Color4B quadTint)
-    : axes(quadAxes), tint(quadTint) {
+CompositeKey::CompositeKey(const std::vector<ImageLayer>& imageLayers, QuadAxes quadAxes, Color4B quadTint,
+                           PixelBounds shownPart)
+    : axes(quadAxes), tint(quadTint), part(shownPart) {
     layers.reserve(imageLayers.size());
     for (const ImageLayer& layer : imageLayers)
         layers.push_back({layer.image ? layer.image->id : 0, layer.source});
@@ -39,6 +40,9 @@ size_t CompositeKeyHash::operator()(const CompositeKey& key) const {
         hashIn(seed, v);
     }
     hashIn(seed, static_cast<uint64_t>(key.tint.r) << 24 | key.tint.g << 16 | key.tint.b << 8 | key.tint.a);
+    for (int v : {key.part.left, key.part.top, key.part.right, key.part.bottom}) {
+        hashIn(seed, static_cast<uint64_t>(static_cast<uint32_t>(v)));
+    }
     return seed;
 }
 
@@ -65,12 +69,11 @@ const Composite* CompositeCache::insert(const CompositeKey& key, const ComposedI
         return nullptr;
     }
     SDL_UpdateTexture(texture, nullptr, image.argb.data(), image.width * 4);
-    // Opaque pictures (backgrounds) are copied row by row, without blending.
-    SDL_SetTextureBlendMode(texture, image.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     size_t bytes = image.argb.size() * 4;
     evictDownTo(bytes < budget_ ? budget_ - bytes : 0);
     if (auto old = index_.find(key); old != index_.end()) erase(old->second);
-    entries_.push_front({key, {texture, image.left, image.top, image.width, image.height}, bytes});
+    entries_.push_front(
+        {key, {texture, image.left, image.top, image.width, image.height, image.bands}, bytes});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
     return &entries_.front().composite;

@@ -15,7 +15,7 @@
 namespace engine {
 
 struct CompositeKey {
-    CompositeKey(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint);
+    CompositeKey(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint, PixelBounds part);
 
     struct Layer {
         uint64_t imageId;
@@ -25,6 +25,7 @@ struct CompositeKey {
     std::vector<Layer> layers;
     QuadAxes axes;
     Color4B tint;
+    PixelBounds part;
     bool operator==(const CompositeKey&) const = default;
 };
 
@@ -39,6 +40,7 @@ struct Composite {
     int top;
     int width;
     int height;
+    std::vector<PictureBand> bands;
 };
 
 class CompositeCache {

@@ -132,6 +132,66 @@ std::pair<int, int> spanInside(float across, float acrossStep, float down, float
     return {static_cast<int>(first), std::min(width, static_cast<int>(last) + 1)};
 }
 
+// Where a row shows anything, and its longest run of fully opaque pixels, as [first, end) columns.
+struct RowCoverage {
+    int visibleFirst;
+    int visibleEnd;
+    int opaqueFirst;
+    int opaqueEnd;
+};
+
+RowCoverage coverageOf(const uint32_t* row, int width) {
+    RowCoverage coverage{width, 0, 0, 0};
+    for (int col = 0; col < width; ++col) {
+        if (row[col] >> 24 == 0) continue;
+        coverage.visibleFirst = std::min(coverage.visibleFirst, col);
+        coverage.visibleEnd = col + 1;
+    }
+    for (int col = 0; col < width;) {
+        int end = col;
+        while (end < width && row[end] >> 24 == 255) ++end;
+        if (end - col > coverage.opaqueEnd - coverage.opaqueFirst) {
+            coverage.opaqueFirst = col;
+            coverage.opaqueEnd = end;
+        }
+        col = end + 1;
+    }
+    return coverage;
+}
+
+// Rows are taken in bands of this many: each band costs up to three copies, and a turned card's
+// columns shift from row to row, so taller bands leave more of it to blending.
+constexpr int kBandRows = 32;
+// Narrower opaque columns are not worth copying apart.
+constexpr int kMinOpaqueColumns = 16;
+
+std::vector<PictureBand> bandsOf(const ComposedImage& image) {
+    std::vector<PictureBand> bands;
+    for (int top = 0; top < image.height; top += kBandRows) {
+        PictureBand band{top, std::min(kBandRows, image.height - top), image.width, 0, image.width, 0};
+        for (int row = top; row < top + band.height; ++row) {
+            RowCoverage coverage =
+                coverageOf(image.argb.data() + static_cast<size_t>(row) * image.width, image.width);
+            band.visibleLeft = std::min(band.visibleLeft, coverage.visibleFirst);
+            band.visibleRight = std::max(band.visibleRight, coverage.visibleEnd);
+            band.opaqueLeft = std::max(band.opaqueLeft, coverage.opaqueFirst);
+            band.opaqueRight = std::min(band.opaqueRight, coverage.opaqueEnd);
+        }
+        if (band.visibleRight <= band.visibleLeft) band.visibleLeft = band.visibleRight = 0;
+        if (band.opaqueRight - band.opaqueLeft < kMinOpaqueColumns)
+            band.opaqueLeft = band.opaqueRight = band.visibleLeft;
+        // Bands alike join, so that an opaque picture is copied whole.
+        PictureBand* above = bands.empty() ? nullptr : &bands.back();
+        if (above && above->visibleLeft == band.visibleLeft && above->visibleRight == band.visibleRight &&
+            above->opaqueLeft == band.opaqueLeft && above->opaqueRight == band.opaqueRight) {
+            above->height += band.height;
+        } else {
+            bands.push_back(band);
+        }
+    }
+    return bands;
+}
+
 }  // namespace
 
 SourceImage SourceImage::fromRgba(int width, int height, const uint8_t* rgba, size_t bytes) {
@@ -151,7 +211,21 @@ SourceImage SourceImage::fromRgba(int width, int height, const uint8_t* rgba, si
     return image;
 }
 
-ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint) {
+PixelBounds PixelBounds::intersection(const PixelBounds& o) const {
+    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+            std::min(bottom, o.bottom)};
+}
+
+PixelBounds boundsOf(QuadAxes axes) {
+    Vec2 u = axes.alongWidth, v = axes.alongHeight;
+    auto [minX, maxX] = std::minmax({0.0f, u.x, v.x, u.x + v.x});
+    auto [minY, maxY] = std::minmax({0.0f, u.y, v.y, u.y + v.y});
+    return {static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+            static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))};
+}
+
+ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint,
+                            std::optional<PixelBounds> part) {
     ComposedImage out;
     Vec2 u = axes.alongWidth, v = axes.alongHeight;
     float det = u.x * v.y - u.y * v.x;
@@ -163,14 +237,13 @@ ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes
     }
     if (samplers.empty()) return out;
 
-    auto [minX, maxX] = std::minmax({0.0f, u.x, v.x, u.x + v.x});
-    auto [minY, maxY] = std::minmax({0.0f, u.y, v.y, u.y + v.y});
-    out.left = static_cast<int>(std::floor(minX));
-    out.top = static_cast<int>(std::floor(minY));
-    out.width = static_cast<int>(std::ceil(maxX)) - out.left;
-    out.height = static_cast<int>(std::ceil(maxY)) - out.top;
+    PixelBounds bounds = part ? boundsOf(axes).intersection(*part) : boundsOf(axes);
+    if (bounds.empty()) return out;
+    out.left = bounds.left;
+    out.top = bounds.top;
+    out.width = bounds.right - bounds.left;
+    out.height = bounds.bottom - bounds.top;
     out.argb.assign(static_cast<size_t>(out.width) * out.height, 0);
-    out.opaque = true;
 
     // A screen point p (relative to the top-left corner) is p = across * u + down * v.
     float acrossPerX = v.y / det, acrossPerY = -v.x / det;
@@ -180,24 +253,20 @@ ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes
         float x = out.left + 0.5f, y = out.top + row + 0.5f;
         float rowAcross = acrossPerX * x + acrossPerY * y, rowDown = downPerX * x + downPerY * y;
         auto [first, last] = spanInside(rowAcross, acrossPerX, rowDown, downPerX, out.width);
-        if (first > 0 || last < out.width) out.opaque = false;
         uint32_t* pixel = out.argb.data() + static_cast<size_t>(row) * out.width;
         for (int col = first; col < last; ++col) {
             float across = rowAcross + acrossPerX * col, down = rowDown + downPerX * col;
-            if (across < 0 || across >= 1 || down < 0 || down >= 1) {
-                out.opaque = false;
-                continue;
-            }
+            if (across < 0 || across >= 1 || down < 0 || down >= 1) continue;
             // Top layer first: below an opaque pixel nothing shows, which spares a card's base
             // wherever its face image covers it.
             uint32_t stacked = 0;
             for (auto layer = samplers.rbegin(); layer != samplers.rend() && stacked >> 24 != 255; ++layer) {
                 stacked = over(stacked, tinted(layer->at(across, down)));
             }
-            if (stacked >> 24 != 255) out.opaque = false;
             pixel[col] = toStraight(stacked);
         }
     }
+    out.bands = bandsOf(out);
     return out;
 }
 

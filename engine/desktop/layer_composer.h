@@ -6,6 +6,7 @@
 // once, and the result is copied as it is for as long as the quad keeps its size and angle.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -38,20 +39,50 @@ struct QuadAxes {
     bool operator==(const QuadAxes&) const = default;
 };
 
+// Screen pixels [left, right) x [top, bottom), relative to a quad's top-left corner.
+struct PixelBounds {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+    PixelBounds intersection(const PixelBounds& o) const;
+    bool operator==(const PixelBounds&) const = default;
+};
+
+// The pixels a quad may cover.
+PixelBounds boundsOf(QuadAxes axes);
+
+// Rows [top, top + height) of a picture: the columns [visibleLeft, visibleRight) in which any of them
+// shows anything, and within those the columns [opaqueLeft, opaqueRight) in which all of them are
+// fully opaque (an empty range at visibleLeft when too few are). SDL copies opaque pixels without
+// blending more than twice as fast, so those are copied apart; what shows nothing is not copied.
+struct PictureBand {
+    int top;
+    int height;
+    int visibleLeft;
+    int opaqueLeft;
+    int opaqueRight;
+    int visibleRight;
+    bool operator==(const PictureBand&) const = default;
+};
+
 // Straight-alpha ARGB8888 pixels, as SDL blends them; `left` and `top` place the picture's first pixel
-// relative to the quad's top-left corner.
+// relative to the quad's top-left corner. The bands cover the picture's rows, top to bottom.
 struct ComposedImage {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
-    bool opaque = false;  // every pixel fully opaque: copied without blending
     std::vector<uint32_t> argb;
+    std::vector<PictureBand> bands;
 };
 
 // The layers, bottom first, each tinted by `tint` (colour and opacity) and drawn over the ones below,
 // exactly as drawing them one after the other would. Pixels whose centres fall outside the quad stay
-// transparent; an edge-on quad gives an empty picture.
-ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint);
+// transparent; an edge-on quad gives an empty picture. Given `part`, only those of the quad's pixels
+// are composed: what shows of a quad larger than the screen.
+ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint,
+                            std::optional<PixelBounds> part = std::nullopt);
 
 }  // namespace engine

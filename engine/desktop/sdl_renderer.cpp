@@ -278,14 +278,6 @@ Vec2 SdlRenderer::toPixels(float x, float y) const {
     return {p.x * scale_.x, (kDesignHeight - p.y) * scale_.y};
 }
 
-bool SdlRenderer::onScreen(Vec2 topLeft, QuadAxes axes) const {
-    Vec2 u = axes.alongWidth, v = axes.alongHeight;
-    auto [minX, maxX] = std::minmax({0.0f, u.x, v.x, u.x + v.x});
-    auto [minY, maxY] = std::minmax({0.0f, u.y, v.y, u.y + v.y});
-    return topLeft.x + maxX > 0 && topLeft.x + minX < outputWidth_ && topLeft.y + maxY > 0 &&
-           topLeft.y + minY < outputHeight_;
-}
-
 SDL_FRect SdlRenderer::logicalRect(SDL_Rect pixels) const {
     // Half a pixel inside each edge survives the truncation, whichever way it rounds negative values.
     auto inside = [](int edge) { return static_cast<float>(edge) + (edge >= 0 ? 0.5f : -0.5f); };
@@ -297,7 +289,10 @@ void SdlRenderer::drawComposite(const std::vector<Layer>& layers, Rect local, Co
     Vec2 topLeft = toPixels(local.minX(), local.maxY());
     QuadAxes axes{snapped(toPixels(local.maxX(), local.maxY()) - topLeft),
                   snapped(toPixels(local.minX(), local.minY()) - topLeft)};
-    if (!onScreen(topLeft, axes)) return;
+    int x = pixelEdge(topLeft.x), y = pixelEdge(topLeft.y);
+    // Only what shows is composed: nothing for a quad off screen, the visible part of a huge one.
+    PixelBounds shown = boundsOf(axes).intersection({-x, -y, outputWidth_ - x, outputHeight_ - y});
+    if (shown.empty()) return;
     std::vector<ImageLayer> images;
     for (const Layer& layer : layers) {
         if (const Upload* uploaded = upload(layer.texture)) {
@@ -305,13 +300,25 @@ void SdlRenderer::drawComposite(const std::vector<Layer>& layers, Rect local, Co
         }
     }
     if (images.empty()) return;
-    CompositeKey key(images, axes, color);
+    CompositeKey key(images, axes, color, shown);
     const Composite* composite = composites_.find(key);
-    if (!composite) composite = composites_.insert(key, composeLayers(images, axes, color));
-    if (!composite) return;  // edge-on: nothing to see
-    SDL_FRect at = logicalRect({pixelEdge(topLeft.x) + composite->left, pixelEdge(topLeft.y) + composite->top,
-                                composite->width, composite->height});
-    SDL_RenderCopyF(renderer_, composite->texture, nullptr, &at);
+    if (!composite) composite = composites_.insert(key, composeLayers(images, axes, color, shown));
+    if (composite) copyComposite(*composite, x, y);  // else edge-on
+}
+
+void SdlRenderer::copyComposite(const Composite& composite, int x, int y) {
+    for (const PictureBand& band : composite.bands) {
+        // Blended left of the opaque columns, copied as is within them, blended right of them.
+        const int columns[4] = {band.visibleLeft, band.opaqueLeft, band.opaqueRight, band.visibleRight};
+        for (int part = 0; part < 3; ++part) {
+            if (columns[part + 1] <= columns[part]) continue;
+            SDL_SetTextureBlendMode(composite.texture, part == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_Rect source{columns[part], band.top, columns[part + 1] - columns[part], band.height};
+            SDL_FRect at = logicalRect(
+                {x + composite.left + source.x, y + composite.top + source.y, source.w, source.h});
+            SDL_RenderCopyF(renderer_, composite.texture, &source, &at);
+        }
+    }
 }
 
 void SdlRenderer::drawColorRect(Rect local, Color4B color) {

@@ -79,11 +79,12 @@ private:
     void drawLayers(const std::vector<Layer>& layers, Rect local, Color4B color);
     void drawLayerGeometry(const Layer& layer, Rect local, Color4B color);
     void drawComposite(const std::vector<Layer>& layers, Rect local, Color4B color);
+    // The picture with its quad's top-left corner at output pixel (x, y).
+    void copyComposite(const Composite& composite, int x, int y);
     void drawColorRect(Rect local, Color4B color);
     void drawGeometry(SDL_Texture* texture, const Vec3 corners[4], const SDL_FPoint uv[4], Color4B color);
     // A design point of the drawn node's space in output pixels, y down.
     Vec2 toPixels(float x, float y) const;
-    bool onScreen(Vec2 topLeft, QuadAxes axes) const;
     // The rectangle to hand SDL so that the software renderer, which truncates scaled coordinates,
     // lands on exactly these output pixels.
     SDL_FRect logicalRect(SDL_Rect pixels) const;

@@ -27,9 +27,11 @@ class CompositeCacheTest : public ::testing::Test {
         cache_ = std::make_unique<CompositeCache>(renderer_, pictures * 4 * 4 * 4);
     }
     // A 4 x 4 picture.
-    static ComposedImage picture() { return {0, 0, 4, 4, true, std::vector<uint32_t>(16, 0xff336699)}; }
+    static ComposedImage picture() {
+        return {0, 0, 4, 4, std::vector<uint32_t>(16, 0xff336699), {{0, 4, 0, 0, 4, 4}}};
+    }
     CompositeKey keyOf(const SourceImage& image, float width = 4, Color4B tint = {}) const {
-        return CompositeKey({{&image, {0, 0, 8, 8}}}, {{width, 0}, {0, 4}}, tint);
+        return CompositeKey({{&image, {0, 0, 8, 8}}}, {{width, 0}, {0, 4}}, tint, {0, 0, 4, 4});
     }
 
     SDL_Surface* target_ = nullptr;
@@ -48,8 +50,12 @@ TEST_F(CompositeCacheTest, APictureIsFoundOnlyUnderTheKeyItWasMadeFor) {
     EXPECT_EQ(cache_->find(keyOf(otherImage_)), nullptr) << "another image";
     EXPECT_EQ(cache_->find(keyOf(image_, 4.0625f)), nullptr) << "another size";
     EXPECT_EQ(cache_->find(keyOf(image_, 4, {255, 255, 255, 128})), nullptr) << "another tint";
-    EXPECT_EQ(cache_->find(CompositeKey({{&image_, {0, 0, 4, 8}}}, {{4, 0}, {0, 4}}, {})), nullptr)
+    EXPECT_EQ(cache_->find(CompositeKey({{&image_, {0, 0, 4, 8}}}, {{4, 0}, {0, 4}}, {}, {0, 0, 4, 4})),
+              nullptr)
         << "another part of the image";
+    EXPECT_EQ(cache_->find(CompositeKey({{&image_, {0, 0, 8, 8}}}, {{4, 0}, {0, 4}}, {}, {0, 0, 4, 2})),
+              nullptr)
+        << "another part of the screen";
 }
 
 TEST_F(CompositeCacheTest, TheLeastRecentlyDrawnPictureMakesRoomForANewOne) {

@@ -68,7 +68,6 @@ TEST_F(LayerComposerTest, PlacementsResampleTheImageWhereItsPixelsLand) {
         ASSERT_EQ(out.height, 2) << c.name;
         EXPECT_EQ(out.left, c.left) << c.name;
         EXPECT_EQ(out.top, c.top) << c.name;
-        EXPECT_FALSE(out.opaque) << c.name;
         for (int i = 0; i < 4; ++i) expectNear(pixelAt(out, i % 2, i / 2), c.expected[i], c.name);
     }
 }
@@ -78,7 +77,6 @@ TEST_F(LayerComposerTest, HalvingAveragesEachBlockOfFourPixels) {
     ComposedImage out = composeLayers({{&image, whole(image)}}, {{2, 0}, {0, 1}}, kWhite4);
     ASSERT_EQ(out.width, 2);
     ASSERT_EQ(out.height, 1);
-    EXPECT_TRUE(out.opaque);
     expectNear(pixelAt(out, 0, 0), {128, 0, 0, 255}, "red and black");
     expectNear(pixelAt(out, 1, 0), kBlue, "all blue");
 }
@@ -96,7 +94,6 @@ TEST_F(LayerComposerTest, PixelsWhoseCentresLieOutsideATurnedQuadStayTransparent
     ComposedImage out = composeLayers({{&white, whole(white)}}, {{2.83f, 2.83f}, {-2.83f, 2.83f}}, kWhite4);
     ASSERT_EQ(out.width, 6);
     ASSERT_EQ(out.height, 6);
-    EXPECT_FALSE(out.opaque);
     EXPECT_EQ(pixelAt(out, 0, 0).a, 0) << "the box's corner";
     EXPECT_EQ(pixelAt(out, 5, 5).a, 0) << "the opposite corner";
     EXPECT_EQ(pixelAt(out, 3, 3), kWhite4) << "the middle";
@@ -128,7 +125,60 @@ TEST_F(LayerComposerTest, TintScalesColourAndOpacityOfEveryLayer) {
     ComposedImage out = composeLayers({{&white, whole(white)}}, {{1, 0}, {0, 1}}, {255, 128, 0, 128});
     ASSERT_EQ(out.argb.size(), 1u);
     expectNear(pixelAt(out, 0, 0), {255, 128, 0, 128}, "tinted white");
-    EXPECT_FALSE(out.opaque);
+}
+
+TEST_F(LayerComposerTest, BandsTellWhereEachPictureShowsAndWhereItIsOpaque) {
+    // White of the given alpha at each pixel.
+    auto stripes = [](int width, int height, auto alphaAt) {
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                rgba.insert(rgba.end(), {255, 255, 255, static_cast<uint8_t>(alphaAt(x, y))});
+            }
+        }
+        return SourceImage::fromRgba(width, height, rgba.data(), rgba.size());
+    };
+    struct Case {
+        const char* name;
+        SourceImage image;
+        std::vector<PictureBand> expected;
+    };
+    const Case cases[] = {
+        {"opaque: one band, all of it opaque",
+         stripes(40, 70, [](int, int) { return 255; }),
+         {{0, 70, 0, 0, 40, 40}}},
+        {"clear margin, translucent edge",
+         stripes(40, 8, [](int x, int) { return x < 4   ? 0
+                                                : x < 6 ? 128
+                                                        : 255; }),
+         {{0, 8, 4, 6, 40, 40}}},
+        {"too few opaque columns",
+         stripes(40, 8, [](int x, int) { return x < 30 ? 128 : 255; }),
+         {{0, 8, 0, 0, 0, 40}}},
+        {"nothing in the upper band",
+         stripes(40, 40, [](int, int y) { return y < 32 ? 0 : 255; }),
+         {{0, 32, 0, 0, 0, 0}, {32, 8, 0, 0, 40, 40}}},
+    };
+    for (const Case& c : cases) {
+        Rect source = whole(c.image);
+        ComposedImage out =
+            composeLayers({{&c.image, source}}, {{source.size.width, 0}, {0, source.size.height}}, kWhite4);
+        EXPECT_EQ(out.bands, c.expected) << c.name;
+    }
+}
+
+TEST_F(LayerComposerTest, OnlyTheAskedPartIsComposed) {
+    QuadAxes doubled{{4, 0}, {0, 4}};
+    ComposedImage right =
+        composeLayers({{&quadrants_, whole(quadrants_)}}, doubled, kWhite4, PixelBounds{2, 0, 9, 9});
+    EXPECT_EQ(right.left, 2);
+    EXPECT_EQ(right.top, 0);
+    ASSERT_EQ(right.width, 2);
+    ASSERT_EQ(right.height, 4);
+    EXPECT_EQ(pixelAt(right, 1, 0), kGreen) << "the right edge";
+    EXPECT_TRUE(composeLayers({{&quadrants_, whole(quadrants_)}}, doubled, kWhite4, PixelBounds{4, 0, 9, 9})
+                    .argb.empty())
+        << "beside the quad";
 }
 
 TEST_F(LayerComposerTest, NothingToSeeGivesAnEmptyPicture) {

@@ -208,6 +208,20 @@ TEST_F(RendererTest, ASpriteShowsItsPictureTurnedScaledAndFlippedWithItsNode) {
     }
 }
 
+TEST_F(RendererTest, ASpriteFarLargerThanTheScreenShowsWhatFallsOnIt) {
+    auto scene = feltScene();
+    auto sprite = Sprite::createWithTexture(quadrantsTexture());
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition({640, 360});
+    sprite->setScale(40);  // 5120 pixels square
+    scene->addChild(sprite);
+    render(scene);
+    const Vec2 nearMiddle[4] = {{600, 400}, {680, 400}, {600, 320}, {680, 320}};
+    for (int square = 0; square < 4; ++square) {
+        EXPECT_TRUE(isColour(at(nearMiddle[square]), kQuadrantColours[square])) << square;
+    }
+}
+
 TEST_F(RendererTest, ABackSeenFromBehindReadsTheRightWayRoundEvenWhenTurned) {
     for (float turn : {0.0f, 25.0f}) {
         quadrantsTexture();
