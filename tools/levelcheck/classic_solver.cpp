@@ -106,8 +106,8 @@ class StateTable {
   public:
     explicit StateTable(size_t capacity) : capacity_(capacity) { resize(1 << 12); }
 
-    // Whether another key would go past the ceiling.
-    bool full() const { return size_ >= capacity_; }
+    // Whether a key was turned away at the ceiling: the table no longer knows every state reached.
+    bool overflowed() const { return overflowed_; }
 
     // Records the steps for the key unless it is known with as few; says whether it recorded.
     bool improve(uint64_t key, int steps) {
@@ -115,6 +115,10 @@ class StateTable {
         if (keys_[slot] == key) {
             if (stepsAt(slot) <= steps) return false;
         } else {
+            if (size_ == capacity_) {
+                overflowed_ = true;
+                return false;
+            }
             if ((size_ + 1) * 2 > keys_.size()) {
                 resize(keys_.size() * 2);
                 slot = find(key);
@@ -176,6 +180,7 @@ class StateTable {
     std::vector<uint8_t> info_;
     size_t size_ = 0;
     size_t capacity_;
+    bool overflowed_ = false;
     int shift_ = 0;
 };
 
@@ -216,7 +221,7 @@ class Search {
     std::optional<ClassicSolution> run(const ClassicState& start) {
         const int startBound = bound_.stepsLeft(start);
         if (startBound == ClassicBound::kDead) return ClassicSolution{false, 0, 1};
-        table_.improve(start.key(), 0);
+        if (!table_.improve(start.key(), 0)) return std::nullopt;
         queue_.push(startBound, 0, start.key());
         for (place_ = startBound; place_ < queue_.places(); ++place_) {
             while (const std::optional<uint64_t> key = queue_.pop(place_)) {
@@ -226,7 +231,7 @@ class Search {
                 if (ClassicRules::cleared(state)) return ClassicSolution{true, *steps, table_.size()};
                 moves_.forEach(state,
                                [&](const ClassicState& next, int cost) { reach(next, *steps + cost); });
-                if (table_.full()) return std::nullopt;
+                if (table_.overflowed()) return std::nullopt;
             }
         }
         return ClassicSolution{false, 0, table_.size()};
@@ -326,9 +331,14 @@ class DeepeningSearch {
 
 ClassicSolution solveClassic(const ClassicRules& rules, const ClassicState& from, size_t maxStates) {
     const ClassicBound bound(rules);
-    Search search(rules, bound, maxStates);
-    if (const std::optional<ClassicSolution> solution = search.run(from)) return *solution;
-    return DeepeningSearch(rules, bound, maxStates).run(from, search.fewestStepsLeftOpen());
+    int fewestSteps = 0;
+    {
+        // Its table goes before the walks' cache comes.
+        Search search(rules, bound, maxStates);
+        if (const std::optional<ClassicSolution> solution = search.run(from)) return *solution;
+        fewestSteps = search.fewestStepsLeftOpen();
+    }
+    return DeepeningSearch(rules, bound, maxStates).run(from, fewestSteps);
 }
 
 ClassicSolution solveClassic(const ClassicDeck& deck) {
