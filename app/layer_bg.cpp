@@ -61,18 +61,17 @@ engine::Sprite* addAnimatedSprite(engine::Node* layer, const char* animationName
 }  // namespace
 
 bool LayerBG::init() {
-    RefPtr<engine::Node> sceneRoot = engine::CSLoader::createNode(kSceneFile);
-    timeline_ = engine::CSLoader::createTimeline(kSceneFile);
-    if (!sceneRoot || !timeline_) return false;
-    addChild(sceneRoot);
-    sceneRoot->runAction(timeline_);
+    auto scene = engine::CSLoader::createAnimatedNode(kSceneFile);
+    if (!scene.root) return false;
+    timeline_ = scene.timeline;
+    addChild(scene.root);
     timeline_->gotoFrameAndPlay(kLoopStartFrame, kLoopEndFrame, true);
 
     common::addForwardAndReverseAnimation("fishes", 3, 0.2f, kFishAnimation);
     common::justAddAnimation("Jellyfish", 8, 0.1f, kJellyfishAnimation);
     addFish();
     addJellyfish();
-    showTitleSkeleton(sceneRoot);
+    showTitleSkeleton(scene.root);
     return true;
 }
 

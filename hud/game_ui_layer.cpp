@@ -57,13 +57,11 @@ bool GameUILayer::init(GameLayer* table) {
 }
 
 bool GameUILayer::loadScene() {
-    auto scene = engine::CSLoader::createNode(kSceneFile);
-    auto timeline = engine::CSLoader::createTimeline(kSceneFile);
-    if (!scene || !timeline) return false;
-    scene_ = scene.get();
-    timeline_ = timeline.get();
-    addChild(scene);
-    scene->runAction(timeline);
+    auto scene = engine::CSLoader::createAnimatedNode(kSceneFile);
+    if (!scene.root) return false;
+    scene_ = scene.root.get();
+    timeline_ = scene.timeline;
+    addChild(scene.root);
     return true;
 }
 

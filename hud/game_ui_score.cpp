@@ -378,15 +378,11 @@ void GameUILayer::lightStar(int star) {
     common::playSoundEffect("sound/star_xp");
     lit->setVisible(true);
     const Vec2 at = lit->getPosition();
-    if (auto light = engine::CSLoader::createNode("node_level_light.csb")) {
-        auto timeline = engine::CSLoader::createTimeline("node_level_light.csb");
-        light->setPosition(at);
-        light->setGlobalZOrder(3);
-        scoreBar_->addChild(light);
-        if (timeline) {
-            light->runAction(timeline);
-            timeline->gotoFrameAndPlay(0, 130, false);
-        }
+    if (auto light = engine::CSLoader::createAnimatedNode("node_level_light.csb"); light.root) {
+        light.root->setPosition(at);
+        light.root->setGlobalZOrder(3);
+        scoreBar_->addChild(light.root);
+        light.timeline->gotoFrameAndPlay(0, 130, false);
     }
     if (auto* burst =
             common::addParticleEffect(scoreBar_, "particle/game_level_star3.plist", at, {0.5f, 0.5f})) {

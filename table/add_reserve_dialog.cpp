@@ -24,14 +24,12 @@ engine::RefPtr<AddReserveDialog> AddReserveDialog::create(std::function<void()> 
 }
 
 bool AddReserveDialog::init(std::function<void()> onBuy, std::function<void()> onClose) {
-    auto scene = engine::CSLoader::createNode(kSceneFile);
-    auto timeline = engine::CSLoader::createTimeline(kSceneFile);
-    if (!scene || !timeline) return false;
-    scene_ = scene.get();
-    timeline_ = timeline.get();
-    addChild(scene);
-    scene->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
+    auto scene = engine::CSLoader::createAnimatedNode(kSceneFile);
+    if (!scene.root) return false;
+    scene_ = scene.root.get();
+    timeline_ = scene.timeline;
+    addChild(scene.root);
+    timeline_->gotoFrameAndPause(0);
     for (const char* panel : kPanels) showPanel(panel, false);
     wireButton("action_node/btn_buy", std::move(onBuy));
     wireButton("action_node/btn_close", std::move(onClose));

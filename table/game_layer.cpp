@@ -175,14 +175,12 @@ void GameLayer::addPerfectEffects() {
     constexpr const char* kFiles[] = {"node_pefect_spade.csb", "node_pefect_heart.csb",
                                       "node_pefect_club.csb", "node_pefect_diamand.csb"};
     for (size_t suit = 0; suit < perfectEffects_.size(); ++suit) {
-        auto node = engine::CSLoader::createNode(kFiles[suit]);
-        auto timeline = engine::CSLoader::createTimeline(kFiles[suit]);
-        if (!node || !timeline) continue;
-        node->runAction(timeline);
-        timeline->gotoFrameAndPause(0);
-        node->setVisible(false);
-        cardLayer_->addChild(node, 1000);
-        perfectEffects_[suit] = {node.get(), timeline.get()};
+        auto effect = engine::CSLoader::createAnimatedNode(kFiles[suit]);
+        if (!effect.root) continue;
+        effect.timeline->gotoFrameAndPause(0);
+        effect.root->setVisible(false);
+        cardLayer_->addChild(effect.root, 1000);
+        perfectEffects_[suit] = {effect.root.get(), effect.timeline};
     }
 }
 

@@ -83,6 +83,16 @@ RefPtr<ActionTimeline> CSLoader::createTimeline(const std::string& fileName) {
     return document ? ActionTimeline::create(document->timeline) : nullptr;
 }
 
+CSLoader::AnimatedScene CSLoader::createAnimatedNode(const std::string& fileName) {
+    auto document = SceneCache::getInstance().documentFor(fileName);
+    if (!document) return {};
+    RefPtr<Node> root = instantiate(document->root, document->fileName);
+    RefPtr<ActionTimeline> timeline = ActionTimeline::create(document->timeline);
+    if (!root || !timeline) return {};
+    root->runAction(timeline);
+    return {root, timeline.get()};
+}
+
 void CSLoader::purgeCache() {
     SceneCache::getInstance().clear();
 }

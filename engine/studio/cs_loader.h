@@ -21,6 +21,14 @@ class CSLoader {
     // A fresh timeline of the file, at frame 0 and not playing; it animates a tree of the same file
     // once run on its root: root->runAction(timeline). A file without a timeline gives an empty one.
     static RefPtr<ActionTimeline> createTimeline(const std::string& fileName);
+
+    // A tree of the file with its timeline already running on the root (at frame 0, not playing), as
+    // every dialog and display uses them; a null root when the file is missing or bad.
+    struct AnimatedScene {
+        RefPtr<Node> root;
+        ActionTimeline* timeline = nullptr;  // kept by the root
+    };
+    static AnimatedScene createAnimatedNode(const std::string& fileName);
     // Forgets every file read, so that the next call reads the file again.
     static void purgeCache();
 };

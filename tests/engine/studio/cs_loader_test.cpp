@@ -112,6 +112,20 @@ TEST_F(CSLoaderTest, AMissingFileGivesNullAndSaysSo) {
     EXPECT_EQ(log, "scene layer_missing.csb: file not found\nscene layer_missing.csb: file not found\n");
 }
 
+TEST_F(CSLoaderTest, AnAnimatedNodeCarriesItsRunningTimelineOrNothing) {
+    writeFile("layer_win.csb", kDialog);
+    CSLoader::AnimatedScene scene = CSLoader::createAnimatedNode("layer_win.csb");
+    ASSERT_TRUE(scene.root);
+    ASSERT_NE(scene.timeline, nullptr);
+    EXPECT_EQ(scene.root->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(scene.timeline->getCurrentFrame(), 0);
+
+    CSLoader::AnimatedScene missing;
+    logOf([&] { missing = CSLoader::createAnimatedNode("layer_missing.csb"); });
+    EXPECT_FALSE(missing.root);
+    EXPECT_EQ(missing.timeline, nullptr);
+}
+
 TEST_F(CSLoaderTest, AFileAboveTheSizeLimitIsRefused) {
     std::string padding(CSLoader::kMaxFileBytes, ' ');
     writeFile("huge.csb", R"({"root": {}})" + padding);
