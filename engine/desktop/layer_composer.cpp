@@ -51,19 +51,32 @@ int floorAboveMinusOne(float x) {
     return static_cast<int>(x + 1) - 1;
 }
 
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
 // Bilinear samples of one layer at a point of the quad given as fractions of its width and height.
 // Samples stay inside the shown part, so that a sheet's neighbouring pictures never bleed in.
 class LayerSampler {
   public:
-    // False when the shown part holds no pixel of the image.
-    bool init(const ImageLayer& layer) {
-        const SourceImage& image = *layer.image;
+    // False when the shown part holds no pixel of the image. The axes must not be edge-on.
+    bool init(const ImageLayer& layer, QuadAxes axes) {
+        const std::vector<ImageLevel>& levels = layer.image->levels;
+        if (levels.empty()) return false;
+        // Image pixels per screen pixel, along the axis that shrinks least; levels are taken from
+        // about 1.4 times their size, where each is as near as the next.
+        float shrink = std::min(std::fabs(layer.source.size.width) / length(axes.alongWidth),
+                                std::fabs(layer.source.size.height) / length(axes.alongHeight));
+        size_t level = 0;
+        for (float next = 1.41421356f; level + 1 < levels.size() && shrink >= next; next *= 2) ++level;
+        const ImageLevel& image = levels[level];
+        float toLevel = 1.0f / static_cast<float>(1 << level);
         pixels_ = image.pixels.data();
         width_ = image.width;
-        origin_ = layer.source.origin;
-        size_ = layer.source.size;
-        float left = std::min(layer.source.minX(), layer.source.maxX());
-        float top = std::min(layer.source.minY(), layer.source.maxY());
+        origin_ = layer.source.origin * toLevel;
+        size_ = {layer.source.size.width * toLevel, layer.source.size.height * toLevel};
+        float left = std::min(origin_.x, origin_.x + size_.width);
+        float top = std::min(origin_.y, origin_.y + size_.height);
         minX_ = std::max(0, static_cast<int>(std::floor(left)));
         maxX_ = std::min(image.width, static_cast<int>(std::ceil(left + std::fabs(size_.width)))) - 1;
         minY_ = std::max(0, static_cast<int>(std::floor(top)));
@@ -192,6 +205,29 @@ std::vector<PictureBand> bandsOf(const ComposedImage& image) {
     return bands;
 }
 
+// Each pixel the average of the two by two it stands for; the last row and column of an odd size
+// stand for themselves twice.
+ImageLevel halved(const ImageLevel& big) {
+    ImageLevel small{(big.width + 1) / 2, (big.height + 1) / 2, {}};
+    small.pixels.resize(static_cast<size_t>(small.width) * small.height);
+    for (int y = 0; y < small.height; ++y) {
+        const uint32_t* upper = big.pixels.data() + static_cast<size_t>(2 * y) * big.width;
+        const uint32_t* lower =
+            big.pixels.data() + static_cast<size_t>(std::min(2 * y + 1, big.height - 1)) * big.width;
+        for (int x = 0; x < small.width; ++x) {
+            int left = 2 * x, right = std::min(2 * x + 1, big.width - 1);
+            uint32_t out = 0;
+            for (int i = 0; i < 4; ++i) {
+                uint32_t sum = channel(upper[left], i) + channel(upper[right], i) + channel(lower[left], i) +
+                               channel(lower[right], i);
+                out |= (sum + 2) / 4 << (8 * i);
+            }
+            small.pixels[static_cast<size_t>(y) * small.width + x] = out;
+        }
+    }
+    return small;
+}
+
 }  // namespace
 
 SourceImage SourceImage::fromRgba(int width, int height, const uint8_t* rgba, size_t bytes) {
@@ -201,12 +237,16 @@ SourceImage SourceImage::fromRgba(int width, int height, const uint8_t* rgba, si
     image.id = ++lastId;
     image.width = width;
     image.height = height;
-    image.pixels.resize(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
+    ImageLevel full{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+    for (size_t i = 0; i < full.pixels.size(); ++i) {
         const uint8_t* p = rgba + i * 4;
         uint32_t alpha = p[3];
-        image.pixels[i] =
+        full.pixels[i] =
             alpha << 24 | div255(p[0] * alpha) << 16 | div255(p[1] * alpha) << 8 | div255(p[2] * alpha);
+    }
+    image.levels.push_back(std::move(full));
+    while (image.levels.back().width > 1 || image.levels.back().height > 1) {
+        image.levels.push_back(halved(image.levels.back()));
     }
     return image;
 }
@@ -233,7 +273,7 @@ ComposedImage composeLayers(const std::vector<ImageLayer>& layers, QuadAxes axes
     std::vector<LayerSampler> samplers;
     for (const ImageLayer& layer : layers) {
         LayerSampler sampler;
-        if (layer.image && sampler.init(layer)) samplers.push_back(sampler);
+        if (layer.image && sampler.init(layer, axes)) samplers.push_back(sampler);
     }
     if (samplers.empty()) return out;
 

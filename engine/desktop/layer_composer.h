@@ -13,8 +13,14 @@
 
 namespace engine {
 
-// An image's pixels, colour multiplied by alpha (so that resampling does not bleed the colour of
-// transparent pixels), packed as A << 24 | R << 16 | G << 8 | B like SDL's ARGB8888.
+// Pixels of one size of an image, colour multiplied by alpha (so that resampling does not bleed the
+// colour of transparent pixels), packed as A << 24 | R << 16 | G << 8 | B like SDL's ARGB8888.
+struct ImageLevel {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
 struct SourceImage {
     // From straight-alpha RGBA bytes, width x height x 4 of them; an empty image when they do not fit.
     static SourceImage fromRgba(int width, int height, const uint8_t* rgba, size_t bytes);
@@ -22,7 +28,10 @@ struct SourceImage {
     uint64_t id = 0;  // unique to this image, so nothing made from a freed one passes for a new one's
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
+    // The image itself, then each next level half as wide and high (rounded up) down to one pixel. A
+    // picture drawn much smaller than its image samples the level nearest its size: smoother, and far
+    // fewer pixels to read (a card is drawn at half its image's size).
+    std::vector<ImageLevel> levels;
 };
 
 // One image of a stack and the part of it shown, in its pixels; a negative width or height mirrors.

@@ -220,7 +220,7 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture* texture) {
     } else if ((fresh->texture = loadSdlTexture(renderer_, *texture))) {
         SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
     }
-    if (!fresh->texture && fresh->image.pixels.empty()) {
+    if (!fresh->texture && fresh->image.levels.empty()) {
         log("renderer: cannot load %s: %s", texture->getName().c_str(), SDL_GetError());
         return nullptr;
     }

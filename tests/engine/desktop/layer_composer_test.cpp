@@ -81,6 +81,16 @@ TEST_F(LayerComposerTest, HalvingAveragesEachBlockOfFourPixels) {
     expectNear(pixelAt(out, 1, 0), kBlue, "all blue");
 }
 
+TEST_F(LayerComposerTest, APictureMuchSmallerThanItsImageAveragesAllOfIt) {
+    // A white ring round a black middle: sampling the full image at the middle would see only black.
+    SourceImage ring = imageOf(4, 4,
+                               {kWhite4, kWhite4, kWhite4, kWhite4, kWhite4, kBlack, kBlack, kWhite4, kWhite4,
+                                kBlack, kBlack, kWhite4, kWhite4, kWhite4, kWhite4, kWhite4});
+    ComposedImage out = composeLayers({{&ring, whole(ring)}}, {{1, 0}, {0, 1}}, kWhite4);
+    ASSERT_EQ(out.argb.size(), 1u);
+    expectNear(pixelAt(out, 0, 0), {191, 191, 191, 255}, "three quarters white");
+}
+
 TEST_F(LayerComposerTest, APartOfASheetNeverTakesColourFromItsNeighbour) {
     SourceImage sheet = imageOf(2, 1, {kRed, kBlue});
     ComposedImage out = composeLayers({{&sheet, {0, 0, 1, 1}}}, {{4, 0}, {0, 4}}, kWhite4);
@@ -194,8 +204,17 @@ TEST_F(LayerComposerTest, NothingToSeeGivesAnEmptyPicture) {
 TEST(SourceImageTest, PixelsThatDoNotFitTheSizeGiveAnEmptyImage) {
     std::vector<uint8_t> rgba(2 * 2 * 4 - 1, 255);
     SourceImage image = SourceImage::fromRgba(2, 2, rgba.data(), rgba.size());
-    EXPECT_TRUE(image.pixels.empty());
+    EXPECT_TRUE(image.levels.empty());
     EXPECT_EQ(image.id, 0u);
+}
+
+TEST(SourceImageTest, LevelsHalveRoundingUpDownToOnePixel) {
+    std::vector<uint8_t> rgba(5 * 2 * 4, 255);
+    SourceImage image = SourceImage::fromRgba(5, 2, rgba.data(), rgba.size());
+    std::vector<std::pair<int, int>> sizes;
+    for (const ImageLevel& level : image.levels) sizes.emplace_back(level.width, level.height);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{5, 2}, {3, 1}, {2, 1}, {1, 1}}));
+    EXPECT_EQ(image.levels.back().pixels, std::vector<uint32_t>{0xffffffff}) << "white stays white";
 }
 
 TEST(SourceImageTest, EveryImageHasItsOwnId) {
