@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
@@ -28,7 +29,7 @@ constexpr float kDesignHeight = 720;
 // Rendered text lines kept at most; a text that changes every frame (a counting score) must not grow
 // the cache without end.
 constexpr size_t kMaxTextLines = 512;
-// Composed pictures the software renderer keeps: a full table of turned cards takes about 12 MB.
+// Composed pictures the software renderer keeps: 150 turned cards take about 10 MB.
 constexpr size_t kCompositeBudgetBytes = 64 << 20;
 // Composed sizes and angles are kept to this fraction of a pixel, so that a resting card always finds
 // its picture again whatever rounding its transform went through.
@@ -303,7 +304,7 @@ void SdlRenderer::drawComposite(const std::vector<Layer>& layers, Rect local, Co
     CompositeKey key(images, axes, color, shown);
     const Composite* composite = composites_.find(key);
     if (!composite) composite = composites_.insert(key, composeLayers(images, axes, color, shown));
-    if (composite) copyComposite(*composite, x, y);  // else edge-on
+    if (composite) copyComposite(*composite, x, y);  // null: edge-on, or SDL could not keep it
 }
 
 void SdlRenderer::copyComposite(const Composite& composite, int x, int y) {
@@ -329,19 +330,22 @@ void SdlRenderer::drawColorRect(Rect local, Color4B color) {
     bool upright =
         std::fabs(corners[0].y - corners[1].y) < 1e-3f && std::fabs(corners[0].x - corners[3].x) < 1e-3f;
     if (software_ && upright) {
-        // The software renderer fills an upright rectangle row by row, much faster than as geometry.
-        Vec2 a = toPixels(local.minX(), local.minY()), b = toPixels(local.maxX(), local.maxY());
-        int left = pixelEdge(std::min(a.x, b.x)), right = pixelEdge(std::max(a.x, b.x));
-        int top = pixelEdge(std::min(a.y, b.y)), bottom = pixelEdge(std::max(a.y, b.y));
-        if (right <= left || bottom <= top) return;
-        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_FRect rect = logicalRect({left, top, right - left, bottom - top});
-        SDL_RenderFillRectF(renderer_, &rect);
+        fillUpright(local, color);
         return;
     }
     SDL_FPoint uv[4] = {};
     drawGeometry(nullptr, corners, uv, color);
+}
+
+void SdlRenderer::fillUpright(Rect local, Color4B color) {
+    Vec2 a = toPixels(local.minX(), local.minY()), b = toPixels(local.maxX(), local.maxY());
+    int left = pixelEdge(std::min(a.x, b.x)), right = pixelEdge(std::max(a.x, b.x));
+    int top = pixelEdge(std::min(a.y, b.y)), bottom = pixelEdge(std::max(a.y, b.y));
+    if (right <= left || bottom <= top) return;
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_FRect rect = logicalRect({left, top, right - left, bottom - top});
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 // --- widgets ----------------------------------------------------------------------------------------

@@ -82,6 +82,8 @@ private:
     // The picture with its quad's top-left corner at output pixel (x, y).
     void copyComposite(const Composite& composite, int x, int y);
     void drawColorRect(Rect local, Color4B color);
+    // The software renderer fills an upright rectangle row by row, much faster than as geometry.
+    void fillUpright(Rect local, Color4B color);
     void drawGeometry(SDL_Texture* texture, const Vec3 corners[4], const SDL_FPoint uv[4], Color4B color);
     // A design point of the drawn node's space in output pixels, y down.
     Vec2 toPixels(float x, float y) const;
