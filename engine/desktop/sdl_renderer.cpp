@@ -139,6 +139,7 @@ void SdlRenderer::render(Node* scene, uint8_t fadeAlpha) {
         collect(scene, items);
         sortItems(items);
         drawItems(items);
+        flushCopies();
     }
     if (fadeAlpha > 0) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -240,6 +241,7 @@ void SdlRenderer::drawGeometry(SDL_Texture* texture, const Vec3 corners[4], cons
         vertices[i].tex_coord = uv[i];
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    flushCopies();
     // Untextured geometry blends by the draw mode, which a fill may have left otherwise.
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
@@ -313,12 +315,19 @@ void SdlRenderer::copyComposite(const Composite& composite, int x, int y) {
         const int columns[4] = {band.visibleLeft, band.opaqueLeft, band.opaqueRight, band.visibleRight};
         for (int part = 0; part < 3; ++part) {
             if (columns[part + 1] <= columns[part]) continue;
-            SDL_SetTextureBlendMode(composite.texture, part == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_Rect source{columns[part], band.top, columns[part + 1] - columns[part], band.height};
-            SDL_FRect at = logicalRect(
-                {x + composite.left + source.x, y + composite.top + source.y, source.w, source.h});
-            SDL_RenderCopyF(renderer_, composite.texture, &source, &at);
+            SDL_Rect target{x + composite.left + source.x, y + composite.top + source.y, source.w, source.h};
+            copies_.add({composite.texture, source, target, part == 1});
         }
+    }
+}
+
+void SdlRenderer::flushCopies() {
+    if (copies_.empty()) return;
+    for (const CopyBatch::Copy& copy : copies_.takeVisible(outputWidth_, outputHeight_)) {
+        SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_FRect at = logicalRect(copy.target);
+        SDL_RenderCopyF(renderer_, copy.texture, &copy.source, &at);
     }
 }
 
@@ -342,6 +351,7 @@ void SdlRenderer::fillUpright(Rect local, Color4B color) {
     int left = pixelEdge(std::min(a.x, b.x)), right = pixelEdge(std::max(a.x, b.x));
     int top = pixelEdge(std::min(a.y, b.y)), bottom = pixelEdge(std::max(a.y, b.y));
     if (right <= left || bottom <= top) return;
+    flushCopies();
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_FRect rect = logicalRect({left, top, right - left, bottom - top});
@@ -382,16 +392,20 @@ void SdlRenderer::drawScrollClipped(const Item& item, const Mat4* base) {
                   static_cast<int>(maxY - minY + 0.5f)};
     SDL_Rect clip = view;
     if (hadClip && !SDL_IntersectRect(&outer, &view, &clip)) return;
+    flushCopies();  // what came before is not clipped
     SDL_RenderSetClipRect(renderer_, &clip);
     drawItems(item.group, base);
+    flushCopies();
     SDL_RenderSetClipRect(renderer_, hadClip ? &outer : nullptr);
 }
 
 std::vector<uint8_t> SdlRenderer::renderOffscreen(const std::vector<Item>& items, const Mat4* base) {
+    flushCopies();  // onto the target they were meant for
     SDL_SetRenderTarget(renderer_, offscreen_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     drawItems(items, base);
+    flushCopies();
     std::vector<uint8_t> pixels(1280 * 720 * 4);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 1280 * 4);
     return pixels;

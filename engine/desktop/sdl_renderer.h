@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/desktop/composite_cache.h"
+#include "engine/desktop/copy_batch.h"
 
 namespace engine {
 
@@ -79,8 +80,10 @@ private:
     void drawLayers(const std::vector<Layer>& layers, Rect local, Color4B color);
     void drawLayerGeometry(const Layer& layer, Rect local, Color4B color);
     void drawComposite(const std::vector<Layer>& layers, Rect local, Color4B color);
-    // The picture with its quad's top-left corner at output pixel (x, y).
+    // The picture with its quad's top-left corner at output pixel (x, y), held back in `copies_`.
     void copyComposite(const Composite& composite, int x, int y);
+    // Hands SDL the held-back copies; called before anything else is drawn or the clip or target changes.
+    void flushCopies();
     void drawColorRect(Rect local, Color4B color);
     // The software renderer fills an upright rectangle row by row, much faster than as geometry.
     void fillUpright(Rect local, Color4B color);
@@ -113,6 +116,7 @@ private:
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     CompositeCache composites_;
+    CopyBatch copies_;
     std::unordered_map<std::string, RefPtr<Texture>> textTextures_;
     SDL_Texture* offscreen_ = nullptr;  // design-sized target for clipped subtrees
     SDL_Texture* composed_ = nullptr;   // the masked result, uploaded for drawing

@@ -253,6 +253,28 @@ TEST_F(RendererTest, ATurnedCardCoversItsOwnOutlineAndNothingBeyond) {
     }
 }
 
+TEST_F(RendererTest, AHalfTransparentCardLetsTheCardBelowShowThrough) {
+    const Vec2 sample{640 - 30, 360 + 45};  // beside the ace's pip
+    auto pictureOf = [&](bool back, bool face) {
+        auto scene = feltScene();
+        if (back) addCard(scene, 1, {640, 360}, {0, 180, 0})->setPositionZ(5);
+        if (face) {
+            Sprite3D* card = addCard(scene, 1, {640, 360}, {0, 0, 0});
+            card->setPositionZ(50);
+            if (back) card->setOpacity(128);
+        }
+        render(scene);
+        Pixel p = at(sample);
+        Director::reset();
+        return p;
+    };
+    Pixel back = pictureOf(true, false), face = pictureOf(false, true), both = pictureOf(true, true);
+    // The card's base and its face image each let half through: a quarter of the back shows.
+    EXPECT_NEAR(both.r, (back.r + 3 * face.r) / 4, 4);
+    EXPECT_NEAR(both.g, (back.g + 3 * face.g) / 4, 4);
+    EXPECT_NEAR(both.b, (back.b + 3 * face.b) / 4, 4);
+}
+
 TEST_F(RendererTest, ATranslucentColourLayerBlendsOverWhatIsBelow) {
     auto scene = feltScene();
     auto layer = LayerColor::create({220, 220, 220, 255}, {200, 200});
