@@ -14,6 +14,8 @@
 
 namespace engine {
 
+// Everything a composed picture is made of: its layers (by image and shown part), its size and angle
+// on screen, its tint and the part of it on screen.
 struct CompositeKey {
     CompositeKey(const std::vector<ImageLayer>& layers, QuadAxes axes, Color4B tint, PixelBounds part);
 

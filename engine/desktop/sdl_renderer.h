@@ -6,7 +6,8 @@
 //
 // Accelerated renderers draw every textured quad as geometry. SDL's software renderer (machines
 // without a GPU, CI) rasterises geometry far too slowly, so there a quad's stacked images are composed
-// once into a picture of their on-screen size and angle, kept in a bounded cache, and copied as is.
+// once into a picture of their on-screen size and angle, kept in a bounded cache, and copied as is:
+// opaque parts without blending, and nothing of what later opaque copies cover.
 
 #include <SDL.h>
 
