@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "engine/core/director.h"
@@ -22,7 +23,9 @@ engine::RefPtr<engine::Scene> tableOf150Cards() {
     for (int i = 0; i < 150; ++i) {
         auto card = engine::Sprite3D::create("card/card1.c3b");
         if (!card) return nullptr;
-        for (auto& mesh : card->getMeshes()) mesh.setVisible(mesh.getName() == "a" + std::to_string(i % 53 + 1));
+        std::string face = "a";  // appended, not "a" + ...: GCC 12 warns falsely on that (-Wrestrict)
+        face += std::to_string(i % 53 + 1);
+        for (auto& mesh : card->getMeshes()) mesh.setVisible(mesh.getName() == face);
         card->setPosition3D({100.0f + (i % 15) * 72, 150.0f + (i / 15) * 45, static_cast<float>(i % 10) * 5});
         // Every third card face down, a few turned on the table.
         card->setRotation3D({0, i % 3 == 0 ? 180.0f : 0.0f, static_cast<float>((i * 7) % 30 - 15)});
