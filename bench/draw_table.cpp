@@ -23,8 +23,7 @@ engine::RefPtr<engine::Scene> tableOf150Cards() {
     for (int i = 0; i < 150; ++i) {
         auto card = engine::Sprite3D::create("card/card1.c3b");
         if (!card) return nullptr;
-        std::string face = "a";  // appended, not "a" + ...: GCC 12 warns falsely on that (-Wrestrict)
-        face += std::to_string(i % 53 + 1);
+        const std::string face = "a" + std::to_string(i % 53 + 1);
         for (auto& mesh : card->getMeshes()) mesh.setVisible(mesh.getName() == face);
         card->setPosition3D({100.0f + (i % 15) * 72, 150.0f + (i / 15) * 45, static_cast<float>(i % 10) * 5});
         // Every third card face down, a few turned on the table.
