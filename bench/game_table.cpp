@@ -1,5 +1,6 @@
-// The card table of the level with the most table cards (219, 72 cards): building the level scene
-// (the deal's set-up: records, sprites from the card cache, display, scene files), one headless frame
+// The card table of the level with the most table cards (219, 72 cards): BM_LevelSetup builds the
+// level scene (initStatus and initS3D — records and sprites from the card cache — with the display and
+// the scene files around them; goal for initStatus plus initS3D: 1 ms), one headless frame
 // of the dealt table at rest (the hint timer, the bonus followers, the display's overlays and score
 // bar), and a draw from the stock with its flight. Goals in a release build: set-up at most 5 ms,
 // a frame at rest at most 50 µs, a draw at most 100 µs.
@@ -49,14 +50,14 @@ void startLargestLevel() {
         GameLayer::createScene(kLargestLevel, false, false, false, true));
 }
 
-void BM_LevelSetUp(benchmark::State& state) {
+void BM_LevelSetup(benchmark::State& state) {
     setUpGame();
     for (auto _ : state) {
         auto scene = GameLayer::createScene(kLargestLevel, false, false, false, true);
         benchmark::DoNotOptimize(scene.get());
     }
 }
-BENCHMARK(BM_LevelSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSetup)->Unit(benchmark::kMillisecond);
 
 void BM_FrameAtRest(benchmark::State& state) {
     setUpGame();

@@ -1,5 +1,6 @@
 // The table rules at the sizes the solver meets: one match with everything it sets off on the
-// largest level, the set-up of that level, and one undo snapshot saved and put back.
+// largest level, the rules' share of that level's set-up (BM_RulesSetup; the whole set-up with its
+// sprites is BM_LevelSetup in game_table.cpp), and one undo snapshot saved and put back.
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +60,7 @@ class History : public rules::ChangeListener {
     std::vector<rules::StageState> saved;
 };
 
-void BM_LevelSetup(benchmark::State& bench) {
+void BM_RulesSetup(benchmark::State& bench) {
     const LargestLevel& level = largestLevel();
     common::Random random(1);
     for (auto _ : bench) {
@@ -71,7 +72,7 @@ void BM_LevelSetup(benchmark::State& bench) {
     bench.SetLabel("level " + std::to_string(level.number) + ", " +
                    std::to_string(level.deck.tableCodes.size() + level.deck.stock.size()) + " cards");
 }
-BENCHMARK(BM_LevelSetup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RulesSetup)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchLargestLevel(benchmark::State& bench) {
     const LargestLevel& level = largestLevel();
