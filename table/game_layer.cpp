@@ -1,4 +1,4 @@
-// Level set-up, the per-frame tick and the undo snapshots.
+// Level set-up and the per-frame tick.
 
 #include "table/game_layer.h"
 
@@ -205,7 +205,7 @@ void GameLayer::initStatus() {
     const level::DealtDeck deck = level::buildDeck(level_, rows, twoJokers_, sequence, common::gameRandom());
     table_ = std::make_unique<rules::Table>(rules::initStatus(rows, deck, extraTurnover_), tableLayout(),
                                             common::gameRandom());
-    table_->setChangeListener(this);
+    table_->setChangeListener(&history_);
     starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2],
                    rows.stage[level::kStageStar3]};
     initialTableCards_ = state().tableCount;
@@ -245,10 +245,6 @@ void GameLayer::update(float dt) {
     // The fireworks rockets turn along their flight here once the booster exists.
     updateshowtip(dt);
     updateExtraScorePos(dt);
-}
-
-void GameLayer::beforeChange(const rules::StageState& current) {
-    history_.push_back(current);
 }
 
 bool GameLayer::isAddReserveDialogOpen() const {

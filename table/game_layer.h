@@ -23,11 +23,12 @@
 #include "engine/ui/text_atlas.h"
 #include "table/rules/scoring.h"
 #include "table/rules/table.h"
+#include "table/rules/undo.h"
 
 class AddReserveDialog;
 class GameUILayer;
 
-class GameLayer : public engine::Node, private rules::ChangeListener {
+class GameLayer : public engine::Node {
   public:
     static engine::RefPtr<engine::Scene> createScene(int level, bool extraTurnover, bool extraReserve,
                                                      bool twoJokers, bool skipHudIntro);
@@ -94,7 +95,6 @@ class GameLayer : public engine::Node, private rules::ChangeListener {
   private:
     // Rest places of the cards and the rules' pile marks (the display's marks, world space).
     rules::TableLayout tableLayout() const;
-    void beforeChange(const rules::StageState& current) override;
 
     // Set-up steps.
     void sendLevelStartMessages();
@@ -187,8 +187,8 @@ class GameLayer : public engine::Node, private rules::ChangeListener {
     bool twoJokers_ = false;
     bool skipHudIntro_ = false;
 
+    rules::UndoHistory history_;  // the table's change listener: it outlives the table
     std::unique_ptr<rules::Table> table_;
-    std::vector<rules::StageState> history_;
     std::vector<engine::Sprite3D*> cardSprites_;  // owned by the card layer (and the card cache)
     std::vector<bool> cardBusy_;
     float cardScale_ = 1;
