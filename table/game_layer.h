@@ -4,7 +4,8 @@
 // itself. Its sources are split by concern: set-up and the per-frame tick (game_layer.cpp), sprites
 // and the opening deal (game_layer_deal.cpp), taps and removals (game_layer_taps.cpp), special-card
 // animations (game_layer_special.cpp), the stock and its dialog (game_layer_piles.cpp), the idle hint
-// (game_layer_hint.cpp) and points and card bonuses (game_layer_scoring.cpp).
+// (game_layer_hint.cpp), points and card bonuses (game_layer_scoring.cpp) and the undo
+// (game_layer_undo.cpp).
 
 #include <array>
 #include <map>
@@ -92,6 +93,12 @@ class GameLayer : public engine::Node {
     // Takes the coins when the player has enough; otherwise the coin store is asked for.
     bool paygold(int coins);
 
+    // --- undo ---
+    // Takes back the last table change, paid with an undo booster if one is left, else with `price`
+    // coins. With nothing to take back nothing is charged.
+    void backStep(int price);
+    int undoCount() const { return undoCount_; }
+
   private:
     // Rest places of the cards and the rules' pile marks (the display's marks, world space).
     rules::TableLayout tableLayout() const;
@@ -141,9 +148,19 @@ class GameLayer : public engine::Node {
     engine::RefPtr<engine::FiniteTimeAction> flyAway(int index);
     engine::RefPtr<engine::FiniteTimeAction> backToRest(int index);
     engine::RefPtr<engine::FiniteTimeAction> jokerMatchMove(const rules::RemovalResult& removal, int index);
-    engine::RefPtr<engine::FiniteTimeAction> flyToStock(int index, float seconds);
+    engine::RefPtr<engine::FiniteTimeAction> flyToRest(int index, float seconds);
     engine::RefPtr<engine::FiniteTimeAction> bandageStockCopy(int copy, int bandaged,
                                                               engine::Vec3 effectPoint);
+
+    // Undo.
+    bool payForUndo(int price);
+    void showUndo(const rules::UndoResult& undo);
+    void removeUndoneSprites(const std::vector<int>& cards);
+    void showBonuses(int card);
+    engine::RefPtr<engine::FiniteTimeAction> undoFlight(const rules::CardMove& move);
+    engine::RefPtr<engine::FiniteTimeAction> returnFromAway(int index);
+    engine::RefPtr<engine::FiniteTimeAction> returnAbsorbed(int index);
+    engine::RefPtr<engine::FiniteTimeAction> returnToStock(int index);
 
     // Special cards: the animations of what the rules changed.
     void showInstantLooks(const rules::RemovalResult& removal);

@@ -210,12 +210,13 @@ engine::RefPtr<engine::FiniteTimeAction> GameLayer::backToRest(int index) {
 // bandaged, stays on the table and a copy of it goes to the stock instead.
 engine::RefPtr<engine::FiniteTimeAction> GameLayer::jokerMatchMove(const rules::RemovalResult& removal,
                                                                    int index) {
-    if (index == removal.returnedToStock) return flyToStock(index, 0.3f);
+    if (index == removal.returnedToStock) return flyToRest(index, 0.3f);
     if (state().cards[index].onTable()) return backToRest(index);
     return flyAway(index);
 }
 
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::flyToStock(int index, float seconds) {
+// The card flies, raised, to its rest place and turn, then settles there.
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::flyToRest(int index, float seconds) {
     const Vec3 place = getPos(index);
     return engine::Sequence::create({
         engine::Spawn::create({
@@ -235,7 +236,7 @@ engine::RefPtr<engine::FiniteTimeAction> GameLayer::bandageStockCopy(int copy, i
         sprite->setRotation3D(original->getRotation3D());
     }
     sprite->setScale(cardScale_ * 1.06f);
-    return engine::Sequence::create({engine::MoveTo::create(0.1f, effectPoint), flyToStock(copy, 0.3f)});
+    return engine::Sequence::create({engine::MoveTo::create(0.1f, effectPoint), flyToRest(copy, 0.3f)});
 }
 
 void GameLayer::showTransform(const rules::RemovalResult& removal) {

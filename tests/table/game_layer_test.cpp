@@ -374,4 +374,78 @@ TEST_F(GameLayerTest, ASecondSlotBoughtForCoinsFillsBothPilesOnTheNextDraw) {
     EXPECT_EQ(game.state().reserveCount, 1);
 }
 
+// --- undo ---
+
+// Every step taken back leaves exactly the table saved before it, sprites back at rest.
+TEST_F(GameLayerTest, EachUndoRestoresTheTableSavedBeforeTheStep) {
+    common::setDefaultInt(common::key::kGold, 1000);
+    GameLayer& game = dealtLevel();
+    std::vector<rules::StageState> before{game.state()};
+    driver_.tapAt(game.stockScreenPosition());  // a draw
+    driver_.advance(0.5);
+    before.push_back(game.state());
+    tapCard(game, kStockTop);
+    tapCard(game, kSpadeFive);  // the waste top pairs with a table card
+    driver_.advance(1.0);
+    before.push_back(game.state());
+    tapCard(game, kHeartEight);  // a selection an undo puts down
+    ASSERT_EQ(game.historySize(), 2u);
+
+    while (game.historySize() > 0) {
+        game.backStep(20);
+        EXPECT_EQ(game.firstSelected(), -1);
+        before.pop_back();
+        EXPECT_EQ(game.state(), before.back()) << "after undo to " << game.historySize() << " steps";
+        driver_.advance(1.0);
+        for (int card = 0; card < game.state().cardCount(); ++card) {
+            EXPECT_EQ(game.cardSprite(card)->getPosition3D(), game.getPos(card)) << "card " << card;
+            EXPECT_EQ(game.cardSprite(card)->getRotation3D(), game.getRotate3D(card)) << "card " << card;
+        }
+    }
+    EXPECT_EQ(shown("num_cards"), "2");
+    EXPECT_EQ(shown("num_score"), "0000");
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 960);
+}
+
+TEST_F(GameLayerTest, AnUndoOfAPairBringsTheScoreAndTheHintBack) {
+    common::setDefaultInt(common::key::kGold, 20);
+    GameLayer& game = dealtLevel();
+    const rules::StageState dealt = game.state();
+    tapCard(game, kSpadeFive);
+    tapCard(game, kHeartEight);
+    driver_.advance(4.0);
+    EXPECT_EQ(shown("num_score"), "0005");
+    game.backStep(20);
+    EXPECT_EQ(game.state(), dealt);
+    EXPECT_EQ(game.state().tipFirst, dealt.tipFirst);
+    driver_.advance(4.0);
+    EXPECT_EQ(shown("num_score"), "0000");
+    EXPECT_EQ(game.cardSprite(kHeartEight)->getScale(), game.cardScale());
+}
+
+// The boosters are counted when the level starts.
+TEST_F(GameLayerTest, AnUndoBoosterPaysBeforeCoinsAndAnEmptyHistoryCostsNothing) {
+    common::setDefaultInt(common::key::kUndoProp, 1);
+    common::setDefaultInt(common::key::kGold, 25);
+    GameLayer& game = dealtLevel();
+    game.backStep(20);  // nothing to take back
+    EXPECT_EQ(common::getDefaultInt(common::key::kUndoProp), 1);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 25);
+
+    for (int draw = 0; draw < 2; ++draw) driver_.tapAt(game.stockScreenPosition());
+    game.backStep(20);
+    EXPECT_EQ(game.undoCount(), 0);
+    EXPECT_EQ(common::getDefaultInt(common::key::kUndoProp), 0);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 25);
+    EXPECT_EQ(game.state().stockCount, 1);
+
+    game.backStep(30);  // too few coins: nothing is taken back
+    EXPECT_EQ(game.state().stockCount, 1);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 25);
+    game.backStep(20);
+    EXPECT_EQ(game.state().stockCount, 2);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 5);
+    EXPECT_EQ(shown("num_gold"), "5");
+}
+
 }  // namespace
