@@ -42,6 +42,8 @@ bool GameUILayer::init(GameLayer* table) {
     readPileMarks();
     setUpScoreBar();
     onButtonTapped(scene_->findChildRecursive("btn_add_extra"), [this] { onBtn_addreserveTouch(); });
+    undoPrice_ = rules::UndoPrice(common::getDefaultInt(common::key::kVersion));
+    onButtonTapped(scene_->findChildRecursive("btn_undo"), [this] { onBtnBackStepTouch(); });
     // The overlay templates: every frame shown on a card is a new sprite of the same image.
     auto selection = engine::Sprite::create("layer_for_program/guide_frame.png");
     auto hint = engine::Sprite::create("layer_for_program/hint_frame.png");
@@ -114,6 +116,27 @@ void GameUILayer::onBtn_addreserveTouch() {
     common::playSoundEffect("sound/Button");
     sendStatistics("game_bottom_add_extra_taped");
     table_->showAddReserveNode(2);
+}
+
+void GameUILayer::onBtnBackStepTouch() {
+    // Tutorial guides 1 and 6 will hold this button still while they show.
+    if (!table_->isReady()) return;
+    const bool hadFreeUndo = table_->undoCount() > 0;
+    table_->backStep(undoPrice_.coins());
+    table_->updateCardsNumState();
+    undoPrice_.afterPress(hadFreeUndo);
+    showUndoButton();
+}
+
+void GameUILayer::showUndoButton() {
+    const int freeUndos = table_->undoCount();
+    engine::Node* count = scene_->findChildRecursive("num_undo");
+    engine::Node* price = scene_->findChildRecursive("num_coins");
+    if (count) count->setVisible(freeUndos > 0);
+    setDisplayText(count, "x" + std::to_string(freeUndos));
+    if (engine::Node* coin = scene_->findChildRecursive("sprite_coins")) coin->setVisible(freeUndos < 1);
+    if (price) price->setVisible(freeUndos < 1);
+    setDisplayText(price, std::to_string(undoPrice_.coins()));
 }
 
 void GameUILayer::hideAddExtraButton() {

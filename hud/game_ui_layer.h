@@ -2,12 +2,13 @@
 // The head-up display over the card table: level, score bar with its star marks, combo panel, coins,
 // the stock and turnover counters and the pile marks, and the overlays glued to the 3D cards
 // (selection and hint frames, shadows). The table owns it and calls it for every number it shows;
-// the display reads the table back for the score and the card scale. Its booster buttons and
-// settings bar join later.
+// the display reads the table back for the score and the card scale, and calls it back for the undo.
+// Its booster buttons and settings bar join later.
 
 #include <array>
 #include <map>
 
+#include "common/profile_keys.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/studio/action_timeline.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text_atlas.h"
+#include "table/rules/undo.h"
 
 class GameLayer;
 
@@ -36,6 +38,10 @@ class GameUILayer : public engine::Node {
     void easeAddGold(int coins);
     void hideAddExtraButton();
     void onBtn_addreserveTouch();
+    // The undo button shows the table's free undos left, or the coin price once none is left.
+    void showUndoButton();
+    // The undo button: takes back the last table change at the current coin price.
+    void onBtnBackStepTouch();
 
     // --- scoring ---
     void addScore(engine::Vec2 position, int points, int shownChain, bool perfect);
@@ -127,6 +133,8 @@ class GameUILayer : public engine::Node {
     float barSpeed_ = 0;
     bool barAnimating_ = false;
     bool comboPanelShown_ = false;
+
+    rules::UndoPrice undoPrice_{common::key::kVersion.defaultValue};  // set from the profile at set-up
 
     int shownGold_ = 0;
     int goldTarget_ = 0;

@@ -228,6 +228,7 @@ void GameLayer::showStartCounters() {
     ui_->changeRefreshNum(state().turnoversLeft);
     ui_->showGameScore(state().score, state().comboChain);
     ui_->showGold();
+    ui_->showUndoButton();
 }
 
 void GameLayer::listenToTouches() {

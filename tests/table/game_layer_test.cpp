@@ -448,4 +448,72 @@ TEST_F(GameLayerTest, AnUndoBoosterPaysBeforeCoinsAndAnEmptyHistoryCostsNothing)
     EXPECT_EQ(shown("num_gold"), "5");
 }
 
+// Paid presses raise the price shown on the button, whether they took anything back or not; a free
+// undo does not, and old profiles keep the first price.
+struct UndoPriceCase {
+    int version;
+    int freeUndos;
+    std::vector<std::string> pricesShown;  // before the first press, then after each press
+};
+
+class UndoPriceTest : public GameLayerTest, public ::testing::WithParamInterface<UndoPriceCase> {};
+
+TEST_P(UndoPriceTest, TheUndoButtonShowsThePriceOfTheNextPress) {
+    const UndoPriceCase& c = GetParam();
+    common::setDefaultInt(common::key::kVersion, c.version);
+    common::setDefaultInt(common::key::kUndoProp, c.freeUndos);
+    common::setDefaultInt(common::key::kGold, 1000);
+    GameLayer& game = dealtLevel();
+    driver_.tapAt(game.stockScreenPosition());  // one step to take back, then presses that find none
+    std::vector<std::string> prices{shown("num_coins")};
+    for (size_t press = 1; press < c.pricesShown.size(); ++press) {
+        driver_.tap(driver_.find("*/btn_undo"));
+        prices.push_back(shown("num_coins"));
+    }
+    EXPECT_EQ(prices, c.pricesShown);
+    EXPECT_EQ(game.historySize(), 0u);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.freeUndos > 0 ? 1000 : 980);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, UndoPriceTest,
+                         ::testing::Values(UndoPriceCase{7, 0, {"20", "30", "40", "50", "50"}},
+                                           UndoPriceCase{7, 1, {"20", "20", "30"}},
+                                           UndoPriceCase{6, 0, {"20", "20", "20"}}));
+
+TEST_F(GameLayerTest, TheUndoButtonShowsTheFreeUndosUntilTheyAreUsedUp) {
+    common::setDefaultInt(common::key::kUndoProp, 1);
+    GameLayer& game = dealtLevel();
+    EXPECT_TRUE(driver_.find("*/num_undo")->isVisible());
+    EXPECT_EQ(shown("num_undo"), "x1");
+    EXPECT_FALSE(driver_.find("*/num_coins")->isVisible());
+    EXPECT_FALSE(driver_.find("*/sprite_coins")->isVisible());
+
+    driver_.tapAt(game.stockScreenPosition());
+    driver_.tap(driver_.find("*/btn_undo"));
+    EXPECT_EQ(game.state().stockCount, 2);
+    EXPECT_EQ(shown("num_cards"), "2");
+    EXPECT_FALSE(driver_.find("*/num_undo")->isVisible());
+    EXPECT_TRUE(driver_.find("*/num_coins")->isVisible());
+    EXPECT_TRUE(driver_.find("*/sprite_coins")->isVisible());
+}
+
+// A joker match on a bandaged card made a stock copy of it; the undo takes the copy away again.
+TEST_F(GameLayerTest, AnUndoOfAJokerMatchTakesTheStockCopyAwayAndBandagesTheCardAgain) {
+    setLevel({{rules::kPlain, 400, 400}, {rules::kBandaged, 640, 400}, {rules::kPlain, 880, 400}});
+    useDeck("{1, 53, 21, 5, 34, 12,}");
+    constexpr int kJoker = 0, kBandagedEight = 1;
+    common::setDefaultInt(common::key::kUndoProp, 1);
+    GameLayer& game = dealtLevel();
+    const rules::StageState dealt = game.state();
+    tapCard(game, kJoker);
+    tapCard(game, kBandagedEight);
+    driver_.advance(0.5);
+    game.backStep(20);
+    EXPECT_EQ(game.state(), dealt);
+    EXPECT_EQ(game.cardSprite(5), nullptr);
+    driver_.advance(1.0);
+    EXPECT_TRUE(game.cardSprite(kBandagedEight)->getMeshByName("a63")->isVisible());
+    EXPECT_EQ(game.cardSprite(kJoker)->getPosition3D(), game.getPos(kJoker));
+}
+
 }  // namespace
