@@ -39,6 +39,8 @@ constexpr int kStockTop = 3;
 constexpr int kStockBottom = 4;
 // The deal waits a second, then each card flies in well under a second.
 constexpr double kDealSeconds = 4.0;
+// The cards of the level with a lock and a suit card.
+constexpr int kLock = 0, kKey = 1, kLockHeartEight = 2, kSuitCard = 3, kSpadeSeven = 4;
 
 struct LevelCard {
     int kind;
@@ -96,6 +98,17 @@ class GameLayerTest : public common::testing::ProfileTest {
                 if (name != level::levelFileName(kLevel)) return std::nullopt;
                 return level::scrambleLevelText(deck);
             });
+    }
+
+    // A lock opened by its key beside a pair, and a spade card that takes in a spade.
+    static void useLockAndSuitCardLevel() {
+        setLevel({{rules::kLock, 400, 400},
+                  {rules::kKey, 640, 400},
+                  {rules::kPlain, 880, 400},
+                  {rules::kSpadeCard, 640, 230},
+                  {rules::kPlain, 880, 230}});
+        // The suit card takes no value: the 7 of spades goes to card 4.
+        useDeck("{1, 2, 5, 21, 7, 34, 12,}");
     }
 
     GameLayer& startLevel() {
@@ -270,13 +283,7 @@ TEST_F(GameLayerTest, WithoutTurnoversANewProfileIsOfferedNone) {
 
 // What the special-card rules changed shows on the cards once the animations are over.
 TEST_F(GameLayerTest, AnOpenedLockAndATransformedSuitCardShowTheirNewFaces) {
-    setLevel({{rules::kLock, 400, 400},
-              {rules::kKey, 640, 400},
-              {rules::kPlain, 880, 400},
-              {rules::kSpadeCard, 640, 230},
-              {rules::kPlain, 880, 230}});
-    useDeck("{1, 2, 5, 21, 7, 34, 12,}");  // the suit card takes no value: the 7 of spades goes to card 4
-    constexpr int kLock = 0, kKey = 1, kHeartEight = 2, kSuitCard = 3, kSpadeSeven = 4;
+    useLockAndSuitCardLevel();
     GameLayer& game = dealtLevel();
     auto showsMesh = [&](int card, const char* mesh) {
         return game.cardSprite(card)->getMeshByName(mesh)->isVisible();
@@ -285,7 +292,7 @@ TEST_F(GameLayerTest, AnOpenedLockAndATransformedSuitCardShowTheirNewFaces) {
     EXPECT_TRUE(showsMesh(kKey, "a57"));
 
     tapCard(game, kKey);
-    tapCard(game, kHeartEight);
+    tapCard(game, kLockHeartEight);
     driver_.advance(2.0);
     EXPECT_EQ(game.state().cards[kLock].kind(), rules::kPlain);
     EXPECT_TRUE(showsMesh(kLock, "a2"));
@@ -388,8 +395,14 @@ TEST_F(GameLayerTest, EachUndoRestoresTheTableSavedBeforeTheStep) {
     tapCard(game, kSpadeFive);  // the waste top pairs with a table card
     driver_.advance(1.0);
     before.push_back(game.state());
+    driver_.tapAt(game.stockScreenPosition());  // the last stock card
+    driver_.advance(0.5);
+    before.push_back(game.state());
+    driver_.tapAt(game.stockScreenPosition());  // a turnover
+    driver_.advance(0.5);
+    before.push_back(game.state());
     tapCard(game, kHeartEight);  // a selection an undo puts down
-    ASSERT_EQ(game.historySize(), 2u);
+    ASSERT_EQ(game.historySize(), 4u);
 
     while (game.historySize() > 0) {
         game.backStep(20);
@@ -403,8 +416,9 @@ TEST_F(GameLayerTest, EachUndoRestoresTheTableSavedBeforeTheStep) {
         }
     }
     EXPECT_EQ(shown("num_cards"), "2");
+    EXPECT_EQ(shown("num_turn"), "1");
     EXPECT_EQ(shown("num_score"), "0000");
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 960);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 920);
 }
 
 TEST_F(GameLayerTest, AnUndoOfAPairBringsTheScoreAndTheHintBack) {
@@ -514,6 +528,33 @@ TEST_F(GameLayerTest, AnUndoOfAJokerMatchTakesTheStockCopyAwayAndBandagesTheCard
     driver_.advance(1.0);
     EXPECT_TRUE(game.cardSprite(kBandagedEight)->getMeshByName("a63")->isVisible());
     EXPECT_EQ(game.cardSprite(kJoker)->getPosition3D(), game.getPos(kJoker));
+}
+
+TEST_F(GameLayerTest, AnUndoOfATransformShowsTheSuitCardAndTheTakenCardAgain) {
+    useLockAndSuitCardLevel();
+    common::setDefaultInt(common::key::kUndoProp, 2);
+    GameLayer& game = dealtLevel();
+    tapCard(game, kKey);
+    tapCard(game, kLockHeartEight);
+    driver_.advance(2.0);
+    const rules::StageState unlocked = game.state();
+    tapCard(game, kSpadeSeven);
+    tapCard(game, kSuitCard);
+    driver_.advance(2.0);
+
+    game.backStep(20);
+    EXPECT_EQ(game.state(), unlocked);
+    driver_.advance(1.0);
+    EXPECT_TRUE(game.cardSprite(kSpadeSeven)->isVisible());
+    EXPECT_EQ(game.cardSprite(kSpadeSeven)->getPosition3D(), game.getPos(kSpadeSeven));
+    EXPECT_TRUE(game.cardSprite(kSuitCard)->getMeshByName("a59")->isVisible());
+
+    game.backStep(20);  // the lock closes again and the card it uncovered lies face down
+    driver_.advance(1.0);
+    EXPECT_TRUE(game.cardSprite(kLock)->getMeshByName("a56")->isVisible());
+    EXPECT_FALSE(game.state().cards[kLock].faceUp());
+    EXPECT_EQ(game.cardSprite(kLock)->getRotation3D(), game.getRotate3D(kLock));
+    EXPECT_EQ(game.cardSprite(kKey)->getPosition3D(), game.getPos(kKey));
 }
 
 }  // namespace
