@@ -156,6 +156,8 @@ class GameLayer : public engine::Node {
     bool payForUndo(int price);
     void showUndo(const rules::UndoResult& undo);
     void removeUndoneSprites(const std::vector<int>& cards);
+    void flyBack(const rules::CardMove& move);
+    void turnFaceDownAgain(int card);
     void showBonuses(int card);
     engine::RefPtr<engine::FiniteTimeAction> undoFlight(const rules::CardMove& move);
     engine::RefPtr<engine::FiniteTimeAction> returnFromAway(int index);

@@ -55,23 +55,8 @@ void GameLayer::showUndo(const rules::UndoResult& undo) {
     putDown(undo.dropped);
     removeUndoneSprites(undo.removedCards);
     for (int card : undo.looksChanged) updateModel(card);
-    for (const rules::CardMove& move : undo.moves) {
-        engine::Sprite3D* sprite = cardSprite(move.card);
-        if (!sprite) continue;
-        sprite->stopAllActions();
-        setBusy(move.card, true);
-        sprite->runAction(undoFlight(move));
-    }
-    for (int card : undo.turnedFaceDown) {
-        engine::Sprite3D* sprite = cardSprite(card);
-        if (!sprite) continue;
-        sprite->stopAllActions();
-        sprite->runAction(engine::Sequence::create({
-            engine::Spawn::create({engine::RotateTo::create(0.2f, getRotate3D(card)),
-                                   engine::ScaleTo::create(0.2f, cardScale_)}),
-            settle(card),
-        }));
-    }
+    for (const rules::CardMove& move : undo.moves) flyBack(move);
+    for (int card : undo.turnedFaceDown) turnFaceDownAgain(card);
     for (const rules::CardMove& move : undo.moves) showBonuses(move.card);
     for (int card : undo.bonusesChanged) showBonuses(card);
     updateCardsNumState();
@@ -95,6 +80,26 @@ void GameLayer::removeUndoneSprites(const std::vector<int>& cards) {
         cardSprites_.pop_back();
     }
     cardBusy_.resize(cardSprites_.size());
+}
+
+void GameLayer::flyBack(const rules::CardMove& move) {
+    engine::Sprite3D* sprite = cardSprite(move.card);
+    if (!sprite) return;
+    sprite->stopAllActions();
+    setBusy(move.card, true);
+    sprite->runAction(undoFlight(move));
+}
+
+// A table card the undone step had uncovered, caught even in the middle of its turn.
+void GameLayer::turnFaceDownAgain(int card) {
+    engine::Sprite3D* sprite = cardSprite(card);
+    if (!sprite) return;
+    sprite->stopAllActions();
+    sprite->runAction(engine::Sequence::create({
+        engine::Spawn::create(
+            {engine::RotateTo::create(0.2f, getRotate3D(card)), engine::ScaleTo::create(0.2f, cardScale_)}),
+        settle(card),
+    }));
 }
 
 void GameLayer::showBonuses(int card) {
