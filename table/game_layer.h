@@ -3,7 +3,7 @@
 // each rule reports into card flights, sounds and head-up display calls; it never decides a rule
 // itself. Its sources are split by concern: set-up and the per-frame tick (game_layer.cpp), sprites
 // and the opening deal (game_layer_deal.cpp), taps and removals (game_layer_taps.cpp), special-card
-// animations (game_layer_special.cpp), the stock and its dialog (game_layer_piles.cpp), the idle hint
+// animations (game_layer_kinds.cpp), the stock and its dialog (game_layer_piles.cpp), the idle hint
 // (game_layer_hint.cpp), points and card bonuses (game_layer_scoring.cpp) and the undo
 // (game_layer_undo.cpp).
 

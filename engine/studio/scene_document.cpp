@@ -23,7 +23,7 @@ void NodeProperties::applyTo(Node& node) const {
 
 namespace {
 
-const NodeSpec* childNamed(const std::vector<NodeSpec>& children, std::string_view name) {
+const NodeBlueprint* childNamed(const std::vector<NodeBlueprint>& children, std::string_view name) {
     for (const auto& child : children) {
         if (child.properties.name == name) return &child;
     }
@@ -32,36 +32,37 @@ const NodeSpec* childNamed(const std::vector<NodeSpec>& children, std::string_vi
 
 }  // namespace
 
-const NodeSpec* NodeSpec::find(std::string_view childPath) const {
-    const NodeSpec* current = this;
+const NodeBlueprint* NodeBlueprint::find(std::string_view childPath) const {
+    const NodeBlueprint* current = this;
     while (current && !childPath.empty()) {
         size_t slash = childPath.find('/');
         std::string_view name = childPath.substr(0, slash);
         childPath = slash == std::string_view::npos ? std::string_view{} : childPath.substr(slash + 1);
         // A nested file's own children come first in the built tree, as they are added first.
-        const NodeSpec* next = current->nested ? childNamed(current->nested->root.children, name) : nullptr;
+        const NodeBlueprint* next =
+            current->nested ? childNamed(current->nested->root.children, name) : nullptr;
         current = next ? next : childNamed(current->children, name);
     }
     return current;
 }
 
-RefPtr<Node> instantiate(const NodeSpec& spec, const std::string& fileName) {
-    RefPtr<Node> node = spec.create();
+RefPtr<Node> instantiate(const NodeBlueprint& blueprint, const std::string& fileName) {
+    RefPtr<Node> node = blueprint.create();
     if (!node) {
         log("scene %s: node '%s': the %s could not be made; a plain node stands in", fileName.c_str(),
-            spec.path.c_str(), spec.type.c_str());
+            blueprint.path.c_str(), blueprint.type.c_str());
         node = Node::create();
     }
-    spec.properties.applyTo(*node);
-    for (const auto& childSpec : spec.children) {
-        RefPtr<Node> child = instantiate(childSpec, fileName);
-        if (spec.attach) {
-            spec.attach(*node, *child);
+    blueprint.properties.applyTo(*node);
+    for (const auto& childBlueprint : blueprint.children) {
+        RefPtr<Node> child = instantiate(childBlueprint, fileName);
+        if (blueprint.attach) {
+            blueprint.attach(*node, *child);
         } else {
             node->addChild(child);
         }
     }
-    if (spec.setUp) spec.setUp(*node);
+    if (blueprint.setUp) blueprint.setUp(*node);
     return node;
 }
 

@@ -47,7 +47,7 @@ using NodeSetUp = std::function<void(Node&)>;
 
 struct SceneDocument;
 
-struct NodeSpec {
+struct NodeBlueprint {
     std::string type;
     // "action_node/btn_close": the entry's place below the root, for messages and timeline tracks.
     std::string path;
@@ -55,23 +55,23 @@ struct NodeSpec {
     ChildAttacher attach = nullptr;
     NodeSetUp setUp;
     NodeProperties properties;
-    std::vector<NodeSpec> children;
+    std::vector<NodeBlueprint> children;
     // The file an entry of type "File" stands for; its nodes are part of the tree too.
     std::shared_ptr<const SceneDocument> nested;
 
     // The entry at a path of names below this one, looking into nested files; null when none.
-    const NodeSpec* find(std::string_view childPath) const;
+    const NodeBlueprint* find(std::string_view childPath) const;
 };
 
 struct SceneDocument {
     std::string fileName;
-    NodeSpec root;
+    NodeBlueprint root;
     std::shared_ptr<const TimelineData> timeline;
 };
 
 // Builds the tree of an entry. A widget that cannot be made (its image is missing, say) becomes a
 // plain node with the entry's properties and children, so that the rest of the tree still works;
 // a log line names the file and the entry.
-RefPtr<Node> instantiate(const NodeSpec& spec, const std::string& fileName);
+RefPtr<Node> instantiate(const NodeBlueprint& blueprint, const std::string& fileName);
 
 }  // namespace engine

@@ -55,36 +55,38 @@ std::shared_ptr<const SceneDocument> SceneReader::read(std::string_view text) {
     return document;
 }
 
-bool SceneReader::readNode(const json& entry, const std::string& path, NodeSpec* spec) {
+bool SceneReader::readNode(const json& entry, const std::string& path, NodeBlueprint* blueprint) {
     ++depth_;
-    bool good = readEntry(entry, path, spec);
+    bool good = readEntry(entry, path, blueprint);
     --depth_;
     return good;
 }
 
-bool SceneReader::readEntry(const json& entry, const std::string& path, NodeSpec* spec) {
+bool SceneReader::readEntry(const json& entry, const std::string& path, NodeBlueprint* blueprint) {
     FieldReader fields(entry, path.empty() ? "the root node" : "node '" + path + "'", &error_);
     if (depth_ > kMaxDepth) {
         fields.fail("", "lies deeper than " + std::to_string(kMaxDepth) + " levels");
         return false;
     }
-    spec->path = path;
-    spec->type = fields.string("type").value_or("Node");
-    readProperties(fields, &spec->properties);
-    if (WidgetReader readWidget = findWidgetReader(spec->type)) {
-        readWidget(fields, *this, *spec);
+    blueprint->path = path;
+    blueprint->type = fields.string("type").value_or("Node");
+    readProperties(fields, &blueprint->properties);
+    if (WidgetReader readWidget = findWidgetReader(blueprint->type)) {
+        readWidget(fields, *this, *blueprint);
     } else {
-        fields.fail(fieldLabel("type"), "names no node type: \"" + spec->type + "\"");
+        fields.fail(fieldLabel("type"), "names no node type: \"" + blueprint->type + "\"");
     }
-    if (const json* children = fields.array("children")) readChildren(*children, path, spec);
+    if (const json* children = fields.array("children")) readChildren(*children, path, blueprint);
     return fields.finish();
 }
 
-void SceneReader::readChildren(const json& children, const std::string& parentPath, NodeSpec* spec) {
-    spec->children.reserve(children.size());
+void SceneReader::readChildren(const json& children, const std::string& parentPath,
+                               NodeBlueprint* blueprint) {
+    blueprint->children.reserve(children.size());
     for (size_t i = 0; i < children.size(); ++i) {
-        spec->children.emplace_back();
-        if (!readNode(children[i], childPathOf(parentPath, children[i], i), &spec->children.back())) break;
+        blueprint->children.emplace_back();
+        if (!readNode(children[i], childPathOf(parentPath, children[i], i), &blueprint->children.back()))
+            break;
     }
 }
 

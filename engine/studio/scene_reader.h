@@ -32,14 +32,15 @@ class SceneReader {
 
     // --- for the widget readers ---
     // Reads a node entry: a child, or one that is not (a clipping node's stencil); `path` names it.
-    bool readNode(const nlohmann::json& entry, const std::string& path, NodeSpec* spec);
+    bool readNode(const nlohmann::json& entry, const std::string& path, NodeBlueprint* blueprint);
     // The document of a nested file; null, with the error kept, when it cannot be read.
     std::shared_ptr<const SceneDocument> loadNested(const std::string& fileName, FieldReader& fields);
 
   private:
-    bool readEntry(const nlohmann::json& entry, const std::string& path, NodeSpec* spec);
+    bool readEntry(const nlohmann::json& entry, const std::string& path, NodeBlueprint* blueprint);
     void readProperties(FieldReader& fields, NodeProperties* properties);
-    void readChildren(const nlohmann::json& children, const std::string& parentPath, NodeSpec* spec);
+    void readChildren(const nlohmann::json& children, const std::string& parentPath,
+                      NodeBlueprint* blueprint);
 
     std::string fileName_;
     NestedLoader loadNested_;

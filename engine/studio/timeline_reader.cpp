@@ -50,7 +50,7 @@ std::optional<std::array<float, 3>> readValue(FieldReader& fields, TimelinePrope
 
 class TimelineReader {
   public:
-    TimelineReader(const NodeSpec& root, std::string* errorSink) : root_(root), errorSink_(errorSink) {}
+    TimelineReader(const NodeBlueprint& root, std::string* errorSink) : root_(root), errorSink_(errorSink) {}
 
     std::shared_ptr<const TimelineData> read(const json& timeline) {
         FieldReader fields(timeline, "the timeline", errorSink_);
@@ -80,7 +80,7 @@ class TimelineReader {
     void readTracks(const json& tracks) {
         for (const auto& [path, properties] : tracks.items()) {
             FieldReader fields(properties, "timeline track '" + path + "'", errorSink_);
-            const NodeSpec* target = path.empty() ? nullptr : root_.find(path);
+            const NodeBlueprint* target = path.empty() ? nullptr : root_.find(path);
             if (!target || target == &root_) {
                 fields.fail("", "names no node below the root");
                 return;
@@ -147,7 +147,7 @@ class TimelineReader {
         }
     }
 
-    const NodeSpec& root_;
+    const NodeBlueprint& root_;
     std::string* errorSink_;
     TimelineData data_;
     int lastFrame_ = 0;
@@ -155,7 +155,7 @@ class TimelineReader {
 
 }  // namespace
 
-std::shared_ptr<const TimelineData> readTimeline(const json* timeline, const NodeSpec& root,
+std::shared_ptr<const TimelineData> readTimeline(const json* timeline, const NodeBlueprint& root,
                                                  std::string* errorSink) {
     if (!timeline) return std::make_shared<const TimelineData>();
     return TimelineReader(root, errorSink).read(*timeline);

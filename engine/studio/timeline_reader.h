@@ -15,7 +15,7 @@ namespace engine {
 inline constexpr int kMaxTimelineFrame = 100000;
 
 // An empty timeline when `timeline` is null; null after an error, which goes to the sink.
-std::shared_ptr<const TimelineData> readTimeline(const nlohmann::json* timeline, const NodeSpec& root,
+std::shared_ptr<const TimelineData> readTimeline(const nlohmann::json* timeline, const NodeBlueprint& root,
                                                  std::string* errorSink);
 
 }  // namespace engine

@@ -43,27 +43,29 @@ std::optional<T> choice(FieldReader& fields, std::string_view key,
     return std::nullopt;
 }
 
-void readPlainNode(FieldReader&, SceneReader&, NodeSpec& spec) {
-    spec.create = [] { return Node::create(); };
+void readPlainNode(FieldReader&, SceneReader&, NodeBlueprint& blueprint) {
+    blueprint.create = [] { return Node::create(); };
 }
 
 // Another scene file in place of this entry: its root takes the entry's properties and children.
-void readNestedFile(FieldReader& fields, SceneReader& scene, NodeSpec& spec) {
+void readNestedFile(FieldReader& fields, SceneReader& scene, NodeBlueprint& blueprint) {
     std::string fileName = fields.requiredString("file");
     if (!fields.ok()) return;
-    spec.nested = scene.loadNested(fileName, fields);
-    if (!spec.nested) return;
-    spec.create = [document = spec.nested] { return instantiate(document->root, document->fileName); };
+    blueprint.nested = scene.loadNested(fileName, fields);
+    if (!blueprint.nested) return;
+    blueprint.create = [document = blueprint.nested] {
+        return instantiate(document->root, document->fileName);
+    };
 }
 
 // An image file, a frame of a loaded sprite sheet, or (with neither) an empty sprite.
-void readSprite(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readSprite(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     auto image = fields.string("image");
     auto frame = fields.string("spriteFrame");
     auto flipX = fields.boolean("flipX");
     auto flipY = fields.boolean("flipY");
     if (image && frame) fields.fail(fieldLabel("spriteFrame"), "cannot go with field 'image'");
-    spec.create = [image, frame, flipX, flipY]() -> RefPtr<Node> {
+    blueprint.create = [image, frame, flipX, flipY]() -> RefPtr<Node> {
         RefPtr<Sprite> sprite = image   ? Sprite::create(*image)
                                 : frame ? Sprite::createWithSpriteFrameName(*frame)
                                         : Sprite::create();
@@ -73,12 +75,12 @@ void readSprite(FieldReader& fields, SceneReader&, NodeSpec& spec) {
     };
 }
 
-void readSprite3D(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readSprite3D(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     std::string model = fields.requiredString("model");
-    spec.create = [model] { return Sprite3D::create(model); };
+    blueprint.create = [model] { return Sprite3D::create(model); };
 }
 
-void readText(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readText(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     auto text = fields.string("text").value_or("");
     auto font = fields.string("font").value_or("");
     auto fontSize = fields.positiveNumber("fontSize");
@@ -97,7 +99,7 @@ void readText(FieldReader& fields, SceneReader&, NodeSpec& spec) {
         outline.emplace(color, outlineFields.requiredInteger("size", 1, 64));
         outlineFields.finish();
     }
-    spec.create = [=]() -> RefPtr<Node> {
+    blueprint.create = [=]() -> RefPtr<Node> {
         RefPtr<Text> label = Text::create(text, font);
         if (!label) return nullptr;
         if (fontSize) label->setFontSize(*fontSize);
@@ -111,14 +113,14 @@ void readText(FieldReader& fields, SceneReader&, NodeSpec& spec) {
 }
 
 // Digits and the like drawn from a character map image of equal cells.
-void readTextAtlas(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readTextAtlas(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     auto text = fields.string("text").value_or("");
     std::string charMap = fields.requiredString("charMap");
     int itemWidth = fields.requiredInteger("itemWidth", 1, 4096);
     int itemHeight = fields.requiredInteger("itemHeight", 1, 4096);
     auto startChar = fields.string("startChar").value_or("0");
     if (startChar.size() != 1) fields.fail(fieldLabel("startChar"), "must be one character");
-    spec.create = [=] { return TextAtlas::create(text, charMap, itemWidth, itemHeight, startChar[0]); };
+    blueprint.create = [=] { return TextAtlas::create(text, charMap, itemWidth, itemHeight, startChar[0]); };
 }
 
 // What every touchable widget may say about touches.
@@ -137,7 +139,7 @@ struct WidgetFlags {
     }
 };
 
-void readButton(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readButton(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     auto normal = fields.string("normal").value_or("");
     auto pressed = fields.string("pressed").value_or("");
     auto disabled = fields.string("disabled").value_or("");
@@ -146,7 +148,7 @@ void readButton(FieldReader& fields, SceneReader&, NodeSpec& spec) {
     auto titleFontSize = fields.positiveNumber("titleFontSize");
     auto titleColor = fields.color4("titleColor");
     auto flags = WidgetFlags::read(fields);
-    spec.create = [=]() -> RefPtr<Node> {
+    blueprint.create = [=]() -> RefPtr<Node> {
         RefPtr<Button> button = Button::create(normal, pressed, disabled);
         if (!button) return nullptr;
         if (title) button->setTitleText(*title);
@@ -158,14 +160,14 @@ void readButton(FieldReader& fields, SceneReader&, NodeSpec& spec) {
     };
 }
 
-void readLoadingBar(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readLoadingBar(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     auto image = fields.string("image").value_or("");
     auto percent = fields.number("percent").value_or(0);
     auto direction = choice<LoadingBar::Direction>(
         fields, "direction",
         {{"left", LoadingBar::Direction::Left}, {"right", LoadingBar::Direction::Right}});
     if (percent < 0 || percent > 100) fields.fail(fieldLabel("percent"), "must be from 0 to 100");
-    spec.create = [=]() -> RefPtr<Node> {
+    blueprint.create = [=]() -> RefPtr<Node> {
         RefPtr<LoadingBar> bar = LoadingBar::create(image, percent);
         if (bar && direction) bar->setDirection(*direction);
         return bar;
@@ -173,11 +175,11 @@ void readLoadingBar(FieldReader& fields, SceneReader&, NodeSpec& spec) {
 }
 
 // Its colour and opacity are the entry's "color" and "opacity"; left out, a clear black screen.
-void readLayerColor(FieldReader&, SceneReader&, NodeSpec& spec) {
-    spec.create = [] { return LayerColor::create(); };
+void readLayerColor(FieldReader&, SceneReader&, NodeBlueprint& blueprint) {
+    blueprint.create = [] { return LayerColor::create(); };
 }
 
-void readScrollView(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readScrollView(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     auto direction = choice<ScrollView::Direction>(fields, "direction",
                                                    {{"none", ScrollView::Direction::None},
                                                     {"vertical", ScrollView::Direction::Vertical},
@@ -187,7 +189,7 @@ void readScrollView(FieldReader& fields, SceneReader&, NodeSpec& spec) {
     auto clipping = fields.boolean("clipping");
     auto scrollBar = fields.boolean("scrollBar");
     auto flags = WidgetFlags::read(fields);
-    spec.create = [=]() -> RefPtr<Node> {
+    blueprint.create = [=]() -> RefPtr<Node> {
         RefPtr<ScrollView> view = ScrollView::create();
         if (!view) return nullptr;
         if (direction) view->setDirection(*direction);
@@ -197,27 +199,27 @@ void readScrollView(FieldReader& fields, SceneReader&, NodeSpec& spec) {
         return view;
     };
     // The children are the scrolled content.
-    spec.attach = [](Node& parent, Node& child) {
+    blueprint.attach = [](Node& parent, Node& child) {
         auto* view = dynamic_cast<ScrollView*>(&parent);
         (view ? view->getInnerContainer() : &parent)->addChild(&child);
     };
     if (innerSize) {
-        spec.setUp = [size = *innerSize](Node& node) {
+        blueprint.setUp = [size = *innerSize](Node& node) {
             if (auto* view = dynamic_cast<ScrollView*>(&node)) view->setInnerContainerSize(size);
         };
     }
 }
 
-void readPageView(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readPageView(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     auto currentPage = fields.integer("currentPage", 0, INT32_MAX);
     auto flags = WidgetFlags::read(fields);
-    spec.create = [flags]() -> RefPtr<Node> {
+    blueprint.create = [flags]() -> RefPtr<Node> {
         RefPtr<PageView> view = PageView::create();
         if (view) flags.applyTo(*view);
         return view;
     };
     // Each child is a page, in the file's order.
-    spec.attach = [](Node& parent, Node& child) {
+    blueprint.attach = [](Node& parent, Node& child) {
         if (auto* view = dynamic_cast<PageView*>(&parent)) {
             view->addPage(&child);
         } else {
@@ -225,26 +227,26 @@ void readPageView(FieldReader& fields, SceneReader&, NodeSpec& spec) {
         }
     };
     if (currentPage) {
-        spec.setUp = [page = *currentPage](Node& node) {
+        blueprint.setUp = [page = *currentPage](Node& node) {
             if (auto* view = dynamic_cast<PageView*>(&node)) view->setCurrentPageIndex(page);
         };
     }
 }
 
 // The stencil is an entry of its own, not a child: only its shape counts.
-void readClippingNode(FieldReader& fields, SceneReader& scene, NodeSpec& spec) {
+void readClippingNode(FieldReader& fields, SceneReader& scene, NodeBlueprint& blueprint) {
     auto inverted = fields.boolean("inverted");
     auto alphaThreshold = fields.number("alphaThreshold");
     if (alphaThreshold && (*alphaThreshold < 0 || *alphaThreshold > 1)) {
         fields.fail(fieldLabel("alphaThreshold"), "must be from 0 to 1");
     }
-    std::shared_ptr<NodeSpec> stencil;
+    std::shared_ptr<NodeBlueprint> stencil;
     if (const auto* stencilEntry = fields.object("stencil")) {
-        stencil = std::make_shared<NodeSpec>();
-        std::string path = (spec.path.empty() ? "" : spec.path + "/") + "(stencil)";
+        stencil = std::make_shared<NodeBlueprint>();
+        std::string path = (blueprint.path.empty() ? "" : blueprint.path + "/") + "(stencil)";
         if (!scene.readNode(*stencilEntry, path, stencil.get())) return;
     }
-    spec.create = [=, fileName = scene.fileName()]() -> RefPtr<Node> {
+    blueprint.create = [=, fileName = scene.fileName()]() -> RefPtr<Node> {
         RefPtr<Node> stencilNode = stencil ? instantiate(*stencil, fileName) : nullptr;
         RefPtr<ClippingNode> clipper = ClippingNode::create(stencilNode.get());
         if (!clipper) return nullptr;
@@ -254,11 +256,11 @@ void readClippingNode(FieldReader& fields, SceneReader& scene, NodeSpec& spec) {
     };
 }
 
-void readParticleSystem(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readParticleSystem(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     std::string file = fields.requiredString("file");
     auto duration = fields.number("duration");
     auto autoRemove = fields.boolean("autoRemove");
-    spec.create = [=]() -> RefPtr<Node> {
+    blueprint.create = [=]() -> RefPtr<Node> {
         RefPtr<ParticleSystem> particles = ParticleSystem::create(file);
         if (particles && duration) particles->setDuration(*duration);
         if (particles && autoRemove) particles->setAutoRemoveOnFinish(*autoRemove);
@@ -267,12 +269,12 @@ void readParticleSystem(FieldReader& fields, SceneReader&, NodeSpec& spec) {
 }
 
 // A skeleton placed in a scene is mostly a decoration: the animation it names loops unless told not to.
-void readSkeletonAnimation(FieldReader& fields, SceneReader&, NodeSpec& spec) {
+void readSkeletonAnimation(FieldReader& fields, SceneReader&, NodeBlueprint& blueprint) {
     std::string json = fields.requiredString("json");
     std::string atlas = fields.requiredString("atlas");
     auto animation = fields.string("animation");
     bool loop = fields.boolean("loop").value_or(true);
-    spec.create = [=]() -> RefPtr<Node> {
+    blueprint.create = [=]() -> RefPtr<Node> {
         RefPtr<SkeletonAnimation> skeleton = SkeletonAnimation::create(json, atlas);
         if (skeleton && animation) skeleton->setAnimation(0, *animation, loop);
         return skeleton;

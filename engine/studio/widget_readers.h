@@ -11,7 +11,7 @@ namespace engine {
 class SceneReader;
 
 // Reads the type's own fields and sets the entry's factory (and, for a nested file, its document).
-using WidgetReader = void (*)(FieldReader& fields, SceneReader& scene, NodeSpec& spec);
+using WidgetReader = void (*)(FieldReader& fields, SceneReader& scene, NodeBlueprint& blueprint);
 
 // Null for a name that is no node type.
 WidgetReader findWidgetReader(std::string_view type);
