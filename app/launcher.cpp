@@ -63,19 +63,21 @@ int runHeadless(const CommandLine& line) {
     return 0;
 }
 
-// Frames paced to the frame interval, until the window is closed.
+// Frames paced to the frame interval, until the window is closed. The schedule is kept in fractions of
+// a millisecond (a 60 Hz frame is 16.67 ms), and a late frame moves it on instead of being caught up.
 int runPaced(engine::SdlWindow& window) {
     auto* director = engine::Director::getInstance();
     director->setFrameSink(&window);
-    Uint64 nextFrame = SDL_GetTicks64();
+    const double frameMs = 1000 * kFrameSeconds;
+    double nextFrameMs = static_cast<double>(SDL_GetTicks64());
     while (window.pumpEvents()) {
         director->mainLoop(static_cast<float>(kFrameSeconds));
-        nextFrame += static_cast<Uint64>(1000 * kFrameSeconds);
-        Uint64 now = SDL_GetTicks64();
-        if (nextFrame > now) {
-            SDL_Delay(static_cast<Uint32>(nextFrame - now));
+        nextFrameMs += frameMs;
+        const double nowMs = static_cast<double>(SDL_GetTicks64());
+        if (nextFrameMs > nowMs) {
+            SDL_Delay(static_cast<Uint32>(nextFrameMs - nowMs));
         } else {
-            nextFrame = now;
+            nextFrameMs = nowMs;
         }
     }
     return 0;
@@ -112,6 +114,8 @@ int launch(const CommandLine& line) {
         return line.screenshot ? 1 : runHeadless(line);
     }
     if (!startGame(line)) return 1;
+    window->setLifecycleHandlers(AppDelegate::applicationDidEnterBackground,
+                                 AppDelegate::applicationWillEnterForeground);
     int result =
         line.screenshot ? runScreenshot(*window, *line.screenshot, line.screenshotAfter) : runPaced(*window);
     engine::Director::getInstance()->setFrameSink(nullptr);

@@ -24,7 +24,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height, const std::s
     }
     // The software renderer wherever there is no GPU (the offscreen driver, CI); SDL picks the best.
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!window->renderer_)
+        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!window->renderer_) {
         log("window: no renderer: %s", SDL_GetError());
         return nullptr;
@@ -45,7 +46,8 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::present(Node* scene) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     // The design resolution stretched to fill the window exactly, no borders kept.
-    SDL_RenderSetScale(renderer_, width_ / Director::kDesignSize.width, height_ / Director::kDesignSize.height);
+    SDL_RenderSetScale(renderer_, width_ / Director::kDesignSize.width,
+                       height_ / Director::kDesignSize.height);
     // During a scene change the transition shows one of its two scenes under a black cover.
     uint8_t fade = 0;
     if (auto* transition = dynamic_cast<TransitionFade*>(scene)) {
@@ -67,7 +69,8 @@ SdlWindow::Screenshot SdlWindow::screenshotResult() const {
 bool SdlWindow::writeScreenshot(const std::string& path) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                   surface->pitch) == 0 &&
               IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) log("window: screenshot %s failed: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(surface);
@@ -91,6 +94,12 @@ bool SdlWindow::pumpEvents() {
         switch (event.type) {
             case SDL_QUIT:
                 return false;
+            case SDL_APP_DIDENTERBACKGROUND:
+                if (enteredBackground_) enteredBackground_();
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+                if (enteringForeground_) enteringForeground_();
+                break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat &&
                     (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE)) {

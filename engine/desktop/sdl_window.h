@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ namespace engine {
 class SdlRenderer;
 
 class SdlWindow : public FrameSink {
-public:
+  public:
     // Null when SDL cannot open a window (no display and no offscreen driver).
     static std::unique_ptr<SdlWindow> create(int width = 1280, int height = 720,
                                              const std::string& title = "Pyramid Solitaire");
@@ -26,6 +27,13 @@ public:
     void present(Node* scene) override;
     // Hands pending window events to the game; false once the window was closed.
     bool pumpEvents();
+    // Where the platform sends the app to the background and back (Android's life cycle, which SDL
+    // reports as events); the game stops and starts its frame loop there.
+    void setLifecycleHandlers(std::function<void()> enteredBackground,
+                              std::function<void()> enteringForeground) {
+        enteredBackground_ = std::move(enteredBackground);
+        enteringForeground_ = std::move(enteringForeground);
+    }
     // The next presented frame is also written to `path` as a PNG (read back before it is shown,
     // while the renderer still holds it). screenshotResult() tells how that went.
     void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -36,7 +44,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-private:
+  private:
     SdlWindow() = default;
     Vec2 toDesign(int windowX, int windowY) const;
     void handleMouse(const SDL_Event& event);
@@ -50,6 +58,8 @@ private:
     std::optional<Touch> touch_;  // the mouse while its left button is down
     std::string screenshotPath_;
     Screenshot lastScreenshot_ = Screenshot::None;
+    std::function<void()> enteredBackground_;
+    std::function<void()> enteringForeground_;
 };
 
 }  // namespace engine

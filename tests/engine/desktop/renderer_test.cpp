@@ -299,5 +299,23 @@ TEST_F(RendererTest, OpacityCascadesIntoThePicture) {
     EXPECT_TRUE(isFelt(at(100, 100))) << "a child of a transparent parent draws nothing";
 }
 
+TEST_F(RendererTest, WindowEventsReachTheLifecycleHandlersAndQuitEndsThePump) {
+    int background = 0, foreground = 0;
+    window_->setLifecycleHandlers([&] { ++background; }, [&] { ++foreground; });
+    for (Uint32 type : {SDL_APP_DIDENTERBACKGROUND, SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERBACKGROUND}) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+    EXPECT_TRUE(window_->pumpEvents());
+    EXPECT_EQ(background, 2);
+    EXPECT_EQ(foreground, 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window_->pumpEvents()) << "closing the window ends the program";
+}
+
 }  // namespace
 }  // namespace engine
