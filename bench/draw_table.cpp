@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"

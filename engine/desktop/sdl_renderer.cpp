@@ -35,7 +35,9 @@ constexpr size_t kCompositeBudgetBytes = 64 << 20;
 // its picture again whatever rounding its transform went through.
 constexpr float kSnapSteps = 16;
 
-Rect contentRect(const Node& node) { return {0, 0, node.getContentSize().width, node.getContentSize().height}; }
+Rect contentRect(const Node& node) {
+    return {0, 0, node.getContentSize().width, node.getContentSize().height};
+}
 
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -198,7 +200,8 @@ void SdlRenderer::drawItems(const std::vector<Item>& items, const Mat4* base) {
             drawClipped(item, base);
             continue;
         }
-        Mat4 world = base ? *base * item.node->getNodeToWorldTransform() : item.node->getNodeToWorldTransform();
+        Mat4 world =
+            base ? *base * item.node->getNodeToWorldTransform() : item.node->getNodeToWorldTransform();
         world_ = &world;
         item.node->acceptDraw(*this);
         world_ = nullptr;
@@ -266,8 +269,10 @@ void SdlRenderer::drawLayerGeometry(const Layer& layer, Rect local, Color4B colo
     float tw = static_cast<float>(layer.texture->getPixelsWide());
     float th = static_cast<float>(layer.texture->getPixelsHigh());
     Rect source = wholeIfEmpty(layer.source, *layer.texture);
-    Vec3 corners[4] = {{local.minX(), local.minY(), 0}, {local.maxX(), local.minY(), 0},
-                       {local.maxX(), local.maxY(), 0}, {local.minX(), local.maxY(), 0}};
+    Vec3 corners[4] = {{local.minX(), local.minY(), 0},
+                       {local.maxX(), local.minY(), 0},
+                       {local.maxX(), local.maxY(), 0},
+                       {local.minX(), local.maxY(), 0}};
     for (auto& c : corners) c = world_->transformPoint(c);
     // Texture rows run top to bottom; local y runs bottom to top.
     float u0 = source.minX() / tw, u1 = source.maxX() / tw;
@@ -333,8 +338,10 @@ void SdlRenderer::flushCopies() {
 
 void SdlRenderer::drawColorRect(Rect local, Color4B color) {
     if (color.a == 0) return;
-    Vec3 corners[4] = {{local.minX(), local.minY(), 0}, {local.maxX(), local.minY(), 0},
-                       {local.maxX(), local.maxY(), 0}, {local.minX(), local.maxY(), 0}};
+    Vec3 corners[4] = {{local.minX(), local.minY(), 0},
+                       {local.maxX(), local.minY(), 0},
+                       {local.maxX(), local.maxY(), 0},
+                       {local.minX(), local.maxY(), 0}};
     for (auto& c : corners) c = world_->transformPoint(c);
     bool upright =
         std::fabs(corners[0].y - corners[1].y) < 1e-3f && std::fabs(corners[0].x - corners[3].x) < 1e-3f;
@@ -360,7 +367,9 @@ void SdlRenderer::fillUpright(Rect local, Color4B color) {
 
 // --- widgets ----------------------------------------------------------------------------------------
 
-bool SdlRenderer::isThreeD(const Node& node) { return dynamic_cast<const Sprite3D*>(&node) != nullptr; }
+bool SdlRenderer::isThreeD(const Node& node) {
+    return dynamic_cast<const Sprite3D*>(&node) != nullptr;
+}
 
 bool SdlRenderer::clips(const Node& node) {
     if (auto* view = dynamic_cast<const ScrollView*>(&node)) return view->isClippingEnabled();
@@ -379,7 +388,8 @@ void SdlRenderer::drawScrollClipped(const Item& item, const Mat4* base) {
     Mat4 world = base ? *base * item.node->getNodeToWorldTransform() : item.node->getNodeToWorldTransform();
     Size size = item.node->getContentSize();
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (Vec3 corner : {Vec3{0, 0, 0}, Vec3{size.width, 0, 0}, Vec3{0, size.height, 0}, Vec3{size.width, size.height, 0}}) {
+    for (Vec3 corner :
+         {Vec3{0, 0, 0}, Vec3{size.width, 0, 0}, Vec3{0, size.height, 0}, Vec3{size.width, size.height, 0}}) {
         Vec3 p = world.transformPoint(corner);
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
@@ -388,8 +398,8 @@ void SdlRenderer::drawScrollClipped(const Item& item, const Mat4* base) {
     SDL_Rect outer;
     bool hadClip = SDL_RenderIsClipEnabled(renderer_);
     SDL_RenderGetClipRect(renderer_, &outer);
-    SDL_Rect view{static_cast<int>(minX), static_cast<int>(kDesignHeight - maxY), static_cast<int>(maxX - minX + 0.5f),
-                  static_cast<int>(maxY - minY + 0.5f)};
+    SDL_Rect view{static_cast<int>(minX), static_cast<int>(kDesignHeight - maxY),
+                  static_cast<int>(maxX - minX + 0.5f), static_cast<int>(maxY - minY + 0.5f)};
     SDL_Rect clip = view;
     if (hadClip && !SDL_IntersectRect(&outer, &view, &clip)) return;
     flushCopies();  // what came before is not clipped
@@ -414,8 +424,10 @@ std::vector<uint8_t> SdlRenderer::renderOffscreen(const std::vector<Item>& items
 void SdlRenderer::drawStencilClipped(const Item& item, const Mat4* base) {
     auto& clipper = static_cast<ClippingNode&>(*item.node);
     if (!offscreen_) {
-        offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1280, 720);
-        composed_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 1280, 720);
+        offscreen_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1280, 720);
+        composed_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 1280, 720);
         if (!offscreen_ || !composed_) {
             log("renderer: no off-screen target for clipping: %s", SDL_GetError());
             return;
@@ -557,7 +569,8 @@ void SdlRenderer::draw(LoadingBar& bar) {
     if (!texture) return;
     float part = bar.getPercent() / 100;
     Size size = bar.getContentSize();
-    float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    float tw = static_cast<float>(texture->getPixelsWide()),
+          th = static_cast<float>(texture->getPixelsHigh());
     // The bar fills from its left edge, or from its right edge for Direction::Right.
     bool fromLeft = bar.getDirection() == LoadingBar::Direction::Left;
     Rect local{fromLeft ? 0 : size.width * (1 - part), 0, size.width * part, size.height};
@@ -565,7 +578,9 @@ void SdlRenderer::draw(LoadingBar& bar) {
     if (part > 0) drawTexture(texture, source, local, displayedColor(bar));
 }
 
-void SdlRenderer::draw(LayerColor& layer) { drawColorRect(contentRect(layer), displayedColor(layer)); }
+void SdlRenderer::draw(LayerColor& layer) {
+    drawColorRect(contentRect(layer), displayedColor(layer));
+}
 
 void SdlRenderer::draw(ParticleSystem& particles) {
     Size size = particles.getContentSize();
@@ -574,8 +589,9 @@ void SdlRenderer::draw(ParticleSystem& particles) {
     for (const Particle& p : particles.getParticles()) {
         float half = p.size / 2;
         Rect local{anchor.x + p.position.x - half, anchor.y + p.position.y - half, p.size, p.size};
-        Color4B color{static_cast<uint8_t>(p.color.r * tint.r / 255), static_cast<uint8_t>(p.color.g * tint.g / 255),
-                      static_cast<uint8_t>(p.color.b * tint.b / 255), static_cast<uint8_t>(p.color.a * tint.a / 255)};
+        Color4B color{
+            static_cast<uint8_t>(p.color.r * tint.r / 255), static_cast<uint8_t>(p.color.g * tint.g / 255),
+            static_cast<uint8_t>(p.color.b * tint.b / 255), static_cast<uint8_t>(p.color.a * tint.a / 255)};
         if (particles.getTexture()) {
             drawTexture(particles.getTexture(), {}, local, color);
         } else {
@@ -587,7 +603,8 @@ void SdlRenderer::draw(ParticleSystem& particles) {
 void SdlRenderer::draw(SkeletonAnimation& skeleton) {
     // Skeletons are drawn as a labelled placeholder: the name of the skeleton on a dark plate.
     const std::string& name = skeleton.getSkeletonData().name;
-    TextStyle style{FontCache::getInstance()->resolveFontFile(""), 18, {255, 255, 255, 255}, {0, 0, 0, 255}, 0};
+    TextStyle style{
+        FontCache::getInstance()->resolveFontFile(""), 18, {255, 255, 255, 255}, {0, 0, 0, 255}, 0};
     const Texture* label = lineTexture(style, name);
     float w = label ? static_cast<float>(label->getPixelsWide()) : 0;
     float h = label ? static_cast<float>(label->getPixelsHigh()) : 0;

@@ -27,7 +27,7 @@ namespace engine {
 class Texture;
 
 class SdlRenderer : public DrawVisitor {
-public:
+  public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -46,7 +46,7 @@ public:
     void draw(ParticleSystem& particles) override;
     void draw(SkeletonAnimation& skeleton) override;
 
-private:
+  private:
     struct Item {
         Node* node;
         float globalZ;

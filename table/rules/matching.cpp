@@ -75,7 +75,7 @@ SelectResult Table::selectSecond(int index, SelectResult result) {
             secondSelected_ = index;
             result.action = SelectResult::Action::Removed;
             result.removal = outcome.kind == Pairing::Kind::Match ? matching(outcome.title)
-                                                                   : transform(outcome.firstIsPlain);
+                                                                  : transform(outcome.firstIsPlain);
             return result;
     }
     return result;

@@ -25,7 +25,7 @@ struct Pixel {
 };
 
 class RendererTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         // In-process pictures use the dummy driver: the offscreen driver loads EGL, whose own
         // allocations LeakSanitizer reports after SDL unloads it. The game's screenshot test runs the
@@ -302,7 +302,8 @@ TEST_F(RendererTest, OpacityCascadesIntoThePicture) {
 TEST_F(RendererTest, WindowEventsReachTheLifecycleHandlersAndQuitEndsThePump) {
     int background = 0, foreground = 0;
     window_->setLifecycleHandlers([&] { ++background; }, [&] { ++foreground; });
-    for (Uint32 type : {SDL_APP_DIDENTERBACKGROUND, SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERBACKGROUND}) {
+    for (Uint32 type :
+         {SDL_APP_DIDENTERBACKGROUND, SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERBACKGROUND}) {
         SDL_Event event{};
         event.type = type;
         SDL_PushEvent(&event);
