@@ -36,52 +36,65 @@ uint32_t stockRange(int from, int to) {
     return ((1u << to) - 1) & ~((1u << from) - 1);
 }
 
+// The bits up to the highest one of the mask, that one included; none for an empty mask.
+uint32_t upToHighest(uint32_t mask) {
+    return mask == 0 ? 0 : ~0u >> std::countl_zero(mask);
+}
+
 // A reach cost that stands for no way at all, above any real one.
 constexpr int kNoRoute = 1 << 6;
 
 }  // namespace
 
-// What the stock cards of a range cost to leave, kept up to date as the range grows card by card:
-// the solver asks it for every stock card of every state it reaches.
-class ClassicBound::LeavingCost {
+// The stock cards of a walk that removals the pyramid makes anyway can take, kept up to date as the
+// walk goes on: every other card in the way costs a step of its own. Only cards of a rank whose
+// partner rank is in the pyramid ("absorbable") are added.
+class ClassicBound::Absorbed {
   public:
-    LeavingCost(const ClassicRules& rules, const GroupCounts& counts) : rules_(rules), counts_(counts) {}
+    Absorbed(const StockGroups& stockGroups, const GroupCounts& counts)
+        : stockGroups_(stockGroups), counts_(counts) {}
 
-    int total() const { return total_; }
+    int count() const { return total_; }
 
     void add(int stockCard) {
-        const int rank = rules_.stockRank(stockCard);
-        if (rank == kKing) {
-            ++total_;
-            return;
-        }
-        const int group = groupOf(rank);
-        total_ -= groupCost(group);
-        ++ranks_[rank];
-        total_ += groupCost(group);
+        const StockGroup place = stockGroups_[stockCard];
+        const int group = place.group;
+        Passed& passed = passed_[group];
+        ++(place.low ? passed.lows : passed.highs);
+        const int absorbed = groupAbsorbed(counts_[group], passed);
+        total_ += absorbed - passed.absorbed;
+        passed.absorbed = static_cast<int8_t>(absorbed);
     }
 
   private:
-    int groupCost(int group) const {
-        const GroupCount& count = counts_[group];
-        const int lows = ranks_[lowRank(group)];
-        const int highs = ranks_[highRank(group)];
-        // Stock cards that no pyramid card is left to take go by a step of their own.
-        const int takenByHighs = std::min(lows, count.high);
-        const int takenByLows = std::min(highs, count.low);
-        // The pyramid cards no pair can use absorb as many; each one beyond costs a removal.
+    // One group's stock cards added so far, and how many of them its pyramid cards take.
+    struct Passed {
+        int8_t lows = 0;
+        int8_t highs = 0;
+        int8_t absorbed = 0;
+    };
+
+    static int groupAbsorbed(const GroupCount& count, const Passed& passed) {
+        const int takenByHighs = std::min<int>(passed.lows, count.high);
+        const int takenByLows = std::min<int>(passed.highs, count.low);
+        // Only the pyramid cards no pair can use take them for free; each one beyond costs a removal.
         const int beyond =
             std::max({0, takenByLows - (count.low - count.pairs), takenByHighs - (count.high - count.pairs)});
-        return lows - takenByHighs + highs - takenByLows + beyond;
+        return takenByHighs + takenByLows - beyond;
     }
 
-    const ClassicRules& rules_;
+    const StockGroups& stockGroups_;
     const GroupCounts& counts_;
-    std::array<int, kKing + 1> ranks_{};
+    std::array<Passed, kGroups> passed_{};
     int total_ = 0;
 };
 
 ClassicBound::ClassicBound(const ClassicRules& rules) : rules_(rules) {
+    for (int card = 0; card < kStockCards; ++card) {
+        const int rank = rules.stockRank(card);
+        if (rank != kKing)
+            stockGroups_[card] = {static_cast<int8_t>(groupOf(rank)), rank == lowRank(groupOf(rank))};
+    }
     for (int group = 0; group < kGroups; ++group) {
         std::array<int, kGroupCards> cards{};
         int lows = 0;
@@ -115,47 +128,65 @@ int ClassicBound::pairsAmong(int group, uint32_t pyramid) const {
     return pairsBySubset_[group][subset];
 }
 
-int ClassicBound::stepsLeft(const ClassicState& state) const {
-    int removals = std::popcount(state.pyramid & rules_.pyramidCardsOfRank(kKing));
-    GroupCounts counts;
-    bool needsStock = false;
+const ClassicBound::PyramidFacts& ClassicBound::pyramidFacts(uint32_t pyramid) const {
+    PyramidFacts& facts = factsCache_[(pyramid * 0x9E3779B1u) >> (32 - kFactsCacheBits)];
+    if (facts.pyramid == pyramid) return facts;
+    facts = PyramidFacts{};
+    facts.pyramid = pyramid;
+    facts.removals = std::popcount(pyramid & rules_.pyramidCardsOfRank(kKing));
     for (int group = 0; group < kGroups; ++group) {
-        GroupCount& count = counts[group];
-        count.low = std::popcount(state.pyramid & rules_.pyramidCardsOfRank(lowRank(group)));
-        count.high = std::popcount(state.pyramid & rules_.pyramidCardsOfRank(highRank(group)));
-        count.pairs = count.low > 0 && count.high > 0 ? pairsAmong(group, state.pyramid) : 0;
-        removals += count.low + count.high - count.pairs;
-        const int stockHighs = std::popcount(state.inPlay & rules_.stockCardsOfRank(highRank(group)));
-        const int stockLows = std::popcount(state.inPlay & rules_.stockCardsOfRank(lowRank(group)));
-        if (count.low - count.pairs > stockHighs || count.high - count.pairs > stockLows) return kDead;
-        needsStock = needsStock || count.low > count.pairs || count.high > count.pairs;
+        GroupCount& count = facts.counts[group];
+        count.low = std::popcount(pyramid & rules_.pyramidCardsOfRank(lowRank(group)));
+        count.high = std::popcount(pyramid & rules_.pyramidCardsOfRank(highRank(group)));
+        count.pairs = count.low > 0 && count.high > 0 ? pairsAmong(group, pyramid) : 0;
+        facts.removals += count.low + count.high - count.pairs;
+        const uint32_t stockHighs = rules_.stockCardsOfRank(highRank(group));
+        const uint32_t stockLows = rules_.stockCardsOfRank(lowRank(group));
+        if (count.low > count.pairs) facts.wanted |= stockHighs;
+        if (count.high > count.pairs) facts.wanted |= stockLows;
+        if (count.low > 0) facts.absorbable |= stockHighs;
+        if (count.high > 0) facts.absorbable |= stockLows;
     }
-    const int first = firstRemovalCost(state);
+    const uint32_t open = ClassicRules::uncovered(pyramid);
+    facts.firstRemovalFree = open == 0 || (open & rules_.pyramidCardsOfRank(kKing)) != 0;
+    for (uint32_t cards = open; cards != 0 && !facts.firstRemovalFree; cards &= cards - 1) {
+        const int partner = kPairSum - rules_.pyramidRank(std::countr_zero(cards));
+        facts.firstRemovalFree = (open & rules_.pyramidCardsOfRank(partner)) != 0;
+        facts.openPartners |= rules_.stockCardsOfRank(partner);
+    }
+    facts.ranks = pyramidRanks(pyramid);
+    return facts;
+}
+
+int ClassicBound::stepsLeft(const ClassicState& state) const {
+    const PyramidFacts& facts = pyramidFacts(state.pyramid);
+    for (int group = 0; group < kGroups; ++group) {
+        const GroupCount& count = facts.counts[group];
+        if (count.low - count.pairs >
+                std::popcount(state.inPlay & rules_.stockCardsOfRank(highRank(group))) ||
+            count.high - count.pairs > std::popcount(state.inPlay & rules_.stockCardsOfRank(lowRank(group))))
+            return kDead;
+    }
+    const int first = facts.firstRemovalFree ? 0 : firstRemovalCost(state, facts.openPartners);
     if (first == kDead) return kDead;
-    if (!needsStock) return removals + first;
-    const ReachCosts costs = reachCosts(state, counts);
+    const uint32_t wanted = state.inPlay & facts.wanted;
+    if (wanted == 0) return facts.removals + first;
+    const ReachCosts costs = reachCosts(state, facts, wanted);
     int reach = first;
     for (int group = 0; group < kGroups; ++group) {
-        const GroupCount& count = counts[group];
+        const GroupCount& count = facts.counts[group];
         const uint32_t stockHighs = state.inPlay & rules_.stockCardsOfRank(highRank(group));
         const uint32_t stockLows = state.inPlay & rules_.stockCardsOfRank(lowRank(group));
         reach = std::max(reach, neededReachCost(costs, stockHighs, count.low - count.pairs));
         reach = std::max(reach, neededReachCost(costs, stockLows, count.high - count.pairs));
     }
-    return reach >= kNoRoute ? kDead : removals + reach;
+    return reach >= kNoRoute ? kDead : facts.removals + reach;
 }
 
-int ClassicBound::firstRemovalCost(const ClassicState& state) const {
-    const uint32_t open = ClassicRules::uncovered(state.pyramid);
-    if (open == 0 || (open & rules_.pyramidCardsOfRank(kKing)) != 0) return 0;
+int ClassicBound::firstRemovalCost(const ClassicState& state, uint32_t openPartners) {
     int cheapest = kDead;
-    for (uint32_t cards = open; cards != 0; cards &= cards - 1) {
-        const int partner = kPairSum - rules_.pyramidRank(std::countr_zero(cards));
-        if ((open & rules_.pyramidCardsOfRank(partner)) != 0) return 0;
-        for (uint32_t stock = state.inPlay & rules_.stockCardsOfRank(partner); stock != 0;
-             stock &= stock - 1) {
-            cheapest = std::min(cheapest, cardsInTheWay(state, std::countr_zero(stock)));
-        }
+    for (uint32_t stock = state.inPlay & openPartners; stock != 0; stock &= stock - 1) {
+        cheapest = std::min(cheapest, cardsInTheWay(state, std::countr_zero(stock)));
     }
     return cheapest;
 }
@@ -171,40 +202,59 @@ int ClassicBound::cardsInTheWay(const ClassicState& state, int card) {
     return count;
 }
 
-ClassicBound::ReachCosts ClassicBound::reachCosts(const ClassicState& state,
-                                                  const GroupCounts& counts) const {
-    ReachCosts costs{};
+ClassicBound::ReachCosts ClassicBound::reachCosts(const ClassicState& state, const PyramidFacts& facts,
+                                                  uint32_t wanted) const {
+    const GroupCounts& counts = facts.counts;
+    const uint32_t absorbable = state.inPlay & facts.absorbable;
+    ReachCosts costs;  // only the wanted cards' costs are set, and only they are read
     const uint32_t stock = state.inPlay & stockRange(state.next, kStockCards);
     const uint32_t waste = state.inPlay & stockRange(0, state.next);
+    const uint32_t wantedWaste = wanted & waste;
+    // Past the last card wanted, a walk only matters to the walk round the recycle.
+    const bool roundTheRecycle = wantedWaste != 0 && state.recycles < kMaxRecycles;
     // The stock's cards wait for those above them.
-    LeavingCost ahead(rules_, counts);
-    for (uint32_t cards = stock; cards != 0; cards &= cards - 1) {
+    Absorbed ahead(stockGroups_, counts);
+    const uint32_t stockWalked = roundTheRecycle ? stock : stock & upToHighest(wanted & stock);
+    for (uint32_t cards = stockWalked & absorbable; cards != 0; cards &= cards - 1) {
         const int card = std::countr_zero(cards);
-        costs[card] = ahead.total();
+        costs[card] = std::popcount(stock & stockRange(0, card)) - ahead.count();
         ahead.add(card);
     }
+    if (wantedWaste == 0) return costs;
     // The waste's cards wait for those drawn after them, and a card that nothing can take before the
     // waste turns over keeps every card under it out of reach ...
-    const uint32_t takers = pyramidRanks(state.pyramid) | stockRanks(stock) | 1u << kKing;
-    LeavingCost above(rules_, counts);
-    bool blocked = false;
-    for (uint32_t cards = waste; cards != 0;) {
+    const uint32_t buried = stockRange(0, highestBlocker(facts.ranks, stock, waste));
+    Absorbed above(stockGroups_, counts);
+    const uint32_t lowestWanted = wantedWaste & -wantedWaste;
+    for (uint32_t cards = waste & absorbable & ~(lowestWanted - 1); cards != 0;) {
         const int card = std::bit_width(cards) - 1;
         cards &= ~(1u << card);
-        costs[card] = blocked ? kNoRoute : above.total();
+        costs[card] = buried & (1u << card)
+                          ? kNoRoute
+                          : std::popcount(waste & stockRange(card + 1, kStockCards)) - above.count();
         above.add(card);
-        const int rank = rules_.stockRank(card);
-        blocked = blocked || (takers & (1u << (rank == kKing ? kKing : kPairSum - rank))) == 0;
     }
-    if (state.recycles == kMaxRecycles) return costs;
+    if (!roundTheRecycle) return costs;
     // ... or for the rest of the stock, a recycle and the waste's cards drawn before them.
-    LeavingCost around = ahead;
-    for (uint32_t cards = waste; cards != 0; cards &= cards - 1) {
+    Absorbed around = ahead;
+    const int aroundStart = 1 + std::popcount(stock);
+    for (uint32_t cards = waste & absorbable & upToHighest(wantedWaste); cards != 0; cards &= cards - 1) {
         const int card = std::countr_zero(cards);
-        costs[card] = std::min(costs[card], 1 + around.total());
+        const int cost = aroundStart + std::popcount(waste & stockRange(0, card)) - around.count();
+        costs[card] = std::min(costs[card], cost);
         around.add(card);
     }
     return costs;
+}
+
+int ClassicBound::highestBlocker(uint32_t pyramidRanks, uint32_t stock, uint32_t waste) const {
+    const uint32_t takers = pyramidRanks | stockRanks(stock);
+    uint32_t blockers = 0;
+    for (int rank = 1; rank < kKing; ++rank) {
+        if ((takers & (1u << (kPairSum - rank))) == 0) blockers |= rules_.stockCardsOfRank(rank);
+    }
+    blockers &= waste;
+    return blockers == 0 ? 0 : std::bit_width(blockers) - 1;
 }
 
 uint32_t ClassicBound::pyramidRanks(uint32_t pyramid) const {
@@ -224,10 +274,15 @@ uint32_t ClassicBound::stockRanks(uint32_t stockCards) const {
 
 int ClassicBound::neededReachCost(const ReachCosts& costs, uint32_t candidates, int needed) {
     if (needed <= 0) return 0;
+    // At most four candidates: an insertion sort of their costs.
     std::array<int, 4> cheapest{};
     int n = 0;
-    for (; candidates != 0; candidates &= candidates - 1) cheapest[n++] = costs[std::countr_zero(candidates)];
-    std::nth_element(cheapest.begin(), cheapest.begin() + needed - 1, cheapest.begin() + n);
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int cost = costs[std::countr_zero(candidates)];
+        int at = n++;
+        for (; at > 0 && cheapest[at - 1] > cost; --at) cheapest[at] = cheapest[at - 1];
+        cheapest[at] = cost;
+    }
     return cheapest[needed - 1];
 }
 

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "tools/levelcheck/classic_rules.h"
 
@@ -48,13 +49,40 @@ class ClassicBound {
     };
     using GroupCounts = std::array<GroupCount, kGroups>;
     using ReachCosts = std::array<int, kStockCards>;
-    class LeavingCost;
+    // A stock card's group, and whether it has the group's low rank; kings have none.
+    struct StockGroup {
+        int8_t group = 0;
+        bool low = false;
+    };
+    using StockGroups = std::array<StockGroup, kStockCards>;
+    class Absorbed;
 
+    // What the bound needs of the pyramid alone. Many states share a pyramid, so the facts are kept
+    // in a small cache by pyramid.
+    struct PyramidFacts {
+        uint32_t pyramid = ~0u;  // no pyramid: they have 28 bits
+        int removals = 0;        // removals the pyramid's cards need at least
+        GroupCounts counts{};
+        uint32_t wanted = 0;      // stock cards of a rank some pyramid card must be taken with
+        uint32_t absorbable = 0;  // stock cards of a rank some pyramid card could be taken with
+        // An uncovered king or two uncovered cards that pair: the next removal needs no stock card.
+        bool firstRemovalFree = false;
+        uint32_t openPartners = 0;  // else the stock cards an uncovered pyramid card pairs with
+        uint32_t ranks = 0;         // bit r set when a pyramid card has rank r
+    };
+    static constexpr int kFactsCacheBits = 12;
+
+    const PyramidFacts& pyramidFacts(uint32_t pyramid) const;
     int pairsAmong(int group, uint32_t pyramid) const;
-    int firstRemovalCost(const ClassicState& state) const;
+    // The fewest stock and waste cards that must go before one of `openPartners` in play is playable.
+    static int firstRemovalCost(const ClassicState& state, uint32_t openPartners);
     static int cardsInTheWay(const ClassicState& state, int card);
-    // What reaching each stock card in play costs at least, by its number.
-    ReachCosts reachCosts(const ClassicState& state, const GroupCounts& counts) const;
+    // What reaching each wanted stock card in play costs at least, by its number; others are left at
+    // zero.
+    ReachCosts reachCosts(const ClassicState& state, const PyramidFacts& facts, uint32_t wanted) const;
+    // The highest waste card that no card left can take (a king always goes alone), 0 when none: the
+    // waste cards under it are out of reach until the waste turns over.
+    int highestBlocker(uint32_t pyramidRanks, uint32_t stock, uint32_t waste) const;
     // Bit r set when a card of rank r is among them.
     uint32_t pyramidRanks(uint32_t pyramid) const;
     uint32_t stockRanks(uint32_t stockCards) const;
@@ -62,11 +90,14 @@ class ClassicBound {
     static int neededReachCost(const ReachCosts& costs, uint32_t candidates, int needed);
 
     const ClassicRules& rules_;
+    StockGroups stockGroups_{};
     // Per pyramid card, its bit among its group's cards (rank g + 1 first, then its partner rank).
     std::array<uint8_t, kPyramidCards> groupBit_{};
     std::array<uint32_t, kGroups> groupCards_{};
     // Per group, for each subset of its pyramid cards still on the table, the most pairs it allows.
     std::array<std::array<uint8_t, 1 << kGroupCards>, kGroups> pairsBySubset_{};
+    // Filled as states ask; the bound's answers do not depend on what it holds.
+    mutable std::vector<PyramidFacts> factsCache_ = std::vector<PyramidFacts>(1 << kFactsCacheBits);
 };
 
 }  // namespace levelcheck

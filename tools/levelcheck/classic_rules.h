@@ -38,9 +38,20 @@ struct ClassicState {
     uint8_t recycles = 0;
 
     // 59 bits; each state has exactly one key because `next` always names a card in play (or the end).
-    uint64_t key() const;
-    static ClassicState fromKey(uint64_t key);
+    uint64_t key() const {
+        return uint64_t{pyramid} | uint64_t{inPlay} << kPyramidCards | uint64_t{next} << kNextShift |
+               uint64_t{recycles} << kRecyclesShift;
+    }
+    static ClassicState fromKey(uint64_t key) {
+        return ClassicState{static_cast<uint32_t>(key & ((1u << kPyramidCards) - 1)),
+                            static_cast<uint32_t>((key >> kPyramidCards) & ((1u << kStockCards) - 1)),
+                            static_cast<uint8_t>((key >> kNextShift) & 31),
+                            static_cast<uint8_t>(key >> kRecyclesShift)};
+    }
     bool operator==(const ClassicState&) const = default;
+
+    static constexpr int kNextShift = kPyramidCards + kStockCards;
+    static constexpr int kRecyclesShift = kNextShift + 5;
 };
 
 enum class ClassicMove : uint8_t { kRemove, kDraw, kRecycle };
@@ -53,14 +64,26 @@ class ClassicRules {
     static bool cleared(const ClassicState& state) { return state.pyramid == 0; }
 
     // The pyramid cards of the mask that no card of the mask covers.
-    static uint32_t uncovered(uint32_t pyramid);
+    static uint32_t uncovered(uint32_t pyramid) {
+        // Row r starts at card r (r + 1) / 2; its card c is covered by cards c and c + 1 of the row below.
+        uint32_t open = pyramid & ~((1u << (kPyramidCards - kPyramidRows)) - 1);
+        for (int row = 0, start = 0; row < kPyramidRows - 1; start += ++row) {
+            const uint32_t cards = (pyramid >> start) & ((1u << (row + 1)) - 1);
+            const uint32_t below = (pyramid >> (start + row + 1)) & ((1u << (row + 2)) - 1);
+            open |= (cards & ~(below | below >> 1)) << start;
+        }
+        return open;
+    }
     // Pyramid cards that are never uncovered together with card i: those that cover it, directly or
     // through others, and those it covers.
     static uint32_t unpairable(int i) { return unpairable_[i]; }
 
     // Stock card numbers (dealt order), or -1 when the pile is empty.
     static int stockTop(const ClassicState& state) { return state.next < kStockCards ? state.next : -1; }
-    static int wasteTop(const ClassicState& state);
+    static int wasteTop(const ClassicState& state) {
+        const uint32_t below = state.inPlay & ((1u << state.next) - 1);
+        return below != 0 ? 31 - std::countl_zero(below) : -1;
+    }
 
     int pyramidRank(int i) const { return deck_[i].rank; }
     int stockRank(int j) const { return deck_[kPyramidCards + j].rank; }
@@ -84,12 +107,30 @@ class ClassicRules {
     void forEachStockTopRemoval(const ClassicState& state, uint32_t open, Visit&& visit) const;
 
     // The state once these cards have left; whether they may leave is the caller's to know.
-    static ClassicState removed(ClassicState state, uint32_t pyramidCards, uint32_t stockCards);
+    static ClassicState removed(ClassicState state, uint32_t pyramidCards, uint32_t stockCards) {
+        state.pyramid &= ~pyramidCards;
+        state.inPlay &= ~stockCards;
+        state.next = firstInPlayFrom(state.inPlay, state.next);
+        return state;
+    }
     // The state after a draw or a recycle, for a caller that knows the step is legal.
-    static ClassicState drawn(ClassicState state);
-    static ClassicState recycled(ClassicState state);
+    static ClassicState drawn(ClassicState state) {
+        state.next = firstInPlayFrom(state.inPlay, state.next + 1);
+        return state;
+    }
+    static ClassicState recycled(ClassicState state) {
+        state.next = firstInPlayFrom(state.inPlay, 0);
+        ++state.recycles;
+        return state;
+    }
 
   private:
+    // The first stock card in play at or after `from`, kStockCards when there is none.
+    static uint8_t firstInPlayFrom(uint32_t inPlay, int from) {
+        const uint32_t rest = from < kStockCards ? inPlay >> from : 0;
+        return static_cast<uint8_t>(rest != 0 ? from + std::countr_zero(rest) : kStockCards);
+    }
+
     // Each uncovered pyramid card of the partner rank, taken with the given stock card.
     template <class Visit>
     void forEachPyramidPartner(const ClassicState& state, uint32_t open, int stockCard, Visit&& visit) const;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tools/levelcheck/classic_bound.h"
@@ -100,84 +101,94 @@ class ClassicMoves {
 };
 
 // Per state key: the fewest steps found so far and whether the state was expanded with them.
-// Open addressing with linear probing. The slot comes from the key less its recycles, so that the
-// same piles with another number of recycles, which the dominance test looks up next, lie beside it.
+// Open addressing with linear probing, the key and what is known of it in one slot, so that a look-up
+// touches one place in memory. The slot comes from the key less its recycles, so that the same piles
+// with another number of recycles, which the dominance test looks up next, lie beside it.
 class StateTable {
   public:
-    explicit StateTable(size_t capacity) : capacity_(capacity) { resize(1 << 12); }
+    explicit StateTable(size_t capacity) : capacity_(capacity) { resize(1 << 14); }
 
     // Whether a key was turned away at the ceiling: the table no longer knows every state reached.
     bool overflowed() const { return overflowed_; }
 
     // Records the steps for the key unless it is known with as few; says whether it recorded.
     bool improve(uint64_t key, int steps) {
-        size_t slot = find(key);
-        if (keys_[slot] == key) {
-            if (stepsAt(slot) <= steps) return false;
+        Slot* slot = find(key);
+        if (slot->key() == key) {
+            if (slot->steps() <= steps) return false;
         } else {
             if (size_ == capacity_) {
                 overflowed_ = true;
                 return false;
             }
-            if ((size_ + 1) * 2 > keys_.size()) {
-                resize(keys_.size() * 2);
+            if ((size_ + 1) * 2 > slots_.size()) {
+                resize(slots_.size() * 2);
                 slot = find(key);
             }
-            keys_[slot] = key;
+            slot->setKey(key);
             ++size_;
         }
-        info_[slot] = static_cast<uint8_t>(steps);
+        slot->info = static_cast<uint8_t>(steps);
         return true;
     }
 
     bool reachedWithin(uint64_t key, int steps) const {
-        const size_t slot = find(key);
-        return keys_[slot] == key && stepsAt(slot) <= steps;
+        const Slot* slot = find(key);
+        return slot->key() == key && slot->steps() <= steps;
     }
 
     // The steps of a recorded key, once: nullopt when it was already expanded with them.
     std::optional<int> expand(uint64_t key) {
-        const size_t slot = find(key);
-        if (info_[slot] & kExpanded) return std::nullopt;
-        info_[slot] |= kExpanded;
-        return stepsAt(slot);
+        Slot* slot = find(key);
+        if (slot->info & kExpanded) return std::nullopt;
+        slot->info |= kExpanded;
+        return slot->steps();
     }
 
     size_t size() const { return size_; }
 
   private:
-    // No state key has its top bit set.
-    static constexpr uint64_t kEmpty = ~uint64_t{0};
     // Steps take seven bits (kMostSteps), the eighth says whether the state was expanded.
     static constexpr uint8_t kExpanded = 0x80;
     static_assert(kMostSteps < kExpanded);
-    static constexpr uint64_t kRecycleBits = uint64_t{3} << 57;
+    static constexpr uint64_t kRecycleBits = uint64_t{3} << ClassicState::kRecyclesShift;
 
-    int stepsAt(size_t slot) const { return info_[slot] & ~kExpanded; }
+    // Twelve bytes: the key in two halves keeps the slot at the alignment of four.
+    struct Slot {
+        // No state key has its top bit set.
+        static constexpr uint32_t kEmptyHigh = ~uint32_t{0};
 
-    size_t find(uint64_t key) const {
-        const size_t mask = keys_.size() - 1;
-        size_t slot = ((key & ~kRecycleBits) * 0x9E3779B97F4A7C15ULL) >> shift_;
-        while (keys_[slot] != key && keys_[slot] != kEmpty) slot = (slot + 1) & mask;
-        return slot;
+        uint32_t low = 0;
+        uint32_t high = kEmptyHigh;
+        uint8_t info = 0;
+
+        uint64_t key() const { return uint64_t{high} << 32 | low; }
+        void setKey(uint64_t key) {
+            low = static_cast<uint32_t>(key);
+            high = static_cast<uint32_t>(key >> 32);
+        }
+        bool empty() const { return high == kEmptyHigh; }
+        int steps() const { return info & ~kExpanded; }
+    };
+
+    Slot* find(uint64_t key) { return const_cast<Slot*>(std::as_const(*this).find(key)); }
+    const Slot* find(uint64_t key) const {
+        const size_t mask = slots_.size() - 1;
+        size_t at = ((key & ~kRecycleBits) * 0x9E3779B97F4A7C15ULL) >> shift_;
+        while (slots_[at].key() != key && !slots_[at].empty()) at = (at + 1) & mask;
+        return &slots_[at];
     }
 
-    void resize(size_t slots) {
-        std::vector<uint64_t> oldKeys(slots, kEmpty);
-        std::vector<uint8_t> oldInfo(slots);
-        oldKeys.swap(keys_);
-        oldInfo.swap(info_);
-        shift_ = 64 - std::countr_zero(slots);
-        for (size_t slot = 0; slot < oldKeys.size(); ++slot) {
-            if (oldKeys[slot] == kEmpty) continue;
-            const size_t to = find(oldKeys[slot]);
-            keys_[to] = oldKeys[slot];
-            info_[to] = oldInfo[slot];
+    void resize(size_t count) {
+        std::vector<Slot> old(count);
+        old.swap(slots_);
+        shift_ = 64 - std::countr_zero(count);
+        for (const Slot& slot : old) {
+            if (!slot.empty()) *find(slot.key()) = slot;
         }
     }
 
-    std::vector<uint64_t> keys_;
-    std::vector<uint8_t> info_;
+    std::vector<Slot> slots_;
     size_t size_ = 0;
     size_t capacity_;
     bool overflowed_ = false;

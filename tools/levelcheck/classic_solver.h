@@ -16,7 +16,7 @@ struct ClassicSolution {
         0;  // states the search reached (or walked, past the ceiling), to see what a deal costs
 };
 
-// The search keeps at most this many states in memory, about 250 MB with its queue. A deal that needs more is
+// The search keeps at most this many states in memory, about 270 MB with its queue. A deal that needs more is
 // solved again by a search that keeps no more than that, just as exact but slower.
 constexpr std::size_t kClassicMaxStates = std::size_t{1} << 23;
 
