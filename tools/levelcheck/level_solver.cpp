@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 
 #include "table/rules/scoring.h"
 #include "tools/levelcheck/level_deal.h"
@@ -15,6 +17,11 @@ using rules::StageState;
 
 constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
 constexpr size_t kFirstMemoSlots = 1 << 12;
+constexpr int kNoScore = INT_MIN;
+// The first beam of the score search, then twice as wide while the budget allows.
+constexpr size_t kFirstBeamWidth = 8;
+// The clearing search's beam, tried before the depth-first search when the greedy player failed.
+constexpr size_t kClearingBeamWidth = 16;
 
 uint64_t mixIn(uint64_t hash, uint64_t word) {
     hash = (hash ^ word) * kHashMultiplier;
@@ -71,6 +78,12 @@ int complementPairs(const std::array<int, 14>& counts) {
 // A bandaged card is matched twice: once for the bandage, once more as a plain card.
 int matchesNeeded(const CardRecord& card) {
     return card.kind() == rules::kBandaged ? 2 : 1;
+}
+
+// How promising a beam state is: its points, and what the colour chain it runs would add to the next
+// match of its colour.
+int beamRank(const StageState& state) {
+    return state.score + 10 * std::abs(state.comboChain);
 }
 
 }  // namespace
@@ -202,9 +215,8 @@ LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
     random_ = &random;
     const StageState start = table.state();
     LevelSolution solution;
-    movesTried_ = 0;
-    exhausted_ = false;
-    memo_.clear();
+    beginSearch();
+    bestScore_ = kNoScore;
     const bool cleared = findFirstClearing(start, knownClearing);
     table.restore(start);
     if (!cleared) {
@@ -214,9 +226,12 @@ LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
         return solution;
     }
     const long clearingMoves = movesTried_;
-    movesTried_ = 0;
-    exhausted_ = false;
+    beginSearch();
+    widenBeams(start);
+    table.restore(start);
+    // Only the depth-first search can prove the best: the beams leave states out.
     memo_.clear();
+    exhausted_ = false;
     raiseScore(0);
     table.restore(start);
     solution.verdict = LevelSolution::Verdict::Cleared;
@@ -224,6 +239,12 @@ LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
     solution.bestProven = !exhausted_;
     solution.movesTried = clearingMoves + movesTried_;
     return solution;
+}
+
+void LevelSolver::beginSearch() {
+    movesTried_ = 0;
+    exhausted_ = false;
+    memo_.clear();
 }
 
 LevelSolver::Frame& LevelSolver::frame(int depth) {
@@ -252,6 +273,10 @@ bool LevelSolver::findFirstClearing(const StageState& start, const std::vector<M
     }
     if (knownClearing && replay(*knownClearing)) return true;
     table_->restore(start);
+    if (runBeam(start, kClearingBeamWidth, budget_.clearingMoves / 2)) return true;
+    table_->restore(start);
+    memo_.clear();
+    exhausted_ = false;
     return findClearing(0);
 }
 
@@ -287,6 +312,51 @@ bool LevelSolver::findClearing(int depth) {
         if (exhausted_) return false;
     }
     return false;
+}
+
+void LevelSolver::widenBeams(const StageState& start) {
+    const long beamBudget = budget_.scoreMoves * 2 / 3;
+    for (size_t width = kFirstBeamWidth;; width *= 2) {
+        const long before = movesTried_;
+        runBeam(start, width, beamBudget);
+        // The next beam, twice as wide, takes about twice the moves: start it only if it can finish.
+        if (exhausted_ || movesTried_ + 2 * (movesTried_ - before) > beamBudget) return;
+        memo_.clear();
+    }
+}
+
+bool LevelSolver::runBeam(const StageState& start, size_t width, long budget) {
+    bool cleared = false;
+    std::vector<BeamState> level{{start, 0}};
+    std::vector<BeamState> next;
+    while (!level.empty()) {
+        next.clear();
+        for (const BeamState& parent : level) {
+            const uint64_t clearing = clearingKey(parent.state);
+            table_->restore(parent.state);
+            rules::listMoves(*table_, beamMoves_);
+            for (const Move& move : beamMoves_) {
+                if (!spendMove(budget)) return cleared;
+                table_->restore(parent.state);
+                if (play(move, clearing).levelCleared) {
+                    bestScore_ = std::max(bestScore_, finalScore(*table_));
+                    cleared = true;
+                    continue;
+                }
+                const StageState& child = table_->state();
+                if (cannotClear(child) || !memo_.improve(scoreKey(child, clearingKey(child)), child.score))
+                    continue;
+                next.push_back({child, beamRank(child)});
+            }
+        }
+        if (next.size() > width) {
+            std::nth_element(next.begin(), next.begin() + static_cast<long>(width), next.end(),
+                             [](const BeamState& a, const BeamState& b) { return a.rank > b.rank; });
+            next.resize(width);
+        }
+        level.swap(next);
+    }
+    return cleared;
 }
 
 void LevelSolver::raiseScore(int depth) {

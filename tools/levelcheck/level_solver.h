@@ -69,6 +69,10 @@ class LevelSolver {
         rules::StageState saved;
         std::vector<rules::Move> moves;
     };
+    struct BeamState {
+        rules::StageState state;
+        int rank;
+    };
     Frame& frame(int depth);
     // Plays `move` with the random source seeded from the state's clearing key and lands the perfect
     // label.
@@ -81,12 +85,20 @@ class LevelSolver {
     bool replay(const std::vector<rules::Move>& moves);
     bool findClearing(int depth);
     void raiseScore(int depth);
+    void beginSearch();
+    // Beams of rising width over the score, within two thirds of the score budget.
+    void widenBeams(const rules::StageState& start);
+    // A beam search: from each state of a level every move is tried, and the `width` states that
+    // rank best go on to the next level. Any clearing line it meets raises the best score; true when
+    // it met one. It stops once `budget` moves were tried.
+    bool runBeam(const rules::StageState& start, size_t width, long budget);
 
     SolverBudget budget_;
     rules::Table* table_ = nullptr;
     common::Random* random_ = nullptr;
     StateMemo memo_;
     std::deque<Frame> frames_;  // per depth, reused; a deque keeps references while it grows
+    std::vector<rules::Move> beamMoves_;
     long movesTried_ = 0;
     bool exhausted_ = false;
     int bestScore_ = 0;
