@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/button_feedback.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
-#include "table/button_feedback.h"
 #include "table/game_layer.h"
 
 using engine::Vec2;
