@@ -87,6 +87,8 @@ engine::RefPtr<QuickBuyProp> QuickBuyProp::create() {
 bool QuickBuyProp::init() {
     auto scene = engine::CSLoader::createAnimatedNode(kSceneFile);
     if (!scene.root) return false;
+    // The pre-level offers load the same scene; the name tells this one apart in a node path.
+    setName("quick_buy_prop");
     scene_ = scene.root.get();
     timeline_ = scene.timeline;
     addChild(scene.root);
