@@ -205,6 +205,7 @@ class GameLayer : public engine::Node {
     void landFirstRocket();
     void landSecondRocket();
     void delectSingleCard(int index);
+    engine::RefPtr<engine::FiniteTimeAction> turnUpForFireworks(int index);
     void turnRockets();
 
     // Undo.

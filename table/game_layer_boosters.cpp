@@ -100,7 +100,8 @@ bool GameLayer::playProp(int kind) {
     return true;
 }
 
-// Every booster starts here.
+// The start every booster shares: nothing while the table is busy; with none left the quick purchase
+// opens instead; otherwise one is spent and the selection is put down.
 bool GameLayer::beginBooster(int kind) {
     // Tutorial guides 2 and 4 hide here, and a guide that holds the table keeps the boosters still.
     if (!ready_) return false;
@@ -377,6 +378,11 @@ void GameLayer::landSecondRocket() {
 
 void GameLayer::delectSingleCard(int index) {
     showRemoval(table_->removeSingleCard(index));
+}
+
+// A face-down card the fireworks hit shows its face before it leaves, so the player sees what went.
+engine::RefPtr<engine::FiniteTimeAction> GameLayer::turnUpForFireworks(int index) {
+    return engine::RotateTo::create(0.3f, Vec3{0, 0, getRotate3D(index).z});
 }
 
 // Each flying rocket points along its way.

@@ -178,6 +178,7 @@ void GameLayer::showMatch(const rules::RemovalResult& removal) {
 engine::RefPtr<engine::FiniteTimeAction> GameLayer::leaveTable(int index, bool risesFirst, Vec3 effectPoint) {
     if (state().cards[index].onTable()) return backToRest(index);
     engine::FiniteTimeActions steps;
+    if (fireworksRunning_ && !state().cards[index].faceUp()) steps.push_back(turnUpForFireworks(index));
     if (risesFirst) {
         steps.push_back(engine::Spawn::create({
             engine::MoveTo::create(0.1f, effectPoint),

@@ -11,6 +11,7 @@
 #include "engine/core/headless_loop.h"
 #include "host/desktop_host.h"
 #include "shop/quick_buy_prop.h"
+#include "shop/shop_layer.h"
 #include "tests/table/game_layer_fixture.h"
 
 namespace {
@@ -268,6 +269,31 @@ TEST_F(GameLayerBoostersTest, FireworksWithoutAPairTakeSingleCardsForFivePointsE
     EXPECT_EQ(game.historySize(), 3u);
     EXPECT_FALSE(game.isFireworksRunning());
     EXPECT_FALSE(game.isReady()) << "the cleared table stays over";
+}
+
+TEST_F(GameLayerBoostersTest, FireworksWithNothingToFireAtEndAtOnceAndAreSpent) {
+    setLevel({{rules::kLock, 640, 400}});
+    useDeck("{1, 2, 5, 21,}");
+    common::setDefaultInt(common::key::kFireworksProp, 1);
+    GameLayer& game = dealtLevel();
+    const rules::StageState before = game.state();
+    game.addFireworks();
+    EXPECT_TRUE(game.isReady());
+    EXPECT_FALSE(game.isFireworksRunning());
+    EXPECT_EQ(game.state(), before);
+    EXPECT_EQ(common::getDefaultInt(common::key::kFireworksProp), 0);
+}
+
+// Coins another screen adds or takes show on the table's coin text.
+TEST_F(GameLayerBoostersTest, TheCoinTextFollowsTheCoinOperations) {
+    common::setDefaultInt(common::key::kGold, 100);
+    dealtLevel();
+    ShopLayer::getgold(120);
+    EXPECT_EQ(shown("num_gold"), "100") << "it counts up";
+    driver_.advance(1.0);
+    EXPECT_EQ(shown("num_gold"), "220");
+    ASSERT_TRUE(ShopLayer::paygold(200));
+    EXPECT_EQ(shown("num_gold"), "20") << "it jumps";
 }
 
 }  // namespace
