@@ -95,9 +95,6 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     cardScale_ = rules::levelCardScale(level::LevelTables::instance().rows(level_));
     if (!addDisplay()) return false;
     // The tutorial guides' finger and masks join here with the guides.
-    for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) {
-        setBoosterCount(kind, common::getDefaultInt(*boosterKey(kind)));
-    }
     initStatus();
     initS3D();
     addRockets();
@@ -236,6 +233,7 @@ void GameLayer::showStartCounters() {
     ui_->changeRefreshNum(state().turnoversLeft);
     ui_->showGameScore(state().score, state().comboChain);
     ui_->showGold();
+    // The display reads every booster count from the profile and hands it to the table.
     for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) ui_->showPropNum(kind);
 }
 
