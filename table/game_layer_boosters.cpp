@@ -147,6 +147,7 @@ void GameLayer::addRockets() {
             return;
         }
         sprite->setVisible(false);
+        sprite->setName("rocket");
         addChild(sprite, kRocketOrder);
         rocket.sprite = sprite.get();
     }

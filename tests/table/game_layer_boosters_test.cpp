@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -238,7 +240,15 @@ TEST_F(GameLayerBoostersTest, FireworksOnOneOpenPairFireOnePairAndEnd) {
     EXPECT_TRUE(game.isFireworksRunning());
     EXPECT_FALSE(game.isReady());
 
-    driver_.advance(0.8);  // the first rocket has burst, the second is still on its way
+    driver_.advance(0.1);  // the first rocket flies in a straight line from the bottom left
+    engine::Node* rocket = driver_.find("*/rocket");
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_TRUE(rocket->isVisible());
+    const engine::Vec2 at = rocket->getPosition();
+    EXPECT_NEAR(rocket->getRotation(), std::atan2(at.x - 333, at.y - 81) * 180 / std::numbers::pi, 0.5)
+        << "it points along its way";
+    driver_.advance(0.7);  // the first rocket has burst, the second is still on its way
+    EXPECT_FALSE(rocket->isVisible());
     EXPECT_EQ(game.state().cards[kSpadeFive].location(), rules::kOnTable);
     EXPECT_FALSE(game.isReady());
     driver_.advance(0.1);
