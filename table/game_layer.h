@@ -4,8 +4,8 @@
 // itself. Its sources are split by concern: set-up and the per-frame tick (game_layer.cpp), sprites
 // and the opening deal (game_layer_deal.cpp), taps and removals (game_layer_taps.cpp), special-card
 // animations (game_layer_kinds.cpp), the stock and its dialog (game_layer_piles.cpp), the idle hint
-// (game_layer_hint.cpp), points and card bonuses (game_layer_scoring.cpp) and the undo
-// (game_layer_undo.cpp).
+// (game_layer_hint.cpp), points and card bonuses (game_layer_scoring.cpp), the undo
+// (game_layer_undo.cpp) and the boosters (game_layer_boosters.cpp).
 
 #include <array>
 #include <map>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/profile_keys.h"
 #include "engine/core/actions_composite.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/math.h"
@@ -28,6 +29,7 @@
 
 class AddReserveDialog;
 class GameUILayer;
+class QuickBuyProp;
 
 class GameLayer : public engine::Node {
   public:
@@ -93,13 +95,49 @@ class GameLayer : public engine::Node {
     // Takes the coins when the player has enough; otherwise the coin store is asked for.
     bool paygold(int coins);
 
+    // --- boosters ---
+    enum BoosterKind { kShuffleBooster = 1, kJokerBooster = 2, kUndoBooster = 3, kFireworksBooster = 4 };
+    // The settings key that holds the count of a booster kind; null for any other kind.
+    static const common::IntKey* boosterKey(int kind);
+    int boosterCount(int kind) const;
+    void setBoosterCount(int kind, int count);
+    // Spends one booster of `kind`: the count, its key and its button go down by one. False, and
+    // nothing changes, when none is left.
+    bool playProp(int kind);
+    // The three boosters of the table. Each does nothing while the table is not ready, and opens the
+    // quick purchase instead when none is left.
+    void shuffle();
+    void addJoker();
+    void addFireworks();
+    // Fires at the next fireworks target, or ends the fireworks when none is left.
+    void fn();
+    // Launches rocket `rocketSlot` at `target`: role 1 is a target's first rocket, role 2 its second.
+    void moveToTarget(engine::Vec2 target, int rocketSlot, int role);
+    void onUseshuffleprop(engine::Ref* sender);
+    void onUsejokerprop(engine::Ref* sender);
+    void onUseFireworksprop(engine::Ref* sender);
+    bool isFireworksRunning() const { return fireworksRunning_; }
+    // Set once a shuffle began: the deals that follow are re-deals, not the level's start.
+    bool shuffleMark() const { return shuffleMark_; }
+    // Whether one of the table's dialogs is open (the back key leaves the table alone then).
+    bool isWindowOpen() const;
+    bool isQuickBuyOpen() const;
+    QuickBuyProp* quickBuyProp() const { return quickBuyProp_; }
+
     // --- undo ---
     // Takes back the last table change, paid with an undo booster if one is left, else with `price`
     // coins. With nothing to take back nothing is charged.
     void backStep(int price);
-    int undoCount() const { return undoCount_; }
+    int undoCount() const { return boosterCount(kUndoBooster); }
 
   private:
+    struct Rocket {
+        engine::Sprite* sprite = nullptr;
+        engine::Vec2 lastPosition;
+        float angle = 0;
+    };
+    static constexpr int kRockets = 2 * rules::kFireworkTargetSlots;
+
     // Rest places of the cards and the rules' pile marks (the display's marks, world space).
     rules::TableLayout tableLayout() const;
 
@@ -151,6 +189,24 @@ class GameLayer : public engine::Node {
     engine::RefPtr<engine::FiniteTimeAction> flyToRest(int index, float seconds);
     engine::RefPtr<engine::FiniteTimeAction> bandageStockCopy(int copy, int bandaged,
                                                               engine::Vec3 effectPoint);
+
+    // Boosters.
+    bool beginBooster(int kind);
+    void observeBoosterRequests();
+    void addRockets();
+    void scatterForShuffle(const rules::ShuffleResult& shuffled);
+    engine::RefPtr<engine::FiniteTimeAction> turnFaceDownForShuffle(int index);
+    void gatherForShuffle(const std::vector<int>& cards);
+    void stackForRedeal();
+    void flyInJoker(int joker);
+    engine::Vec2 targetPoint(int card) const;
+    void launchRocket(int rocketSlot, engine::Vec2 target);
+    void burstAt(engine::Vec2 target);
+    void landFirstRocket();
+    void landSecondRocket();
+    void delectSingleCard(int index);
+    engine::RefPtr<engine::FiniteTimeAction> turnUpForFireworks(int index);
+    void turnRockets();
 
     // Undo.
     bool payForUndo(int price);
@@ -219,10 +275,7 @@ class GameLayer : public engine::Node {
     bool settingsBarAllowed_ = true;
     int jokerBonusCard_ = -1;
     bool deckTouched_ = false;
-    int shuffleCount_ = 0;
-    int jokerCount_ = 0;
-    int undoCount_ = 0;
-    int fireworksCount_ = 0;
+    std::array<int, 4> boosterCounts_{};  // by booster kind - 1: shuffle, joker, undo, fireworks
 
     engine::Node* cardLayer_ = nullptr;
     engine::Node* bonusLayer_ = nullptr;
@@ -234,6 +287,13 @@ class GameLayer : public engine::Node {
     };
     std::array<PerfectEffect, 4> perfectEffects_{};  // spade, heart, club, diamond
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
+    QuickBuyProp* quickBuyProp_ = nullptr;
+
+    bool shuffleMark_ = false;
+    rules::FireworkTargets fireworkTargets_;
+    int fireworkIndex_ = 0;
+    bool fireworksRunning_ = false;
+    std::array<Rocket, kRockets> rockets_{};
 
     int tipState_ = kTipCounting;
     float idleTime_ = 0;

@@ -106,7 +106,9 @@ void GameLayer::showRemoval(const rules::RemovalResult& removal) {
     if (removal.first < 0) return;
     addCardSpritesForNewRecords();
     // Guides 1 and 6 count this removal here once they exist.
-    const int lifted = removal.first != removal.second ? removal.first : -1;
+    // A lone king and a single card taken by the fireworks were never lifted.
+    const bool pair = removal.second >= 0 && removal.first != removal.second;
+    const int lifted = pair ? removal.first : -1;
     if (lifted >= 0) ui_->hideCLtoSp3D(cardSprite(lifted), 0.2f);
     if (removal.transformed >= 0) {
         showTransform(removal);
@@ -176,6 +178,7 @@ void GameLayer::showMatch(const rules::RemovalResult& removal) {
 engine::RefPtr<engine::FiniteTimeAction> GameLayer::leaveTable(int index, bool risesFirst, Vec3 effectPoint) {
     if (state().cards[index].onTable()) return backToRest(index);
     engine::FiniteTimeActions steps;
+    if (fireworksRunning_ && !state().cards[index].faceUp()) steps.push_back(turnUpForFireworks(index));
     if (risesFirst) {
         steps.push_back(engine::Spawn::create({
             engine::MoveTo::create(0.1f, effectPoint),
