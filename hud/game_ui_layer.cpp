@@ -119,8 +119,7 @@ void GameUILayer::onBtn_addreserveTouch() {
 }
 
 void GameUILayer::onBtnBackStepTouch() {
-    // Tutorial guides 1 and 6 will hold this button still while they show.
-    if (!table_->isReady()) return;
+    if (!table_->isReady() || table_->guidesBlockUndo()) return;
     const bool hadFreeUndo = table_->undoCount() > 0;
     table_->backStep(undoPrice_.coins());
     table_->updateCardsNumState();

@@ -88,13 +88,13 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     addPerfectEffects();
     cardScale_ = rules::levelCardScale(level::LevelTables::instance().rows(level_));
     if (!addDisplay()) return false;
-    // The tutorial guides' finger and masks join here with the guides.
     shuffleCount_ = common::getDefaultInt(common::key::kShuffleProp);
     jokerCount_ = common::getDefaultInt(common::key::kJokerProp);
     undoCount_ = common::getDefaultInt(common::key::kUndoProp);
     fireworksCount_ = common::getDefaultInt(common::key::kFireworksProp);
     initStatus();
     initS3D();
+    addGuides();
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
     listenToTouches();
