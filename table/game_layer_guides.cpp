@@ -13,7 +13,6 @@ namespace {
 
 // Above the display and the flying bonuses, below the level's dialogs.
 constexpr int kGuideOrder = 4;
-constexpr int kGuideFingerOrder = 5;
 
 constexpr const char* kDarkMaskImage = "layer_for_program/guide_mask_black.png";
 constexpr const char* kHoleImage = "layer_for_program/guide_mask_red.png";
@@ -21,7 +20,7 @@ constexpr const char* kFrameImage = "layer_for_program/guide_mask_transparent.pn
 constexpr const char* kFingerImage = "layer_for_program/finger.png";
 
 constexpr Vec2 kScreenCentre{640, 360};
-constexpr float kTurned = 90;  // the mask image and guide 6's extra hole stand upright
+constexpr float kTurned = 90;  // the mask image is portrait; it and guide 6's extra hole lie turned
 constexpr float kMaskFade = 0.5f;
 constexpr float kFingerFade = 0.2f;
 
@@ -72,15 +71,15 @@ void fadeOutAndHide(engine::Node* node, float seconds) {
 // --- set-up ---
 
 void GameLayer::addGuides() {
-    auto finger = engine::Sprite::create(kFingerImage);
-    if (finger) {
-        finger->setVisible(false);
-        addChild(finger, kGuideFingerOrder, "guide_finger");
-        guideFinger_ = finger.get();
-    }
     openGuide1();
     openGuide6();
     openGuide3();
+    // Added after the masks, so that it points from above guide 3's.
+    auto finger = engine::Sprite::create(kFingerImage);
+    if (!finger) return;
+    finger->setVisible(false);
+    addChild(finger, kGuideOrder, "guide_finger");
+    guideFinger_ = finger.get();
 }
 
 GameLayer::GuideMask GameLayer::addGuideMask(const std::string& name) {
