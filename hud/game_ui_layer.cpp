@@ -133,8 +133,7 @@ void GameUILayer::onBtn_addreserveTouch() {
 }
 
 void GameUILayer::onBtnBackStepTouch() {
-    // Tutorial guides 1 and 6 will hold this button still while they show.
-    if (!table_->isReady()) return;
+    if (!table_->isReady() || table_->guidesBlockUndo()) return;
     const bool hadFreeUndo = table_->undoCount() > 0;
     table_->backStep(undoPrice_.coins());
     table_->updateCardsNumState();
@@ -162,20 +161,22 @@ void GameUILayer::setUpBoosterButtons() {
         fireworks->setVisible(common::getDefaultBool(common::key::kShowFireWorks));
 }
 
+// The booster buttons wait while the table is busy and while a tutorial guide holds the table.
+bool GameUILayer::boosterButtonsAnswer() const { return table_->isReady() && !table_->guidesBlockBoosters(); }
+
 void GameUILayer::onBtnShuffleTouch() {
-    // Tutorial guides 1, 6 and 3 will hold the booster buttons still while they show.
-    if (!table_->isReady()) return;
+    if (!boosterButtonsAnswer()) return;
     sendStatistics("game_bottom_shuffle_taped");
     table_->shuffle();
 }
 
 void GameUILayer::onBtnJokerTouch() {
-    if (!table_->isReady()) return;
+    if (!boosterButtonsAnswer()) return;
     table_->addJoker();
 }
 
 void GameUILayer::onBtnFireworksTouch() {
-    if (!table_->isReady()) return;
+    if (!boosterButtonsAnswer()) return;
     table_->addFireworks();
 }
 

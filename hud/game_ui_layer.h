@@ -43,7 +43,7 @@ class GameUILayer : public engine::Node {
     void showUndoButton();
     // The undo button: takes back the last table change at the current coin price.
     void onBtnBackStepTouch();
-    // The booster buttons; each waits while the table is busy.
+    // The booster buttons; each waits while the table is busy or a tutorial guide holds it.
     void onBtnShuffleTouch();
     void onBtnJokerTouch();
     void onBtnFireworksTouch();
@@ -90,6 +90,7 @@ class GameUILayer : public engine::Node {
     static constexpr engine::Vec2 kJokerButton{229, 76};
 
   private:
+    bool boosterButtonsAnswer() const;
     using Overlays = std::map<engine::Sprite3D*, engine::Sprite*>;
     struct Parked {
         engine::Sprite3D* card = nullptr;

@@ -94,10 +94,10 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     addPerfectEffects();
     cardScale_ = rules::levelCardScale(level::LevelTables::instance().rows(level_));
     if (!addDisplay()) return false;
-    // The tutorial guides' finger and masks join here with the guides.
     initStatus();
     initS3D();
     addRockets();
+    addGuides();
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
     listenToTouches();

@@ -5,7 +5,8 @@
 // and the opening deal (game_layer_deal.cpp), taps and removals (game_layer_taps.cpp), special-card
 // animations (game_layer_kinds.cpp), the stock and its dialog (game_layer_piles.cpp), the idle hint
 // (game_layer_hint.cpp), points and card bonuses (game_layer_scoring.cpp), the undo
-// (game_layer_undo.cpp) and the boosters (game_layer_boosters.cpp).
+// (game_layer_undo.cpp), the boosters (game_layer_boosters.cpp) and the tutorial guides
+// (game_layer_guides.cpp).
 
 #include <array>
 #include <map>
@@ -20,6 +21,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/studio/action_timeline.h"
+#include "engine/ui/clipping_node.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text_atlas.h"
@@ -129,6 +131,37 @@ class GameLayer : public engine::Node {
     // coins. With nothing to take back nothing is charged.
     void backStep(int price);
     int undoCount() const { return boosterCount(kUndoBooster); }
+
+    // --- tutorial guides ---
+    // Guides 1 and 6 (levels 1 and 4) mask the table down to the hinted pair for three removals;
+    // guide 3 points once per profile at the undo button after a missed pair; guides 2 and 4 point
+    // at the joker or the shuffle button whenever the table is stuck.
+    void openGuide1();
+    void openGuide6();
+    void openGuide3();
+    // From the idle hint: the hinted cards, the second null for a single card.
+    void showGuide1(engine::Sprite3D* first, engine::Sprite3D* second);
+    void showGuide6(engine::Sprite3D* first, engine::Sprite3D* second);
+    void showGuide2();
+    void showGuide3();
+    void showGuide4();
+    // A removal consumes one guided step; a draw only hides the mask until the next hint.
+    void hideGuide1(bool consume);
+    void hideGuide6(bool consume);
+    void hideGuide2();
+    void hideGuide3();
+    void hideGuide4();
+    // Whatever gets the table moving again (a booster, a bought turnover, an undo) ends guides 2 and 4.
+    void hideStuckTableGuides();
+    // The shuffle, joker and fireworks buttons do nothing while this holds.
+    bool guidesBlockBoosters() const;
+    // The undo button does nothing while this holds; guide 3 asks for it, so it does not count.
+    bool guidesBlockUndo() const;
+    bool isGuide1Open() const { return guide1_.open; }
+    bool isGuide6Open() const { return guide6_.open; }
+    bool isGuide2Showing() const { return guide2Showing_; }
+    bool isGuide3Showing() const { return guide3Showing_; }
+    bool isGuide4Showing() const { return guide4Showing_; }
 
   private:
     struct Rocket {
@@ -240,6 +273,43 @@ class GameLayer : public engine::Node {
     void showHint();
     void logHint() const;
 
+    // Tutorial guides.
+    // A dark full-screen mask with holes, and the frames drawn around the holes.
+    struct GuideMask {
+        engine::ClippingNode* clip = nullptr;  // its stencil holds the holes
+        engine::Sprite* darkness = nullptr;
+        engine::Node* frames = nullptr;
+    };
+    // Guide 1 or 6: the mask over the hinted cards, with a finger above each of them.
+    struct PairGuide {
+        bool open = false;
+        int left = 0;  // guided removals still to come
+        float holeScale = 1;
+        GuideMask mask;
+        engine::Node* fingers = nullptr;
+    };
+    void addGuides();
+    GuideMask addGuideMask(const std::string& name);
+    void openPairGuide(PairGuide& guide, float holeScale, const std::string& name);
+    // Answers whether the guide shows (it is open and was built).
+    bool showPairGuide(PairGuide& guide, engine::Sprite3D* first, engine::Sprite3D* second);
+    // Answers whether this removal closed the guide.
+    bool hidePairGuide(PairGuide& guide, bool consume);
+    void addGuideHole(const GuideMask& mask, engine::Vec2 at, float scale, float rotation);
+    void addGuideFinger(engine::Node* fingers, engine::Vec2 at);
+    void showGuideMask(const GuideMask& mask);
+    void hideGuideMask(const GuideMask& mask);
+    void pointGuideFingerAt(engine::Vec2 at);
+    void hideGuideFinger();
+    void showGuides(engine::Sprite3D* first, engine::Sprite3D* second);
+    void hidePairGuides(bool consume);
+    bool pairGuideOpen() const { return guide1_.open || guide6_.open; }
+    // While guide 1 or 6 is open the table takes only the hinted cards, and the stock only when no
+    // pair is left to hint.
+    bool guidesAllowCard(int index) const;
+    bool guidesAllowDraw() const;
+    void showStuckTableGuide();
+
     // Scoring and bonuses.
     void showScoreChange(const rules::RemovalResult& removal);
     void playMatchSound(const rules::RemovalResult& removal);
@@ -299,6 +369,15 @@ class GameLayer : public engine::Node {
     float idleTime_ = 0;
     float tipDelay_ = 5.0f;
     int tipsShown_ = 0;
+
+    PairGuide guide1_;
+    PairGuide guide6_;
+    bool guide3Armed_ = false;
+    bool guide3Showing_ = false;
+    GuideMask guide3Mask_;
+    bool guide2Showing_ = false;
+    bool guide4Showing_ = false;
+    engine::Sprite* guideFinger_ = nullptr;  // shared by guides 2, 3 and 4
 
     std::map<int, engine::TextAtlas*> extraScoreLabels_;
     std::map<int, engine::Sprite*> extraGoldIcons_;

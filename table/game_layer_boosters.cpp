@@ -103,7 +103,7 @@ bool GameLayer::playProp(int kind) {
 // The start every booster shares: nothing while the table is busy; with none left the quick purchase
 // opens instead; otherwise one is spent and the selection is put down.
 bool GameLayer::beginBooster(int kind) {
-    // Tutorial guides 2 and 4 hide here, and a guide that holds the table keeps the boosters still.
+    hideStuckTableGuides();
     if (!ready_) return false;
     if (!playProp(kind)) {
         common::playSoundEffect("sound/Button");

@@ -28,7 +28,8 @@ float pileFlightSeconds(int location) {
 }  // namespace
 
 void GameLayer::backStep(int price) {
-    // Tutorial guides 3, 2 and 4 hide here once they exist.
+    hideGuide3();
+    hideStuckTableGuides();
     if (!ready_) return;
     if (history_.empty() || !payForUndo(price)) {
         common::playSoundEffect("sound/CantPick");

@@ -76,6 +76,8 @@ class GameLayerTest : public common::testing::ProfileTest {
         setLevel({{rules::kPlain, 400, 400}, {rules::kPlain, 640, 400}, {rules::kPlain, 880, 400}});
         useDeck(kDeck);
         common::gameRandom().seed(11);
+        // A player who has met the undo guide: the first draw beside an open pair would stop the table.
+        common::setDefaultBool(common::key::kGuide3, true);
     }
 
     void TearDown() override {
