@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ inline void setLevel(std::initializer_list<LevelCard> cards) {
     rows.stage[level::kStageStar3] = 30;
 }
 
-class GameLayerTest : public common::testing::ProfileTest {
+// A headless card-table scene: the profile, the content's search paths and the card models, all
+// put back after each test.
+class TableSceneTest : public common::testing::ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
@@ -72,22 +75,43 @@ class GameLayerTest : public common::testing::ProfileTest {
         engine::Director::reset();
         while (!table::CardsCache::getInstance()->initOneCard(1)) {
         }
-        savedRows_ = level::LevelTables::instance().rows(kLevel);
-        setLevel({{rules::kPlain, 400, 400}, {rules::kPlain, 640, 400}, {rules::kPlain, 880, 400}});
-        useDeck(kDeck);
-        common::gameRandom().seed(11);
-        // A player who has met the undo guide: the first draw beside an open pair would stop the table.
-        common::setDefaultBool(common::key::kGuide3, true);
     }
 
     void TearDown() override {
         engine::Director::reset();
         engine::NotificationCenter::getInstance()->clear();
         level::ConvertStageData::getInstance()->setFileLoader(nullptr);
-        level::LevelTables::instance().mutableRows(kLevel) = savedRows_;
+        for (const auto& [level, rows] : savedRows_) level::LevelTables::instance().mutableRows(level) = rows;
         engine::CSLoader::purgeCache();
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
         ProfileTest::TearDown();
+    }
+
+    // The rows of `level`, to be changed by the test; they are put back afterwards.
+    level::LevelRows& levelRowsToChange(int level) {
+        savedRows_.emplace(level, level::LevelTables::instance().rows(level));
+        return level::LevelTables::instance().mutableRows(level);
+    }
+
+    void tapCard(const GameLayer& game, int index) { driver_.tapAt(game.cardScreenPosition(index)); }
+
+    engine::TestDriver driver_;
+
+  private:
+    std::vector<std::string> savedSearchPaths_;
+    std::map<int, level::LevelRows> savedRows_;
+};
+
+class GameLayerTest : public TableSceneTest {
+  protected:
+    void SetUp() override {
+        TableSceneTest::SetUp();
+        levelRowsToChange(kLevel);
+        setLevel({{rules::kPlain, 400, 400}, {rules::kPlain, 640, 400}, {rules::kPlain, 880, 400}});
+        useDeck(kDeck);
+        common::gameRandom().seed(11);
+        // A player who has met the undo guide: the first draw beside an open pair would stop the table.
+        common::setDefaultBool(common::key::kGuide3, true);
     }
 
     static void useDeck(std::string deck) {
@@ -122,15 +146,7 @@ class GameLayerTest : public common::testing::ProfileTest {
         return game;
     }
 
-    void tapCard(const GameLayer& game, int index) { driver_.tapAt(game.cardScreenPosition(index)); }
-
     std::string shown(const char* name) const { return displayText(driver_.find("*/" + std::string(name))); }
-
-    engine::TestDriver driver_;
-
-  private:
-    std::vector<std::string> savedSearchPaths_;
-    level::LevelRows savedRows_;
 };
 
 }  // namespace table::testing

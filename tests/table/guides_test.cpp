@@ -9,18 +9,11 @@
 #include <vector>
 
 #include "common/profile.h"
-#include "engine/core/director.h"
-#include "engine/core/file_utils.h"
-#include "engine/core/notification_center.h"
-#include "engine/core/test_driver.h"
 #include "engine/services/audio.h"
-#include "engine/studio/cs_loader.h"
 #include "engine/ui/clipping_node.h"
 #include "level/level_file.h"
-#include "level/level_tables.h"
-#include "table/cards_cache.h"
 #include "table/game_layer.h"
-#include "tests/common/profile_fixture.h"
+#include "tests/table/game_layer_fixture.h"
 
 namespace {
 
@@ -38,33 +31,16 @@ const std::vector<int> kTwoPairsStock = {20, 28};
 constexpr int kSpadeFive = 0;
 constexpr int kSpadeSix = 4;
 
-class GuidesTest : public common::testing::ProfileTest {
+class GuidesTest : public table::testing::TableSceneTest {
   protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        savedSearchPaths_ = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->addSearchPath(std::string(SOLITAIRE_SOURCE_DIR) + "/res");
-        engine::FileUtils::getInstance()->addSearchPath(SOLITAIRE_GENERATED_RES, true);
-        engine::CSLoader::purgeCache();
-        engine::Director::reset();
-        while (!table::CardsCache::getInstance()->initOneCard(1)) {
-        }
+        TableSceneTest::SetUp();
         common::gameRandom().seed(5);
-    }
-
-    void TearDown() override {
-        engine::Director::reset();
-        engine::NotificationCenter::getInstance()->clear();
-        for (const auto& [level, rows] : savedRows_) level::LevelTables::instance().mutableRows(level) = rows;
-        engine::CSLoader::purgeCache();
-        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-        ProfileTest::TearDown();
     }
 
     // The level lays out one card per table code, side by side, and deals exactly these codes.
     void setLevel(int level, const std::vector<int>& table, const std::vector<int>& stock, int turnovers) {
-        savedRows_.emplace(level, level::LevelTables::instance().rows(level));
-        level::LevelRows& rows = level::LevelTables::instance().mutableRows(level);
+        level::LevelRows& rows = levelRowsToChange(level);
         rows = level::LevelRows{};
         for (size_t card = 0; card < table.size(); ++card) {
             int* fields = &rows.layout[(card + 1) * level::kRecordFields];
@@ -94,7 +70,6 @@ class GuidesTest : public common::testing::ProfileTest {
         return *GameLayer::current();
     }
 
-    void tapCard(const GameLayer& game, int index) { driver_.tapAt(game.cardScreenPosition(index)); }
     void tapStock(const GameLayer& game) { driver_.tapAt(game.stockScreenPosition()); }
     void tapUndo() { driver_.tap(driver_.find("*/btn_undo")); }
 
@@ -132,11 +107,7 @@ class GuidesTest : public common::testing::ProfileTest {
         return false;
     }
 
-    engine::TestDriver driver_;
-
   private:
-    std::vector<std::string> savedSearchPaths_;
-    std::map<int, level::LevelRows> savedRows_;
     std::map<int, std::vector<int>> deals_;
 };
 
