@@ -4,16 +4,17 @@
 
 #include <string>
 
+#include "common/button_feedback.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
-#include "table/button_feedback.h"
 #include "table/game_layer.h"
 
 using engine::Vec2;
@@ -44,6 +45,7 @@ bool GameUILayer::init(GameLayer* table) {
     onButtonTapped(scene_->findChildRecursive("btn_add_extra"), [this] { onBtn_addreserveTouch(); });
     undoPrice_ = rules::UndoPrice(common::getDefaultInt(common::key::kVersion));
     onButtonTapped(scene_->findChildRecursive("btn_undo"), [this] { onBtnBackStepTouch(); });
+    setUpBoosterButtons();
     // The overlay templates: every frame shown on a card is a new sprite of the same image.
     auto selection = engine::Sprite::create("layer_for_program/guide_frame.png");
     auto hint = engine::Sprite::create("layer_for_program/hint_frame.png");
@@ -54,8 +56,20 @@ bool GameUILayer::init(GameLayer* table) {
     }
     selectionTemplate_ = selection.get();
     hintTemplate_ = hint.get();
+    observeNotifications();
     scheduleUpdate();
     return true;
+}
+
+GameUILayer::~GameUILayer() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+void GameUILayer::observeNotifications() {
+    auto* notifications = engine::NotificationCenter::getInstance();
+    notifications->addObserver(this, "showmoney", [this](engine::Ref*) { onShowMoney(); });
+    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { onEaseShowMoney(); });
+    notifications->addObserver(this, "propflush", [this](engine::Ref*) { onPropFlush(); });
 }
 
 bool GameUILayer::loadScene() {
@@ -119,8 +133,7 @@ void GameUILayer::onBtn_addreserveTouch() {
 }
 
 void GameUILayer::onBtnBackStepTouch() {
-    // Tutorial guides 1 and 6 will hold this button still while they show.
-    if (!table_->isReady()) return;
+    if (!table_->isReady() || table_->guidesBlockUndo()) return;
     const bool hadFreeUndo = table_->undoCount() > 0;
     table_->backStep(undoPrice_.coins());
     table_->updateCardsNumState();
@@ -137,6 +150,78 @@ void GameUILayer::showUndoButton() {
     if (engine::Node* coin = scene_->findChildRecursive("sprite_coins")) coin->setVisible(freeUndos < 1);
     if (price) price->setVisible(freeUndos < 1);
     setDisplayText(price, std::to_string(undoPrice_.coins()));
+}
+
+void GameUILayer::setUpBoosterButtons() {
+    onButtonTapped(scene_->findChildRecursive("btn_shuffle"), [this] { onBtnShuffleTouch(); });
+    onButtonTapped(scene_->findChildRecursive("btn_joker"), [this] { onBtnJokerTouch(); });
+    onButtonTapped(scene_->findChildRecursive("btn_fireworks"), [this] { onBtnFireworksTouch(); });
+    // The fireworks is offered only once it has been unlocked.
+    if (engine::Node* fireworks = scene_->findChildRecursive("node_fireworks"))
+        fireworks->setVisible(common::getDefaultBool(common::key::kShowFireWorks));
+}
+
+// The booster buttons wait while the table is busy and while a tutorial guide holds the table.
+bool GameUILayer::boosterButtonsAnswer() const { return table_->isReady() && !table_->guidesBlockBoosters(); }
+
+void GameUILayer::onBtnShuffleTouch() {
+    if (!boosterButtonsAnswer()) return;
+    sendStatistics("game_bottom_shuffle_taped");
+    table_->shuffle();
+}
+
+void GameUILayer::onBtnJokerTouch() {
+    if (!boosterButtonsAnswer()) return;
+    table_->addJoker();
+}
+
+void GameUILayer::onBtnFireworksTouch() {
+    if (!boosterButtonsAnswer()) return;
+    table_->addFireworks();
+}
+
+void GameUILayer::showPropNum(int kind) {
+    const common::IntKey* key = GameLayer::boosterKey(kind);
+    if (!key) return;
+    const int count = common::getDefaultInt(*key);
+    table_->setBoosterCount(kind, count);
+    switch (kind) {
+        case GameLayer::kShuffleBooster:
+            showBoosterButton("btn_shuffle", count);
+            break;
+        case GameLayer::kJokerBooster:
+            showBoosterButton("btn_joker", count);
+            break;
+        case GameLayer::kUndoBooster:
+            showUndoButton();
+            break;
+        case GameLayer::kFireworksBooster:
+            showBoosterButton("btn_fireworks", count);
+            break;
+    }
+}
+
+void GameUILayer::showBoosterButton(const char* button, int count) {
+    engine::Node* node = scene_->findChildRecursive(button);
+    if (!node) return;
+    if (engine::Node* buyMark = node->getChildByName("textatlas")) buyMark->setVisible(count < 1);
+    engine::Node* number = node->getChildByName("num");
+    if (!number) return;
+    number->setVisible(count > 0);
+    setDisplayText(number, std::to_string(count));
+}
+
+void GameUILayer::onShowMoney() {
+    showGold();
+}
+
+void GameUILayer::onEaseShowMoney() {
+    easeShowGold();
+}
+
+void GameUILayer::onPropFlush() {
+    for (int kind = GameLayer::kShuffleBooster; kind <= GameLayer::kFireworksBooster; ++kind)
+        showPropNum(kind);
 }
 
 void GameUILayer::hideAddExtraButton() {
@@ -273,6 +358,23 @@ void GameUILayer::changeShadowSp(engine::Sprite3D* card) {
     found->second->removeFromParent();
     shadows_.erase(found);
     showShadowtoSp3D(card);
+}
+
+void GameUILayer::forgetCard(engine::Sprite3D* card) {
+    auto drop = [card](auto& overlays) {
+        auto found = overlays.find(card);
+        if (found == overlays.end()) return;
+        found->second->removeFromParent();
+        overlays.erase(found);
+    };
+    drop(shadows_);
+    drop(selectionFrames_);
+    drop(hintFrames_);
+    for (Parked& slot : parked_) {
+        if (slot.card != card) continue;
+        slot.overlay->removeFromParent();
+        slot = {};
+    }
 }
 
 void GameUILayer::followCard(engine::Node* overlay, engine::Sprite3D* card) const {

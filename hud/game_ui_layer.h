@@ -2,8 +2,8 @@
 // The head-up display over the card table: level, score bar with its star marks, combo panel, coins,
 // the stock and turnover counters and the pile marks, and the overlays glued to the 3D cards
 // (selection and hint frames, shadows). The table owns it and calls it for every number it shows;
-// the display reads the table back for the score and the card scale, and calls it back for the undo.
-// Its booster buttons and settings bar join later.
+// the display reads the table back for the score and the card scale, and calls it back for the
+// boosters and the undo. Its settings bar joins later.
 
 #include <array>
 #include <map>
@@ -24,6 +24,7 @@ class GameUILayer : public engine::Node {
   public:
     static engine::RefPtr<GameUILayer> create(GameLayer* table);
     bool init(GameLayer* table);
+    ~GameUILayer() override;
 
     // World places of the pile marks "sprite_left_back", "sprite_mid_back", "sprite_right_back".
     engine::Vec2 stockPosition() const { return stockPos_; }
@@ -42,6 +43,18 @@ class GameUILayer : public engine::Node {
     void showUndoButton();
     // The undo button: takes back the last table change at the current coin price.
     void onBtnBackStepTouch();
+    // The booster buttons; each waits while the table is busy or a tutorial guide holds it.
+    void onBtnShuffleTouch();
+    void onBtnJokerTouch();
+    void onBtnFireworksTouch();
+    // Reads the count of a booster kind (GameLayer::BoosterKind) from the profile, hands it to the
+    // table and shows it on the booster's button: the count, or the buy mark once none is left.
+    void showPropNum(int kind);
+
+    // Coin and booster displays that follow what other screens change.
+    void onShowMoney();
+    void onEaseShowMoney();
+    void onPropFlush();
 
     // --- scoring ---
     void addScore(engine::Vec2 position, int points, int shownChain, bool perfect);
@@ -60,6 +73,8 @@ class GameUILayer : public engine::Node {
     void cardshake(engine::Sprite3D* card);
     void showShadowtoSp3D(engine::Sprite3D* card);
     void changeShadowSp(engine::Sprite3D* card);
+    // A card sprite about to be removed: its shadow and frames go at once, so nothing follows it after.
+    void forgetCard(engine::Sprite3D* card);
     // The lowest free parking slot for a fading overlay, -1 when all are taken.
     int gettemppairsNullIndex() const;
 
@@ -75,6 +90,7 @@ class GameUILayer : public engine::Node {
     static constexpr engine::Vec2 kJokerButton{229, 76};
 
   private:
+    bool boosterButtonsAnswer() const;
     using Overlays = std::map<engine::Sprite3D*, engine::Sprite*>;
     struct Parked {
         engine::Sprite3D* card = nullptr;
@@ -87,6 +103,9 @@ class GameUILayer : public engine::Node {
     void playEntrance();
     void readPileMarks();
     void setUpScoreBar();
+    void setUpBoosterButtons();
+    void observeNotifications();
+    void showBoosterButton(const char* button, int count);
 
     // Overlays.
     void showOverlay(Overlays& overlays, engine::Sprite* templateSprite, engine::Sprite3D* card,

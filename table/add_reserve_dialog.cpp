@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/button_feedback.h"
 #include "engine/core/director.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
-#include "table/button_feedback.h"
 
 namespace {
 

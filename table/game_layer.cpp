@@ -10,6 +10,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/model.h"
@@ -20,6 +21,7 @@
 #include "level/deck_builder.h"
 #include "level/level_file.h"
 #include "level/level_tables.h"
+#include "shop/quick_buy_prop.h"
 #include "table/add_reserve_dialog.h"
 #include "table/cards_cache.h"
 
@@ -75,29 +77,31 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     common::gameType = common::kGameTypePlaying;
     tipDelay_ = hintDelayFor(level);
-    // The level's own dialogs (achievements, quick purchase, result, free gift, quit, piggy bank,
-    // store) are built here, hidden, as each of them arrives; the add-reserve dialog is the first.
+    // The level's own dialogs (achievements, result, free gift, quit, piggy bank, store) are built
+    // here, hidden, as each of them arrives; the add-reserve dialog and the quick purchase are here.
     auto dialog = AddReserveDialog::create([this] { onBtnBuyAddReserveTouch(); },
                                            [this] { onBtnCloseAddReserveNodeTouch(); });
     if (dialog) {
         addReserveDialog_ = dialog.get();
         addChild(dialog, kDialogOrder);
     }
+    if (auto offer = QuickBuyProp::create()) {
+        quickBuyProp_ = offer.get();
+        addChild(offer, kDialogOrder);
+    }
     addBackground();
     addCardLayer();
     addPerfectEffects();
     cardScale_ = rules::levelCardScale(level::LevelTables::instance().rows(level_));
     if (!addDisplay()) return false;
-    // The tutorial guides' finger and masks join here with the guides.
-    shuffleCount_ = common::getDefaultInt(common::key::kShuffleProp);
-    jokerCount_ = common::getDefaultInt(common::key::kJokerProp);
-    undoCount_ = common::getDefaultInt(common::key::kUndoProp);
-    fireworksCount_ = common::getDefaultInt(common::key::kFireworksProp);
     initStatus();
     initS3D();
+    addRockets();
+    addGuides();
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
     listenToTouches();
+    observeBoosterRequests();
     scheduleUpdate();
     current_ = this;
     return true;
@@ -105,6 +109,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
 
 GameLayer::~GameLayer() {
     if (current_ == this) current_ = nullptr;
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
     // The game speed belongs to the deal; a table torn down mid-deal must not leave it raised.
     if (dealing_ && engine::Director::peek()) engine::Director::peek()->setTimeScale(1.0f);
 }
@@ -228,7 +233,8 @@ void GameLayer::showStartCounters() {
     ui_->changeRefreshNum(state().turnoversLeft);
     ui_->showGameScore(state().score, state().comboChain);
     ui_->showGold();
-    ui_->showUndoButton();
+    // The display reads every booster count from the profile and hands it to the table.
+    for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) ui_->showPropNum(kind);
 }
 
 void GameLayer::listenToTouches() {
@@ -243,13 +249,22 @@ void GameLayer::listenToTouches() {
 }
 
 void GameLayer::update(float dt) {
-    // The fireworks rockets turn along their flight here once the booster exists.
+    turnRockets();
     updateshowtip(dt);
     updateExtraScorePos(dt);
 }
 
 bool GameLayer::isAddReserveDialogOpen() const {
     return addReserveDialog_ && addReserveDialog_->isOpen();
+}
+
+bool GameLayer::isQuickBuyOpen() const {
+    return quickBuyProp_ && quickBuyProp_->isShown();
+}
+
+// The level's other dialogs (store, achievements, quit, result, free gift) count here as they arrive.
+bool GameLayer::isWindowOpen() const {
+    return isQuickBuyOpen();
 }
 
 int GameLayer::levelAttempts() const {

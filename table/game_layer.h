@@ -4,8 +4,9 @@
 // itself. Its sources are split by concern: set-up and the per-frame tick (game_layer.cpp), sprites
 // and the opening deal (game_layer_deal.cpp), taps and removals (game_layer_taps.cpp), special-card
 // animations (game_layer_kinds.cpp), the stock and its dialog (game_layer_piles.cpp), the idle hint
-// (game_layer_hint.cpp), points and card bonuses (game_layer_scoring.cpp) and the undo
-// (game_layer_undo.cpp).
+// (game_layer_hint.cpp), points and card bonuses (game_layer_scoring.cpp), the undo
+// (game_layer_undo.cpp), the boosters (game_layer_boosters.cpp) and the tutorial guides
+// (game_layer_guides.cpp).
 
 #include <array>
 #include <map>
@@ -13,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "common/profile_keys.h"
 #include "engine/core/actions_composite.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/studio/action_timeline.h"
+#include "engine/ui/clipping_node.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text_atlas.h"
@@ -28,6 +31,7 @@
 
 class AddReserveDialog;
 class GameUILayer;
+class QuickBuyProp;
 
 class GameLayer : public engine::Node {
   public:
@@ -93,13 +97,80 @@ class GameLayer : public engine::Node {
     // Takes the coins when the player has enough; otherwise the coin store is asked for.
     bool paygold(int coins);
 
+    // --- boosters ---
+    enum BoosterKind { kShuffleBooster = 1, kJokerBooster = 2, kUndoBooster = 3, kFireworksBooster = 4 };
+    // The settings key that holds the count of a booster kind; null for any other kind.
+    static const common::IntKey* boosterKey(int kind);
+    int boosterCount(int kind) const;
+    void setBoosterCount(int kind, int count);
+    // Spends one booster of `kind`: the count, its key and its button go down by one. False, and
+    // nothing changes, when none is left.
+    bool playProp(int kind);
+    // The three boosters of the table. Each does nothing while the table is not ready, and opens the
+    // quick purchase instead when none is left.
+    void shuffle();
+    void addJoker();
+    void addFireworks();
+    // Fires at the next fireworks target, or ends the fireworks when none is left.
+    void fn();
+    // Launches rocket `rocketSlot` at `target`: role 1 is a target's first rocket, role 2 its second.
+    void moveToTarget(engine::Vec2 target, int rocketSlot, int role);
+    void onUseshuffleprop(engine::Ref* sender);
+    void onUsejokerprop(engine::Ref* sender);
+    void onUseFireworksprop(engine::Ref* sender);
+    bool isFireworksRunning() const { return fireworksRunning_; }
+    // Set once a shuffle began: the deals that follow are re-deals, not the level's start.
+    bool shuffleMark() const { return shuffleMark_; }
+    // Whether one of the table's dialogs is open (the back key leaves the table alone then).
+    bool isWindowOpen() const;
+    bool isQuickBuyOpen() const;
+    QuickBuyProp* quickBuyProp() const { return quickBuyProp_; }
+
     // --- undo ---
     // Takes back the last table change, paid with an undo booster if one is left, else with `price`
     // coins. With nothing to take back nothing is charged.
     void backStep(int price);
-    int undoCount() const { return undoCount_; }
+    int undoCount() const { return boosterCount(kUndoBooster); }
+
+    // --- tutorial guides ---
+    // Guides 1 and 6 (levels 1 and 4) mask the table down to the hinted pair for three removals;
+    // guide 3 points once per profile at the undo button after a missed pair; guides 2 and 4 point
+    // at the joker or the shuffle button whenever the table is stuck.
+    void openGuide1();
+    void openGuide6();
+    void openGuide3();
+    // From the idle hint: the hinted cards, the second null for a single card.
+    void showGuide1(engine::Sprite3D* first, engine::Sprite3D* second);
+    void showGuide6(engine::Sprite3D* first, engine::Sprite3D* second);
+    void showGuide2();
+    void showGuide3();
+    void showGuide4();
+    // A removal consumes one guided step; a draw only hides the mask until the next hint.
+    void hideGuide1(bool consume);
+    void hideGuide6(bool consume);
+    void hideGuide2();
+    void hideGuide3();
+    void hideGuide4();
+    // Whatever gets the table moving again (a booster, a bought turnover, an undo) ends guides 2 and 4.
+    void hideStuckTableGuides();
+    // The shuffle, joker and fireworks buttons do nothing while this holds.
+    bool guidesBlockBoosters() const;
+    // The undo button does nothing while this holds; guide 3 asks for it, so it does not count.
+    bool guidesBlockUndo() const;
+    bool isGuide1Open() const { return guide1_.open; }
+    bool isGuide6Open() const { return guide6_.open; }
+    bool isGuide2Showing() const { return guide2Showing_; }
+    bool isGuide3Showing() const { return guide3Showing_; }
+    bool isGuide4Showing() const { return guide4Showing_; }
 
   private:
+    struct Rocket {
+        engine::Sprite* sprite = nullptr;
+        engine::Vec2 lastPosition;
+        float angle = 0;
+    };
+    static constexpr int kRockets = 2 * rules::kFireworkTargetSlots;
+
     // Rest places of the cards and the rules' pile marks (the display's marks, world space).
     rules::TableLayout tableLayout() const;
 
@@ -152,6 +223,24 @@ class GameLayer : public engine::Node {
     engine::RefPtr<engine::FiniteTimeAction> bandageStockCopy(int copy, int bandaged,
                                                               engine::Vec3 effectPoint);
 
+    // Boosters.
+    bool beginBooster(int kind);
+    void observeBoosterRequests();
+    void addRockets();
+    void scatterForShuffle(const rules::ShuffleResult& shuffled);
+    engine::RefPtr<engine::FiniteTimeAction> turnFaceDownForShuffle(int index);
+    void gatherForShuffle(const std::vector<int>& cards);
+    void stackForRedeal();
+    void flyInJoker(int joker);
+    engine::Vec2 targetPoint(int card) const;
+    void launchRocket(int rocketSlot, engine::Vec2 target);
+    void burstAt(engine::Vec2 target);
+    void landFirstRocket();
+    void landSecondRocket();
+    void delectSingleCard(int index);
+    engine::RefPtr<engine::FiniteTimeAction> turnUpForFireworks(int index);
+    void turnRockets();
+
     // Undo.
     bool payForUndo(int price);
     void showUndo(const rules::UndoResult& undo);
@@ -183,6 +272,43 @@ class GameLayer : public engine::Node {
     void restartHintTimer() { tipState_ = kTipRestart; }
     void showHint();
     void logHint() const;
+
+    // Tutorial guides.
+    // A dark full-screen mask with holes, and the frames drawn around the holes.
+    struct GuideMask {
+        engine::ClippingNode* clip = nullptr;  // its stencil holds the holes
+        engine::Sprite* darkness = nullptr;
+        engine::Node* frames = nullptr;
+    };
+    // Guide 1 or 6: the mask over the hinted cards, with a finger above each of them.
+    struct PairGuide {
+        bool open = false;
+        int left = 0;  // guided removals still to come
+        float holeScale = 1;
+        GuideMask mask;
+        engine::Node* fingers = nullptr;
+    };
+    void addGuides();
+    GuideMask addGuideMask(const std::string& name);
+    void openPairGuide(PairGuide& guide, float holeScale, const std::string& name);
+    // Answers whether the guide shows (it is open and was built).
+    bool showPairGuide(PairGuide& guide, engine::Sprite3D* first, engine::Sprite3D* second);
+    // Answers whether this removal closed the guide.
+    bool hidePairGuide(PairGuide& guide, bool consume);
+    void addGuideHole(const GuideMask& mask, engine::Vec2 at, float scale, float rotation);
+    void addGuideFinger(engine::Node* fingers, engine::Vec2 at);
+    void showGuideMask(const GuideMask& mask);
+    void hideGuideMask(const GuideMask& mask);
+    void pointGuideFingerAt(engine::Vec2 at);
+    void hideGuideFinger();
+    void showGuides(engine::Sprite3D* first, engine::Sprite3D* second);
+    void hidePairGuides(bool consume);
+    bool pairGuideOpen() const { return guide1_.open || guide6_.open; }
+    // While guide 1 or 6 is open the table takes only the hinted cards, and the stock only when no
+    // pair is left to hint.
+    bool guidesAllowCard(int index) const;
+    bool guidesAllowDraw() const;
+    void showStuckTableGuide();
 
     // Scoring and bonuses.
     void showScoreChange(const rules::RemovalResult& removal);
@@ -219,10 +345,7 @@ class GameLayer : public engine::Node {
     bool settingsBarAllowed_ = true;
     int jokerBonusCard_ = -1;
     bool deckTouched_ = false;
-    int shuffleCount_ = 0;
-    int jokerCount_ = 0;
-    int undoCount_ = 0;
-    int fireworksCount_ = 0;
+    std::array<int, 4> boosterCounts_{};  // by booster kind - 1: shuffle, joker, undo, fireworks
 
     engine::Node* cardLayer_ = nullptr;
     engine::Node* bonusLayer_ = nullptr;
@@ -234,11 +357,27 @@ class GameLayer : public engine::Node {
     };
     std::array<PerfectEffect, 4> perfectEffects_{};  // spade, heart, club, diamond
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
+    QuickBuyProp* quickBuyProp_ = nullptr;
+
+    bool shuffleMark_ = false;
+    rules::FireworkTargets fireworkTargets_;
+    int fireworkIndex_ = 0;
+    bool fireworksRunning_ = false;
+    std::array<Rocket, kRockets> rockets_{};
 
     int tipState_ = kTipCounting;
     float idleTime_ = 0;
     float tipDelay_ = 5.0f;
     int tipsShown_ = 0;
+
+    PairGuide guide1_;
+    PairGuide guide6_;
+    bool guide3Armed_ = false;
+    bool guide3Showing_ = false;
+    GuideMask guide3Mask_;
+    bool guide2Showing_ = false;
+    bool guide4Showing_ = false;
+    engine::Sprite* guideFinger_ = nullptr;  // shared by guides 2, 3 and 4
 
     std::map<int, engine::TextAtlas*> extraScoreLabels_;
     std::map<int, engine::Sprite*> extraGoldIcons_;

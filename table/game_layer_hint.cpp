@@ -46,10 +46,10 @@ void GameLayer::updateshowtip(float dt) {
 
 void GameLayer::showHint() {
     const rules::StageState& s = state();
-    // Guides 1 and 6 take the hinted cards from here once they exist.
     if (s.pairAvailable) {
         ui_->showTiptoSp3D(cardSprite(s.tipFirst), kHintFrameFade);
         ui_->showTiptoSp3D(cardSprite(s.tipSecond), kHintFrameFade);
+        showGuides(cardSprite(s.tipFirst), cardSprite(s.tipSecond));
         return;
     }
     if (s.stockCount == 0) {
@@ -57,6 +57,7 @@ void GameLayer::showHint() {
         return;
     }
     ui_->showTiptoSp3D(cardSprite(s.pileTop(rules::kInStock)), kHintFrameFade);
+    showGuides(cardSprite(s.pileTop(rules::kInStock)), nullptr);
 }
 
 void GameLayer::logHint() const {

@@ -21,7 +21,7 @@ constexpr int kLastVersionOfferingTurnovers = 6;
 
 void GameLayer::flipboxstack() {
     common::playSoundEffect("sound/PickCard");
-    // Guides 1 and 6 hide here (without counting a removal) once they exist.
+    hidePairGuides(false);
     deckTouched_ = true;
     const rules::CardPair hinted = hintPair();
     const rules::DrawResult draw = table_->flipboxstack();
@@ -31,7 +31,7 @@ void GameLayer::flipboxstack() {
     if (draw.missedPair) checkmisscard(hinted);
     logHint();
     restartHintTimer();
-    // A stuck table (draw.outOfMoves) points at a booster through guides 2 and 4 once they exist.
+    if (draw.outOfMoves && !guide3Showing_) showStuckTableGuide();
     animateDraw(draw.toWaste);
     animateDraw(draw.toReserve);
 }
@@ -91,11 +91,12 @@ rules::CardPair GameLayer::hintPair() const {
     return {state().tipFirst, state().tipSecond};
 }
 
-// The player drew although a pair lay open: that pair shakes (guide 3 will point at undo here).
+// The player drew although a pair lay open: that pair shakes, and guide 3 points at the undo.
 void GameLayer::checkmisscard(const rules::CardPair& missed) {
     common::playSoundEffect("sound/should_undo");
     ui_->cardshake(cardSprite(missed.second));
     ui_->cardshake(cardSprite(missed.first));
+    showGuide3();
 }
 
 void GameLayer::showAddReserveNode(int mode) {
@@ -132,7 +133,7 @@ void GameLayer::onBtnBuyAddReserveTouch() {
     common::playSoundEffect("sound/buy_items");
     table_->addTurnover();
     ui_->changeRefreshNum(state().turnoversLeft);
-    // Guides 2 and 4 hide here once they exist.
+    hideStuckTableGuides();
     hideAddReserveNode();
 }
 

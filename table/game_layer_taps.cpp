@@ -23,20 +23,19 @@ void GameLayer::handleTouchBegan(Vec2 location) {
         speedUpDeal();
         return;
     }
-    // Tutorial guide 3 will also hold the table still here while it shows.
-    if (!ready_) return;
+    // While guide 3 points at the undo button, the table waits for the undo.
+    if (!ready_ || guide3Showing_) return;
     const Vec2 point = cardLayer_->convertToNodeSpace(location);
     const rules::TapTarget target = table_->tapTarget({point.x, point.y}, cardBusy_);
     switch (target.kind) {
         case rules::TapTarget::Kind::TableCard:
         case rules::TapTarget::Kind::PileTop:
-            // While guide 1 or 6 shows, only the hinted cards will be taken here.
-            selectclick(target.index);
+            if (guidesAllowCard(target.index)) selectclick(target.index);
             break;
         case rules::TapTarget::Kind::MossCard:
             break;
         case rules::TapTarget::Kind::Stock:
-            flipboxstack();
+            if (guidesAllowDraw()) flipboxstack();
             break;
         case rules::TapTarget::Kind::EmptyStock:
             if (state().turnoversLeft > 0) {
@@ -105,8 +104,10 @@ void GameLayer::putDown(int index) {
 void GameLayer::showRemoval(const rules::RemovalResult& removal) {
     if (removal.first < 0) return;
     addCardSpritesForNewRecords();
-    // Guides 1 and 6 count this removal here once they exist.
-    const int lifted = removal.first != removal.second ? removal.first : -1;
+    hidePairGuides(true);
+    // A lone king and a single card taken by the fireworks were never lifted.
+    const bool pair = removal.second >= 0 && removal.first != removal.second;
+    const int lifted = pair ? removal.first : -1;
     if (lifted >= 0) ui_->hideCLtoSp3D(cardSprite(lifted), 0.2f);
     if (removal.transformed >= 0) {
         showTransform(removal);
@@ -176,6 +177,7 @@ void GameLayer::showMatch(const rules::RemovalResult& removal) {
 engine::RefPtr<engine::FiniteTimeAction> GameLayer::leaveTable(int index, bool risesFirst, Vec3 effectPoint) {
     if (state().cards[index].onTable()) return backToRest(index);
     engine::FiniteTimeActions steps;
+    if (fireworksRunning_ && !state().cards[index].faceUp()) steps.push_back(turnUpForFireworks(index));
     if (risesFirst) {
         steps.push_back(engine::Spawn::create({
             engine::MoveTo::create(0.1f, effectPoint),
@@ -277,5 +279,5 @@ void GameLayer::afterRemoval(const rules::RemovalResult& removal) {
         engine::log("game: level %d cleared, score %d", level_, state().score);
         return;
     }
-    // A stuck table (removal.outOfMoves) points at a booster through guides 2 and 4 once they exist.
+    if (removal.outOfMoves) showStuckTableGuide();
 }

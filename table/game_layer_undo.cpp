@@ -1,7 +1,6 @@
 // The undo: paying for it, and bringing every card back to where the restored table has it. What
 // goes back is the rules' answer (rules::UndoResult); this only moves the sprites.
 
-#include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "hud/game_ui_layer.h"
@@ -29,7 +28,8 @@ float pileFlightSeconds(int location) {
 }  // namespace
 
 void GameLayer::backStep(int price) {
-    // Tutorial guides 3, 2 and 4 hide here once they exist.
+    hideGuide3();
+    hideStuckTableGuides();
     if (!ready_) return;
     if (history_.empty() || !payForUndo(price)) {
         common::playSoundEffect("sound/CantPick");
@@ -42,11 +42,7 @@ void GameLayer::backStep(int price) {
 }
 
 bool GameLayer::payForUndo(int price) {
-    if (undoCount_ > 0) {
-        --undoCount_;
-        common::setDefaultInt(common::key::kUndoProp, undoCount_);
-        return true;
-    }
+    if (playProp(kUndoBooster)) return true;
     // With too few coins paygold asks for the coin store, which opens once the store exists.
     return paygold(price);
 }
@@ -75,6 +71,7 @@ void GameLayer::removeUndoneSprites(const std::vector<int>& cards) {
     }
     const size_t kept = static_cast<size_t>(state().cardCount());
     while (cardSprites_.size() > kept) {
+        ui_->forgetCard(cardSprites_.back());
         cardSprites_.back()->stopAllActions();
         cardSprites_.back()->removeFromParent();
         cardSprites_.pop_back();

@@ -74,11 +74,12 @@ TEST_F(ScreenshotTest, LevelOneAfterItsDealShowsTheNineCardsAndThePiles) {
         int y = level::layoutField(layout, record, level::kFieldY);
         EXPECT_NE(before.at(x, y), after.at(x, y)) << "card " << record << " at (" << x << ", " << y << ")";
     }
-    // Every card came from the stock mark, where the rest of the stock still lies face down.
+    // Every card came from the stock mark, where the rest of the stock still lies face down. By now
+    // level 1's tutorial mask darkens all but the hinted pair: the backs are darker, still blue.
     int faceDownAtStock = 0;
     for (int x = 380; x < 560; x += 4) {
         auto [r, g, b] = after.at(x, 95);  // the piles lie along the bottom of the table
-        faceDownAtStock += b > r + 40 && b > g;
+        faceDownAtStock += b > 2 * r && b > g;
     }
     EXPECT_GT(faceDownAtStock, 5);
 }

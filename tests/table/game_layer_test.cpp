@@ -6,134 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "common/base/random.h"
 #include "common/game_type.h"
 #include "common/profile.h"
-#include "engine/core/director.h"
-#include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
-#include "engine/core/notification_center.h"
-#include "engine/core/test_driver.h"
-#include "engine/studio/cs_loader.h"
-#include "hud/display_text.h"
 #include "hud/game_ui_layer.h"
-#include "level/level_file.h"
-#include "level/level_tables.h"
-#include "table/cards_cache.h"
-#include "tests/common/profile_fixture.h"
+#include "tests/table/game_layer_fixture.h"
 
 namespace {
 
-constexpr int kLevel = 5;  // past the quick hints of the first levels, before the card bonuses
-// Three cards side by side: the 5 of spades and 8 of hearts pair, the king of clubs leaves alone.
-// The stock holds the 8 of clubs (it pairs with the 5 of spades too) on top of the queen of spades.
-constexpr const char* kDeck = "{1, 5, 21, 39, 34, 12,}";
-constexpr int kSpadeFive = 0;
-constexpr int kHeartEight = 1;
-constexpr int kClubKing = 2;
-constexpr int kStockTop = 3;
-constexpr int kStockBottom = 4;
-// The deal waits a second, then each card flies in well under a second.
-constexpr double kDealSeconds = 4.0;
-// The cards of the level with a lock and a suit card.
-constexpr int kLock = 0, kKey = 1, kLockHeartEight = 2, kSuitCard = 3, kSpadeSeven = 4;
-
-struct LevelCard {
-    int kind;
-    int x;
-    int y;
-};
-
-void setLevel(std::initializer_list<LevelCard> cards) {
-    level::LevelRows& rows = level::LevelTables::instance().mutableRows(kLevel);
-    rows = level::LevelRows{};
-    int record = 0;
-    for (const LevelCard& card : cards) {
-        int* fields = &rows.layout[++record * level::kRecordFields];
-        fields[level::kFieldKind] = card.kind;
-        fields[level::kFieldLayer] = 1;
-        fields[level::kFieldX] = card.x;
-        fields[level::kFieldY] = card.y;
-    }
-    rows.stage[level::kStageTurnovers] = 1;
-    rows.stage[level::kStageStar1] = 10;
-    rows.stage[level::kStageStar2] = 20;
-    rows.stage[level::kStageStar3] = 30;
-}
-
-class GameLayerTest : public common::testing::ProfileTest {
-  protected:
-    void SetUp() override {
-        ProfileTest::SetUp();
-        savedSearchPaths_ = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->addSearchPath(std::string(SOLITAIRE_SOURCE_DIR) + "/res");
-        engine::FileUtils::getInstance()->addSearchPath(SOLITAIRE_GENERATED_RES, true);
-        engine::CSLoader::purgeCache();
-        engine::Director::reset();
-        while (!table::CardsCache::getInstance()->initOneCard(1)) {
-        }
-        savedRows_ = level::LevelTables::instance().rows(kLevel);
-        setLevel({{rules::kPlain, 400, 400}, {rules::kPlain, 640, 400}, {rules::kPlain, 880, 400}});
-        useDeck(kDeck);
-        common::gameRandom().seed(11);
-    }
-
-    void TearDown() override {
-        engine::Director::reset();
-        engine::NotificationCenter::getInstance()->clear();
-        level::ConvertStageData::getInstance()->setFileLoader(nullptr);
-        level::LevelTables::instance().mutableRows(kLevel) = savedRows_;
-        engine::CSLoader::purgeCache();
-        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-        ProfileTest::TearDown();
-    }
-
-    static void useDeck(std::string deck) {
-        level::ConvertStageData::getInstance()->setFileLoader(
-            [deck](const std::string& name) -> std::optional<std::string> {
-                if (name != level::levelFileName(kLevel)) return std::nullopt;
-                return level::scrambleLevelText(deck);
-            });
-    }
-
-    // A lock opened by its key beside a pair, and a spade card that takes in a spade.
-    static void useLockAndSuitCardLevel() {
-        setLevel({{rules::kLock, 400, 400},
-                  {rules::kKey, 640, 400},
-                  {rules::kPlain, 880, 400},
-                  {rules::kSpadeCard, 640, 230},
-                  {rules::kPlain, 880, 230}});
-        // The suit card takes no value: the 7 of spades goes to card 4.
-        useDeck("{1, 2, 5, 21, 7, 34, 12,}");
-    }
-
-    GameLayer& startLevel() {
-        auto scene = GameLayer::createScene(kLevel, false, false, false, true);
-        EXPECT_TRUE(scene);
-        engine::Director::getInstance()->runWithScene(scene);
-        return *GameLayer::current();
-    }
-
-    GameLayer& dealtLevel() {
-        GameLayer& game = startLevel();
-        driver_.advance(kDealSeconds);
-        return game;
-    }
-
-    void tapCard(const GameLayer& game, int index) { driver_.tapAt(game.cardScreenPosition(index)); }
-
-    std::string shown(const char* name) const { return displayText(driver_.find("*/" + std::string(name))); }
-
-    engine::TestDriver driver_;
-
-  private:
-    std::vector<std::string> savedSearchPaths_;
-    level::LevelRows savedRows_;
-};
+using namespace table::testing;
 
 TEST_F(GameLayerTest, TheDealEndsWithTheTableReadyAndTheUncoveredCardsFaceUp) {
     common::gameType = common::kGameTypeLoading;

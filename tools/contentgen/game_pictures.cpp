@@ -84,6 +84,13 @@ Canvas rocket() {
     return canvas;
 }
 
+// The fireworks' particles are tinted from white.
+Canvas spark() {
+    Canvas canvas(16, 16);
+    canvas.fill(circle({8, 8}, 7), kWhite);
+    return canvas;
+}
+
 Canvas redDot() {
     Canvas canvas(36, 36);
     drawBadge(canvas, {18, 18}, 16, {230, 40, 40}, kWhite);
@@ -138,6 +145,7 @@ void addGamePictures(Content& content) {
         {"layer_for_program/perfect_match04.png", [] { return suitIcon(3); }},
         {"extra_coin.png", [] { return coin(48); }},
         {"fireworks.png", rocket},
+        {"particle/spark.png", spark},
         {"images/gold.png", [] { return coin(56); }},
         {"images/coins.png", coinStack},
         {"res/images/red_dot.png", redDot},

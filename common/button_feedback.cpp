@@ -1,4 +1,4 @@
-#include "table/button_feedback.h"
+#include "common/button_feedback.h"
 
 #include "engine/ui/button.h"
 

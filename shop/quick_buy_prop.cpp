@@ -1,0 +1,193 @@
+#include "shop/quick_buy_prop.h"
+
+#include <string>
+
+#include "common/button_feedback.h"
+#include "common/profile.h"
+#include "common/sound.h"
+#include "engine/core/director.h"
+#include "engine/core/notification_center.h"
+#include "engine/studio/cs_loader.h"
+#include "engine/ui/text.h"
+#include "host/host_bridge.h"
+#include "shop/shop_layer.h"
+
+namespace {
+
+constexpr const char* kSceneFile = "layer_buy_booster.csb";
+constexpr int kOpenStart = 0;
+constexpr int kOpenEnd = 65;
+constexpr int kCloseStart = 90;
+constexpr int kCloseEnd = 110;
+// The pre-level offers share the scene; their panels never show here.
+constexpr const char* kOtherPanels[] = {"reserve", "turnover"};
+// The fireworks is product 19; the host is asked for a product by 50 + its number.
+constexpr int kFireworksRequest = 50 + 19;
+constexpr const char* kFireworksPrice = "$ 1.99";
+// The English text font; the text table will choose the font by language.
+constexpr const char* kTextFont = "ObelixPro.woff.ttf";
+
+// The English rows of the text table that the offers show, until the table itself arrives.
+const char* textRow(int row) {
+    switch (row) {
+        case 28:
+            return "Joker";
+        case 67:
+            return "Adds an joker";
+        case 68:
+            return "Shuffle";
+        case 69:
+            return "Adds an shuffle";
+        case 115:
+            return "Fireworks";
+        case 121:
+            return "Add an fireworks";
+        default:
+            return "";
+    }
+}
+
+struct Offer {
+    const char* panel;
+    int titleRow;
+    int descriptionRow;
+    int coins;  // 0: sold for real money
+    const common::IntKey* count;
+    const char* useNotification;
+    const char* buyTapped;
+    const char* noMoney;
+    const char* bought;
+};
+
+const Offer kOffers[] = {
+    {"shuffle", 68, 69, 75, &common::key::kShuffleProp, "useshuffleprop", "game_shuffle_dialog_buy_taped",
+     "game_shuffle_dialog_buy_nomoney", "game_shuffle_dialog_buy_success"},
+    {"joker", 28, 67, 99, &common::key::kJokerProp, "usejokerprop", "game_joker_dialog_buy_taped",
+     "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
+    {"fireworks", 115, 121, 0, nullptr, nullptr, "game_fireworks_dialog_buy_taped", nullptr, nullptr},
+};
+
+const Offer* offerOf(int kind) {
+    return kind >= QuickBuyProp::kShuffle && kind <= QuickBuyProp::kFireworks ? &kOffers[kind - 1] : nullptr;
+}
+
+void setText(engine::Node* node, const std::string& text) {
+    auto* label = dynamic_cast<engine::Text*>(node);
+    if (!label) return;
+    label->setFontName(kTextFont);
+    label->setString(text);
+}
+
+}  // namespace
+
+engine::RefPtr<QuickBuyProp> QuickBuyProp::create() {
+    return engine::makeRef<QuickBuyProp>();
+}
+
+bool QuickBuyProp::init() {
+    auto scene = engine::CSLoader::createAnimatedNode(kSceneFile);
+    if (!scene.root) return false;
+    // The pre-level offers load the same scene; the name tells this one apart in a node path.
+    setName("quick_buy_prop");
+    scene_ = scene.root.get();
+    timeline_ = scene.timeline;
+    addChild(scene.root);
+    timeline_->gotoFrameAndPause(0);
+    showOnlyPanel(nullptr);
+    wireButton("action_node/btn_buy", &QuickBuyProp::onBtnBuyTouch);
+    wireButton("action_node/btn_close", &QuickBuyProp::onBtnCloseTouch);
+    loadText();
+    engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",
+                                                           [this](engine::Ref*) { loadText(); });
+
+    // While shown the offer takes every touch its buttons do not, so the table below stays still.
+    blocker_ = engine::EventListenerTouchOneByOne::create();
+    blocker_->setSwallowTouches(true);
+    blocker_->onTouchBegan = [this](const engine::Touch&) { return shown_; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker_,
+                                                                                                  this);
+    return true;
+}
+
+QuickBuyProp::~QuickBuyProp() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+void QuickBuyProp::wireButton(const char* path, void (QuickBuyProp::*handler)()) {
+    onButtonTapped(scene_->findByPath(path), [this, handler] {
+        if (shown_) (this->*handler)();
+    });
+}
+
+void QuickBuyProp::loadText() {
+    for (const Offer& offer : kOffers) {
+        const std::string panel = std::string("action_node/") + offer.panel;
+        setText(scene_->findByPath(panel + "/text_title"), textRow(offer.titleRow));
+        setText(scene_->findByPath(panel + "/text_des"), textRow(offer.descriptionRow));
+    }
+}
+
+void QuickBuyProp::showOnlyPanel(const char* shownPanel) {
+    auto showPanel = [this, shownPanel](const char* name) {
+        engine::Node* panel = scene_->findByPath(std::string("action_node/") + name);
+        if (panel) panel->setVisible(shownPanel && std::string(name) == shownPanel);
+    };
+    for (const Offer& offer : kOffers) showPanel(offer.panel);
+    for (const char* name : kOtherPanels) showPanel(name);
+}
+
+void QuickBuyProp::show(int kind) {
+    const Offer* offer = offerOf(kind);
+    if (!offer) return;
+    for (int code : {23, 24}) sendMesseageToAndroid(code);
+    kind_ = kind;
+    shown_ = true;
+    const std::string price = offer->coins > 0 ? std::to_string(offer->coins) : kFireworksPrice;
+    setText(scene_->findByPath("action_node/btn_buy/num"), price);
+    // A real-money price carries no coin.
+    if (engine::Node* coin = scene_->findByPath("action_node/btn_buy/coin"))
+        coin->setVisible(offer->coins > 0);
+    showOnlyPanel(offer->panel);
+    timeline_->gotoFrameAndPlay(kOpenStart, kOpenEnd, false);
+}
+
+void QuickBuyProp::hide() {
+    for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
+    shown_ = false;
+    timeline_->gotoFrameAndPlay(kCloseStart, kCloseEnd, false);
+}
+
+void QuickBuyProp::onBtnBuyTouch() {
+    const Offer* offer = offerOf(kind_);
+    if (!offer) return;
+    sendStatistics(offer->buyTapped);
+    if (offer->coins > 0) {
+        buyForCoins();
+        return;
+    }
+    // The offer stays open: the fireworks arrives when the host reports the purchase.
+    common::playSoundEffect("sound/buy_items");
+    sendMesseageToAndroid(kFireworksRequest);
+}
+
+void QuickBuyProp::buyForCoins() {
+    const Offer& offer = *offerOf(kind_);
+    if (!ShopLayer::paygold(offer.coins)) {
+        // The coin page is opening over the table; the offer waits beneath it.
+        common::playSoundEffect("sound/CantPick");
+        sendStatistics(offer.noMoney);
+        return;
+    }
+    common::playSoundEffect("sound/buy_items");
+    common::setDefaultInt(*offer.count, common::getDefaultInt(*offer.count) + 1);
+    auto* notifications = engine::NotificationCenter::getInstance();
+    notifications->postNotification("propflush");
+    notifications->postNotification(offer.useNotification);
+    sendStatistics(offer.bought);
+    hide();
+}
+
+void QuickBuyProp::onBtnCloseTouch() {
+    common::playSoundEffect("sound/Button");
+    hide();
+}

@@ -1,0 +1,64 @@
+// The two coin operations: what they leave in the balance and which notifications tell the coin
+// displays to follow.
+
+#include "shop/shop_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/profile.h"
+#include "engine/core/notification_center.h"
+#include "tests/common/profile_fixture.h"
+
+namespace {
+
+class ShopLayerTest : public common::testing::ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        engine::NotificationCenter::getInstance()->setPostRecorder(
+            [this](const std::string& name) { posted_.push_back(name); });
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        ProfileTest::TearDown();
+    }
+
+    std::vector<std::string> posted_;
+};
+
+struct PayCase {
+    int gold;
+    int price;
+    bool paid;
+    int goldAfter;
+    std::string posted;
+};
+
+class PaygoldTest : public ShopLayerTest, public ::testing::WithParamInterface<PayCase> {};
+
+TEST_P(PaygoldTest, TakesTheCoinsOnlyWhenTheBalanceHoldsThem) {
+    const PayCase& c = GetParam();
+    common::setDefaultInt(common::key::kGold, c.gold);
+    EXPECT_EQ(ShopLayer::paygold(c.price), c.paid);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.goldAfter);
+    EXPECT_EQ(posted_, std::vector<std::string>{c.posted});
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, PaygoldTest,
+                         ::testing::Values(PayCase{275, 275, true, 0, "showmoney"},
+                                           PayCase{274, 275, false, 274, "showGoldShop"},
+                                           PayCase{0, 0, true, 0, "showmoney"}));
+
+TEST_F(ShopLayerTest, GetgoldAddsAndTheDisplaysCountUp) {
+    common::setDefaultInt(common::key::kGold, 40);
+    ShopLayer::getgold(60);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
+    ShopLayer::getgold(0);  // only the count-up
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
+    EXPECT_EQ(posted_, (std::vector<std::string>{"easeshowmoney", "easeshowmoney"}));
+}
+
+}  // namespace

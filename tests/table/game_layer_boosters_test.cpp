@@ -1,0 +1,309 @@
+// The boosters on the card table, pressed on the display's buttons: what they spend, what the table
+// shows while they run and after, and the quick purchase when none is left. Which values and targets
+// the rules choose is tested in tests/table/rules/boosters_test.cpp.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/profile.h"
+#include "engine/core/headless_loop.h"
+#include "host/desktop_host.h"
+#include "shop/quick_buy_prop.h"
+#include "shop/shop_layer.h"
+#include "tests/table/game_layer_fixture.h"
+
+namespace {
+
+using namespace table::testing;
+using Strings = std::vector<std::string>;
+
+class GameLayerBoostersTest : public GameLayerTest {
+  protected:
+    void SetUp() override {
+        GameLayerTest::SetUp();
+        host::setHostChannel(&host_);
+    }
+    void TearDown() override {
+        host::setHostChannel(nullptr);
+        GameLayerTest::TearDown();
+    }
+
+    void press(const char* button) { driver_.tap(driver_.find(std::string("*/") + button)); }
+    bool visible(const std::string& path) const {
+        engine::Node* node = driver_.find(path);
+        return node && node->isVisible();
+    }
+    // Frames until the table takes taps again; false when it stays busy.
+    static bool waitUntilReady(const GameLayer& game) {
+        return engine::HeadlessLoop::runUntil([&] { return game.isReady(); }, 8.0);
+    }
+    void expectCardsAtRest(const GameLayer& game) const {
+        for (int card = 0; card < game.state().cardCount(); ++card) {
+            if (game.state().cards[card].location() == rules::kMatched) continue;
+            EXPECT_EQ(game.cardSprite(card)->getPosition3D(), game.getPos(card)) << "card " << card;
+            EXPECT_EQ(game.cardSprite(card)->getRotation3D(), game.getRotate3D(card)) << "card " << card;
+        }
+    }
+
+    host::DesktopHost host_;
+};
+
+struct BoosterButtonCase {
+    int kind;
+    const common::IntKey* key;
+    const char* button;
+};
+
+class BoosterCountTest : public GameLayerBoostersTest,
+                         public ::testing::WithParamInterface<BoosterButtonCase> {};
+
+TEST_P(BoosterCountTest, PlayPropSpendsOneWritesItAndShowsTheBuyMarkOnceNoneIsLeft) {
+    const BoosterButtonCase& c = GetParam();
+    common::setDefaultInt(*c.key, 1);
+    GameLayer& game = dealtLevel();
+    const std::string button = std::string("*/") + c.button;
+    EXPECT_EQ(shown((std::string(c.button) + "/num").c_str()), "1");
+    EXPECT_FALSE(visible(button + "/textatlas"));
+
+    EXPECT_TRUE(game.playProp(c.kind));
+    EXPECT_EQ(common::getDefaultInt(*c.key), 0);
+    EXPECT_EQ(game.boosterCount(c.kind), 0);
+    EXPECT_FALSE(visible(button + "/num"));
+    EXPECT_TRUE(visible(button + "/textatlas"));
+
+    EXPECT_FALSE(game.playProp(c.kind));
+    EXPECT_EQ(common::getDefaultInt(*c.key), 0);
+
+    // Another screen added some: the button follows.
+    common::setDefaultInt(*c.key, 3);
+    engine::NotificationCenter::getInstance()->postNotification("propflush");
+    EXPECT_EQ(game.boosterCount(c.kind), 3);
+    EXPECT_EQ(shown((std::string(c.button) + "/num").c_str()), "3");
+    EXPECT_FALSE(visible(button + "/textatlas"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoosterCountTest,
+                         ::testing::Values(BoosterButtonCase{1, &common::key::kShuffleProp, "btn_shuffle"},
+                                           BoosterButtonCase{2, &common::key::kJokerProp, "btn_joker"},
+                                           BoosterButtonCase{4, &common::key::kFireworksProp,
+                                                             "btn_fireworks"}));
+
+struct NoneLeftCase {
+    const char* button;
+    int offer;
+    Strings statistics;
+};
+
+class NoneLeftTest : public GameLayerBoostersTest, public ::testing::WithParamInterface<NoneLeftCase> {};
+
+TEST_P(NoneLeftTest, APressWithNoneLeftOpensTheQuickPurchaseAndChangesNothing) {
+    const NoneLeftCase& c = GetParam();
+    common::setDefaultBool(common::key::kShowFireWorks, true);
+    GameLayer& game = dealtLevel();
+    const rules::StageState before = game.state();
+    host_.takeEvents();
+    press(c.button);
+    EXPECT_TRUE(game.isQuickBuyOpen());
+    EXPECT_TRUE(game.isWindowOpen());
+    EXPECT_EQ(game.quickBuyProp()->kind(), c.offer);
+    EXPECT_EQ(game.state(), before);
+    EXPECT_TRUE(game.isReady());
+    EXPECT_EQ(host_.takeEvents().statistics, c.statistics);
+
+    driver_.advance(1.2);  // opened
+    tapCard(game, kSpadeFive);
+    EXPECT_EQ(game.firstSelected(), -1) << "the open offer keeps the table still";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NoneLeftTest,
+                         ::testing::Values(NoneLeftCase{"btn_shuffle",
+                                                        QuickBuyProp::kShuffle,
+                                                        {"game_bottom_shuffle_taped",
+                                                         "game_shuffle_dialog_open"}},
+                                           NoneLeftCase{"btn_joker", QuickBuyProp::kJoker, {}},
+                                           NoneLeftCase{"btn_fireworks", QuickBuyProp::kFireworks, {}}));
+
+TEST_F(GameLayerBoostersTest, TheFireworksButtonShowsOnlyOnceUnlocked) {
+    startLevel();
+    EXPECT_FALSE(visible("*/node_fireworks"));
+    common::setDefaultBool(common::key::kShowFireWorks, true);
+    startLevel();
+    EXPECT_TRUE(visible("*/node_fireworks"));
+}
+
+TEST_F(GameLayerBoostersTest, TheBoosterButtonsWaitWhileTheTableIsBusy) {
+    common::setDefaultInt(common::key::kJokerProp, 1);
+    common::setDefaultInt(common::key::kShuffleProp, 1);
+    GameLayer& game = startLevel();
+    driver_.advance(1.2);  // dealing
+    press("btn_joker");
+    press("btn_shuffle");
+    EXPECT_EQ(game.boosterCount(GameLayer::kJokerBooster), 1);
+    EXPECT_EQ(game.boosterCount(GameLayer::kShuffleBooster), 1);
+    EXPECT_EQ(game.state().cardCount(), 5);
+    EXPECT_FALSE(game.isQuickBuyOpen());
+    EXPECT_TRUE(host_.takeEvents().statistics.empty());
+}
+
+TEST_F(GameLayerBoostersTest, AShuffleDealsTheTableAgainAndCannotBeUndone) {
+    common::setDefaultInt(common::key::kShuffleProp, 1);
+    common::setDefaultInt(common::key::kGold, 100);
+    GameLayer& game = dealtLevel();
+    driver_.tapAt(game.stockScreenPosition());  // a card on the waste, a step to take back
+    driver_.advance(0.5);
+    ASSERT_EQ(game.state().wasteCount, 1);
+    tapCard(game, kSpadeFive);
+
+    press("btn_shuffle");
+    EXPECT_EQ(common::getDefaultInt(common::key::kShuffleProp), 0);
+    EXPECT_FALSE(game.isReady());
+    EXPECT_TRUE(game.shuffleMark());
+    EXPECT_EQ(game.firstSelected(), -1);
+    EXPECT_EQ(game.historySize(), 0u);
+    EXPECT_EQ(game.state().wasteCount, 0);
+    EXPECT_EQ(game.state().stockCount, 2);
+    EXPECT_EQ(host_.takeEvents().statistics,
+              (Strings{"game_bottom_shuffle_taped", "game_bottom_shuffle_used"}));
+
+    driver_.advance(1.0);  // swept into the heap: every card lies face down
+    for (int card = 0; card < game.state().cardCount(); ++card) {
+        EXPECT_EQ(game.cardSprite(card)->getRotation3D().y, 180) << "card " << card;
+    }
+    ASSERT_TRUE(waitUntilReady(game));
+    driver_.advance(0.5);  // the uncovered cards have turned
+    for (int card : {kSpadeFive, kHeartEight, kClubKing}) {
+        EXPECT_TRUE(game.state().cards[card].faceUp()) << "card " << card;
+    }
+    expectCardsAtRest(game);
+    EXPECT_EQ(shown("num_cards"), "2");
+
+    game.backStep(20);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
+    EXPECT_EQ(game.state().stockCount, 2);
+}
+
+TEST_F(GameLayerBoostersTest, TwoJokersInARowLieOnEachOtherAndAnUndoTakesTheSecondBack) {
+    common::setDefaultInt(common::key::kJokerProp, 2);
+    common::setDefaultInt(common::key::kUndoProp, 1);
+    GameLayer& game = dealtLevel();
+    press("btn_joker");
+    EXPECT_TRUE(game.isReady()) << "the joker leaves the table playable";
+    press("btn_joker");
+    constexpr int kFirstJoker = 5, kSecondJoker = 6;
+    ASSERT_EQ(game.state().cardCount(), 7);
+    EXPECT_EQ(game.state().wasteCount, 2);
+    EXPECT_EQ(game.state().cards[kFirstJoker].order(), 0);
+    EXPECT_EQ(game.state().cards[kSecondJoker].order(), 1);
+    EXPECT_EQ(game.state().cards[kSecondJoker].code(), rules::kJoker);
+    EXPECT_EQ(common::getDefaultInt(common::key::kJokerProp), 0);
+    EXPECT_EQ(game.historySize(), 2u);
+
+    driver_.advance(1.0);  // both have landed
+    expectCardsAtRest(game);
+    EXPECT_GT(game.cardSprite(kSecondJoker)->getPositionZ(), game.cardSprite(kFirstJoker)->getPositionZ());
+
+    game.backStep(20);
+    EXPECT_EQ(game.state().cardCount(), 6);
+    EXPECT_EQ(game.cardSprite(kSecondJoker), nullptr);
+    EXPECT_EQ(game.state().wasteCount, 1);
+    EXPECT_EQ(common::getDefaultInt(common::key::kUndoProp), 0);
+    driver_.advance(1.0);
+    expectCardsAtRest(game);
+}
+
+TEST_F(GameLayerBoostersTest, TheQuickPurchaseBuysAShuffleThatTheTableUsesAtOnce) {
+    common::setDefaultInt(common::key::kGold, 75);
+    GameLayer& game = dealtLevel();
+    press("btn_shuffle");
+    ASSERT_TRUE(game.isQuickBuyOpen());
+    driver_.advance(1.2);
+    driver_.tap(game.quickBuyProp()->findByPath("*/btn_buy"));
+    EXPECT_FALSE(game.isQuickBuyOpen());
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 0);
+    EXPECT_EQ(shown("num_gold"), "0");
+    EXPECT_EQ(common::getDefaultInt(common::key::kShuffleProp), 0) << "bought and used";
+    EXPECT_FALSE(game.isReady());
+    EXPECT_TRUE(game.shuffleMark());
+    ASSERT_TRUE(waitUntilReady(game));
+}
+
+TEST_F(GameLayerBoostersTest, FireworksOnOneOpenPairFireOnePairAndEnd) {
+    common::setDefaultInt(common::key::kFireworksProp, 1);
+    common::setDefaultBool(common::key::kShowFireWorks, true);
+    GameLayer& game = dealtLevel();
+    press("btn_fireworks");
+    EXPECT_EQ(common::getDefaultInt(common::key::kFireworksProp), 0);
+    EXPECT_TRUE(game.isFireworksRunning());
+    EXPECT_FALSE(game.isReady());
+
+    driver_.advance(0.1);  // the first rocket flies in a straight line from the bottom left
+    engine::Node* rocket = driver_.find("*/rocket");
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_TRUE(rocket->isVisible());
+    const engine::Vec2 at = rocket->getPosition();
+    EXPECT_NEAR(rocket->getRotation(), std::atan2(at.x - 333, at.y - 81) * 180 / std::numbers::pi, 0.5)
+        << "it points along its way";
+    driver_.advance(0.7);  // the first rocket has burst, the second is still on its way
+    EXPECT_FALSE(rocket->isVisible());
+    EXPECT_EQ(game.state().cards[kSpadeFive].location(), rules::kOnTable);
+    EXPECT_FALSE(game.isReady());
+    driver_.advance(0.1);
+    EXPECT_EQ(game.state().cards[kSpadeFive].location(), rules::kMatched);
+    EXPECT_EQ(game.state().cards[kHeartEight].location(), rules::kMatched);
+    EXPECT_EQ(game.state().score, 5) << "scored as the player's match";
+    EXPECT_EQ(game.historySize(), 1u);
+    EXPECT_FALSE(game.isReady());
+
+    driver_.advance(0.2);  // no second target
+    EXPECT_TRUE(game.isReady());
+    EXPECT_FALSE(game.isFireworksRunning());
+    EXPECT_EQ(game.state().cards[kClubKing].location(), rules::kOnTable);
+}
+
+TEST_F(GameLayerBoostersTest, FireworksWithoutAPairTakeSingleCardsForFivePointsEach) {
+    useDeck("{1, 1, 2, 3, 4, 6,}");  // aces to sixes of spades: nothing adds up to 13
+    common::setDefaultInt(common::key::kFireworksProp, 1);
+    GameLayer& game = dealtLevel();
+    game.addFireworks();
+    driver_.advance(0.75);
+    EXPECT_EQ(game.state().tableCount, 2);
+    EXPECT_EQ(game.state().score, 5);
+    EXPECT_FALSE(game.isReady()) << "busy until the last target";
+    driver_.advance(2.0);
+    EXPECT_EQ(game.state().tableCount, 0);
+    EXPECT_EQ(game.state().score, 15);
+    EXPECT_EQ(game.historySize(), 3u);
+    EXPECT_FALSE(game.isFireworksRunning());
+    EXPECT_FALSE(game.isReady()) << "the cleared table stays over";
+}
+
+TEST_F(GameLayerBoostersTest, FireworksWithNothingToFireAtEndAtOnceAndAreSpent) {
+    setLevel({{rules::kLock, 640, 400}});
+    useDeck("{1, 2, 5, 21,}");
+    common::setDefaultInt(common::key::kFireworksProp, 1);
+    GameLayer& game = dealtLevel();
+    const rules::StageState before = game.state();
+    game.addFireworks();
+    EXPECT_TRUE(game.isReady());
+    EXPECT_FALSE(game.isFireworksRunning());
+    EXPECT_EQ(game.state(), before);
+    EXPECT_EQ(common::getDefaultInt(common::key::kFireworksProp), 0);
+}
+
+// Coins another screen adds or takes show on the table's coin text.
+TEST_F(GameLayerBoostersTest, TheCoinTextFollowsTheCoinOperations) {
+    common::setDefaultInt(common::key::kGold, 100);
+    dealtLevel();
+    ShopLayer::getgold(120);
+    EXPECT_EQ(shown("num_gold"), "100") << "it counts up";
+    driver_.advance(1.0);
+    EXPECT_EQ(shown("num_gold"), "220");
+    ASSERT_TRUE(ShopLayer::paygold(200));
+    EXPECT_EQ(shown("num_gold"), "20") << "it jumps";
+}
+
+}  // namespace
