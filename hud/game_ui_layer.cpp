@@ -162,7 +162,9 @@ void GameUILayer::setUpBoosterButtons() {
 }
 
 // The booster buttons wait while the table is busy and while a tutorial guide holds the table.
-bool GameUILayer::boosterButtonsAnswer() const { return table_->isReady() && !table_->guidesBlockBoosters(); }
+bool GameUILayer::boosterButtonsAnswer() const {
+    return table_->isReady() && !table_->guidesBlockBoosters();
+}
 
 void GameUILayer::onBtnShuffleTouch() {
     if (!boosterButtonsAnswer()) return;
