@@ -63,6 +63,20 @@ Canvas face(int code) {
     return card;
 }
 
+// A card's shadow on the table: a soft dark card, a little larger than the card and offset down and
+// to the right, so that it shows beside the card it lies under. Drawn as rings of rising darkness.
+Canvas shadow() {
+    constexpr float kSpread = 12;
+    Canvas picture(kW + 2 * kSpread, kH + 2 * kSpread);
+    for (int ring = 0; ring < 6; ++ring) {
+        const float inset = 2.0f * ring;
+        picture.fill(roundedRect(inset + 6, inset + 10, kW + 2 * kSpread - 2 * inset - 6,
+                                 kH + 2 * kSpread - 2 * inset - 10, kCorner + kSpread - inset),
+                     {0, 0, 0, 18});
+    }
+    return picture;
+}
+
 Canvas jokerFace() {
     Canvas card = blankFront();
     drawCornerIndices(card, "J", "\u2605", kJokerPurple);
@@ -220,6 +234,7 @@ void addCards(Content& content) {
     }
     content.pictures.push_back({"card/face_53.png", jokerFace});
     content.pictures.push_back({"card/front.png", blankFront});
+    content.pictures.push_back({"card/shadow.png", shadow});
     content.pictures.push_back({"card/back_1.png", [] {
                                     return back({30, 60, 140}, {110, 160, 230}, lattice);
                                 }});
