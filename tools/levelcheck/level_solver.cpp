@@ -20,6 +20,9 @@ constexpr size_t kFirstMemoSlots = 1 << 12;
 constexpr int kNoScore = INT_MIN;
 // The first beam of the score search, then twice as wide while the budget allows.
 constexpr size_t kFirstBeamWidth = 8;
+// The beams' part of the score budget, in percent: on large tables they find far better lines per
+// move than the branch and bound, which has the rest.
+constexpr long kBeamShare = 90;
 // The clearing search's beam, tried before the depth-first search when the greedy player failed.
 constexpr size_t kClearingBeamWidth = 16;
 
@@ -48,14 +51,16 @@ int clearingPriority(const rules::Table& table, const Move& move) {
     return (alone ? 1 : 2) - tableCards;
 }
 
+// The kind of match a removal makes (a transform makes none).
+int removalTitle(const rules::Table& table, const Move& move) {
+    const int code = table.state().cards[move.first].code();
+    return move.first == move.second ? rules::kingTitle(code) : table.pairing(move.first, move.second).title;
+}
+
 // The points a removal scores at once; draws and turnovers score none.
 int immediatePoints(const rules::Table& table, const Move& move) {
     if (move.kind != Move::Kind::Removal) return -1;
-    const StageState& state = table.state();
-    const int code = state.cards[move.first].code();
-    const int title =
-        move.first == move.second ? rules::kingTitle(code) : table.pairing(move.first, move.second).title;
-    return rules::scoreMatch(title, state.comboChain).points;
+    return rules::scoreMatch(removalTitle(table, move), table.state().comboChain).points;
 }
 
 // The points of `matches` chain matches in a row after a chain of `length` of their colour.
@@ -82,8 +87,20 @@ int matchesNeeded(const CardRecord& card) {
 
 // How promising a beam state is: its points, and what the colour chain it runs would add to the next
 // match of its colour.
-int beamRank(const StageState& state) {
-    return state.score + 10 * std::abs(state.comboChain);
+int beamRank(int score, int comboChain) {
+    return score + 10 * std::abs(comboChain);
+}
+
+// The rank of the state a move leads to, known before the move is played: draws and turnovers
+// change neither points nor chain; a removal scores as its kind says, and collects the labels
+// waiting on its cards.
+int rankAfter(const rules::Table& table, const Move& move) {
+    const StageState& state = table.state();
+    if (move.kind != Move::Kind::Removal) return beamRank(state.score, state.comboChain);
+    const rules::ScoreChange change = rules::scoreMatch(removalTitle(table, move), state.comboChain);
+    const int labels = state.cards[move.first].extraScore() +
+                       (move.second != move.first ? state.cards[move.second].extraScore() : 0);
+    return beamRank(state.score + change.points + labels, change.chain);
 }
 
 }  // namespace
@@ -227,13 +244,15 @@ LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
     }
     const long clearingMoves = movesTried_;
     beginSearch();
-    widenBeams(start);
+    const bool proven = widenBeams(start);
     table.restore(start);
-    // Only the depth-first search can prove the best: the beams leave states out.
-    memo_.clear();
-    exhausted_ = false;
-    raiseScore(0);
-    table.restore(start);
+    if (!proven) {
+        // The beams left states out; the depth-first search proves the best if the budget allows.
+        memo_.clear();
+        exhausted_ = false;
+        raiseScore(0);
+        table.restore(start);
+    }
     solution.verdict = LevelSolution::Verdict::Cleared;
     solution.bestScore = bestScore_;
     solution.bestProven = !exhausted_;
@@ -273,7 +292,9 @@ bool LevelSolver::findFirstClearing(const StageState& start, const std::vector<M
     }
     if (knownClearing && replay(*knownClearing)) return true;
     table_->restore(start);
-    if (runBeam(start, kClearingBeamWidth, budget_.clearingMoves / 2)) return true;
+    const BeamRun beam = runBeam(start, kClearingBeamWidth, budget_.clearingMoves / 2);
+    // A beam that left no state out has searched them all.
+    if (beam.cleared || beam.complete) return beam.cleared;
     table_->restore(start);
     memo_.clear();
     exhausted_ = false;
@@ -314,49 +335,76 @@ bool LevelSolver::findClearing(int depth) {
     return false;
 }
 
-void LevelSolver::widenBeams(const StageState& start) {
-    const long beamBudget = budget_.scoreMoves * 2 / 3;
-    for (size_t width = kFirstBeamWidth;; width *= 2) {
+bool LevelSolver::widenBeams(const StageState& start) {
+    const long beamBudget = budget_.scoreMoves * kBeamShare / 100;
+    for (size_t width = kFirstBeamWidth;;) {
         const long before = movesTried_;
-        runBeam(start, width, beamBudget);
-        // The next beam, twice as wide, takes about twice the moves: start it only if it can finish.
-        if (exhausted_ || movesTried_ + 2 * (movesTried_ - before) > beamBudget) return;
+        if (runBeam(start, width, beamBudget).complete) return true;
+        if (exhausted_) return false;
+        // A beam's moves grow about as its width: the next one is as wide as the budget left allows,
+        // if that is at least twice as wide.
+        const long cost = std::max(1L, movesTried_ - before);
+        const size_t affordable = width * static_cast<size_t>((beamBudget - movesTried_) / cost);
+        if (affordable < 2 * width) return false;
+        width = affordable;
         memo_.clear();
     }
 }
 
-bool LevelSolver::runBeam(const StageState& start, size_t width, long budget) {
-    bool cleared = false;
-    std::vector<BeamState> level{{start, 0}};
+LevelSolver::BeamRun LevelSolver::runBeam(const StageState& start, size_t width, long budget) {
+    BeamRun run;
+    bool narrowed = false;
+    std::vector<BeamState> level{{start, clearingKey(start), 0}};
     std::vector<BeamState> next;
+    // A min-heap on the rank: its front is the state the next better one pushes out.
+    const auto better = [](const BeamState& a, const BeamState& b) { return a.rank > b.rank; };
     while (!level.empty()) {
         next.clear();
         for (const BeamState& parent : level) {
-            const uint64_t clearing = clearingKey(parent.state);
             table_->restore(parent.state);
             rules::listMoves(*table_, beamMoves_);
             for (const Move& move : beamMoves_) {
-                if (!spendMove(budget)) return cleared;
+                // Most moves lead to states that do not rank among the best; those are not played,
+                // unless the move may clear the table (then its rank does not matter).
                 table_->restore(parent.state);
-                if (play(move, clearing).levelCleared) {
+                const bool full = next.size() == width;
+                const bool mayClear = parent.state.tableCount <= 2;
+                if (full && !mayClear && rankAfter(*table_, move) <= next.front().rank) {
+                    narrowed = true;
+                    continue;
+                }
+                if (!spendMove(budget)) return run;
+                if (play(move, parent.clearing).levelCleared) {
                     bestScore_ = std::max(bestScore_, finalScore(*table_));
-                    cleared = true;
+                    run.cleared = true;
                     continue;
                 }
                 const StageState& child = table_->state();
-                if (cannotClear(child) || !memo_.improve(scoreKey(child, clearingKey(child)), child.score))
+                if (cannotClear(child)) continue;
+                const int rank = beamRank(child.score, child.comboChain);
+                if (full && rank <= next.front().rank) {
+                    narrowed = true;
                     continue;
-                next.push_back({child, beamRank(child)});
+                }
+                const uint64_t clearing = clearingKey(child);
+                if (!memo_.improve(scoreKey(child, clearing), child.score)) continue;
+                if (full) {
+                    narrowed = true;
+                    std::pop_heap(next.begin(), next.end(), better);
+                    BeamState& place = next.back();
+                    place.state = child;  // into the memory the state pushed out held
+                    place.clearing = clearing;
+                    place.rank = rank;
+                } else {
+                    next.push_back({child, clearing, rank});
+                }
+                std::push_heap(next.begin(), next.end(), better);
             }
-        }
-        if (next.size() > width) {
-            std::nth_element(next.begin(), next.begin() + static_cast<long>(width), next.end(),
-                             [](const BeamState& a, const BeamState& b) { return a.rank > b.rank; });
-            next.resize(width);
         }
         level.swap(next);
     }
-    return cleared;
+    run.complete = !narrowed;
+    return run;
 }
 
 void LevelSolver::raiseScore(int depth) {

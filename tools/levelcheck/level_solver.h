@@ -71,6 +71,7 @@ class LevelSolver {
     };
     struct BeamState {
         rules::StageState state;
+        uint64_t clearing;  // the state's clearing key
         int rank;
     };
     Frame& frame(int depth);
@@ -86,12 +87,16 @@ class LevelSolver {
     bool findClearing(int depth);
     void raiseScore(int depth);
     void beginSearch();
-    // Beams of rising width over the score, within two thirds of the score budget.
-    void widenBeams(const rules::StageState& start);
+    // Beams of rising width over the score, within their share of the score budget; true when one
+    // left no state out, which proves the best score.
+    bool widenBeams(const rules::StageState& start);
+    struct BeamRun {
+        bool cleared = false;   // it met a clearing line, which raised the best score
+        bool complete = false;  // it left no state out and ran to its end within the budget
+    };
     // A beam search: from each state of a level every move is tried, and the `width` states that
-    // rank best go on to the next level. Any clearing line it meets raises the best score; true when
-    // it met one. It stops once `budget` moves were tried.
-    bool runBeam(const rules::StageState& start, size_t width, long budget);
+    // rank best go on to the next level. It stops once `budget` moves were tried.
+    BeamRun runBeam(const rules::StageState& start, size_t width, long budget);
 
     SolverBudget budget_;
     rules::Table* table_ = nullptr;
