@@ -18,13 +18,17 @@ using rules::StageState;
 constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
 constexpr size_t kFirstMemoSlots = 1 << 12;
 constexpr int kNoScore = INT_MIN;
-// The first beam of the score search, then twice as wide while the budget allows.
+// The first beam of the score search, then as wide as the budget allows.
 constexpr size_t kFirstBeamWidth = 8;
 // The beams' part of the score budget, in percent: on large tables they find far better lines per
 // move than the branch and bound, which has the rest.
 constexpr long kBeamShare = 90;
-// The clearing search's beam, tried before the depth-first search when the greedy player failed.
+// The clearing search's beams, tried before the depth-first search when the greedy player failed,
+// within half its budget. They weigh the table cards left, which finds more clearing lines.
 constexpr size_t kClearingBeamWidth = 16;
+constexpr BeamWeights kClearingWeights{0, 20};
+// The score beams weigh the cash-in of the pile cards kept, a little.
+constexpr BeamWeights kScoreWeights{5, 0};
 
 uint64_t mixIn(uint64_t hash, uint64_t word) {
     hash = (hash ^ word) * kHashMultiplier;
@@ -85,22 +89,37 @@ int matchesNeeded(const CardRecord& card) {
     return card.kind() == rules::kBandaged ? 2 : 1;
 }
 
-// How promising a beam state is: its points, and what the colour chain it runs would add to the next
-// match of its colour.
-int beamRank(int score, int comboChain) {
-    return score + 10 * std::abs(comboChain);
+int pileCards(const StageState& state) {
+    return state.stockCount + state.wasteCount + state.reserveCount;
 }
 
-// The rank of the state a move leads to, known before the move is played: draws and turnovers
-// change neither points nor chain; a removal scores as its kind says, and collects the labels
-// waiting on its cards.
-int rankAfter(const rules::Table& table, const Move& move) {
+// How promising a beam state is: its points, what the colour chain it runs would add to the next
+// match of its colour, and as weighed the pile cards it keeps (each worth a cash-in once the table is
+// clear) and the table cards it has left.
+int beamRank(const BeamWeights& weights, int score, int comboChain, int piles, int tableCards) {
+    return score + 10 * std::abs(comboChain) + weights.pile * piles - weights.table * tableCards;
+}
+
+int beamRank(const BeamWeights& weights, const StageState& state) {
+    return beamRank(weights, state.score, state.comboChain, pileCards(state), state.tableCount);
+}
+
+// The rank of the state a move leads to, known before the move is played: draws and turnovers change
+// none of it; a removal scores as its kind says, collects the labels waiting on its cards and takes
+// its cards from where they lie (a joker's partner going back to the stock and a bandaged card
+// staying are left out: the rank after the move is only a guess).
+int rankAfter(const BeamWeights& weights, const rules::Table& table, const Move& move) {
     const StageState& state = table.state();
-    if (move.kind != Move::Kind::Removal) return beamRank(state.score, state.comboChain);
+    if (move.kind != Move::Kind::Removal) return beamRank(weights, state);
+    const CardRecord& first = state.cards[move.first];
+    const CardRecord& second = state.cards[move.second];
+    const bool pair = move.second != move.first;
     const rules::ScoreChange change = rules::scoreMatch(removalTitle(table, move), state.comboChain);
-    const int labels = state.cards[move.first].extraScore() +
-                       (move.second != move.first ? state.cards[move.second].extraScore() : 0);
-    return beamRank(state.score + change.points + labels, change.chain);
+    const int labels = first.extraScore() + (pair ? second.extraScore() : 0);
+    const int fromTable = first.onTable() + (pair && second.onTable());
+    const int fromPiles = 1 + pair - fromTable;
+    return beamRank(weights, state.score + change.points + labels, change.chain, pileCards(state) - fromPiles,
+                    state.tableCount - fromTable);
 }
 
 }  // namespace
@@ -244,7 +263,9 @@ LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
     }
     const long clearingMoves = movesTried_;
     beginSearch();
-    const bool proven = widenBeams(start);
+    const bool proven =
+        widenBeams(start, {kScoreWeights, kFirstBeamWidth, budget_.scoreMoves * kBeamShare / 100, false})
+            .complete;
     table.restore(start);
     if (!proven) {
         // The beams left states out; the depth-first search proves the best if the budget allows.
@@ -292,7 +313,8 @@ bool LevelSolver::findFirstClearing(const StageState& start, const std::vector<M
     }
     if (knownClearing && replay(*knownClearing)) return true;
     table_->restore(start);
-    const BeamRun beam = runBeam(start, kClearingBeamWidth, budget_.clearingMoves / 2);
+    const BeamRun beam =
+        widenBeams(start, {kClearingWeights, kClearingBeamWidth, budget_.clearingMoves / 2, true});
     // A beam that left no state out has searched them all.
     if (beam.cleared || beam.complete) return beam.cleared;
     table_->restore(start);
@@ -335,23 +357,24 @@ bool LevelSolver::findClearing(int depth) {
     return false;
 }
 
-bool LevelSolver::widenBeams(const StageState& start) {
-    const long beamBudget = budget_.scoreMoves * kBeamShare / 100;
-    for (size_t width = kFirstBeamWidth;;) {
+LevelSolver::BeamRun LevelSolver::widenBeams(const StageState& start, const BeamPlan& plan) {
+    for (size_t width = plan.firstWidth;;) {
         const long before = movesTried_;
-        if (runBeam(start, width, beamBudget).complete) return true;
-        if (exhausted_) return false;
+        const BeamRun run = runBeam(start, width, plan.budget, plan.weights);
+        if (run.complete || exhausted_ || (run.cleared && plan.untilCleared)) return run;
         // A beam's moves grow about as its width: the next one is as wide as the budget left allows,
         // if that is at least twice as wide.
         const long cost = std::max(1L, movesTried_ - before);
-        const size_t affordable = width * static_cast<size_t>((beamBudget - movesTried_) / cost);
-        if (affordable < 2 * width) return false;
+        const size_t affordable = width * static_cast<size_t>((plan.budget - movesTried_) / cost);
+        if (affordable < 2 * width) return run;
         width = affordable;
         memo_.clear();
+        table_->restore(start);
     }
 }
 
-LevelSolver::BeamRun LevelSolver::runBeam(const StageState& start, size_t width, long budget) {
+LevelSolver::BeamRun LevelSolver::runBeam(const StageState& start, size_t width, long budget,
+                                          BeamWeights weights) {
     BeamRun run;
     bool narrowed = false;
     std::vector<BeamState> level{{start, clearingKey(start), 0}};
@@ -369,7 +392,7 @@ LevelSolver::BeamRun LevelSolver::runBeam(const StageState& start, size_t width,
                 table_->restore(parent.state);
                 const bool full = next.size() == width;
                 const bool mayClear = parent.state.tableCount <= 2;
-                if (full && !mayClear && rankAfter(*table_, move) <= next.front().rank) {
+                if (full && !mayClear && rankAfter(weights, *table_, move) <= next.front().rank) {
                     narrowed = true;
                     continue;
                 }
@@ -381,7 +404,7 @@ LevelSolver::BeamRun LevelSolver::runBeam(const StageState& start, size_t width,
                 }
                 const StageState& child = table_->state();
                 if (cannotClear(child)) continue;
-                const int rank = beamRank(child.score, child.comboChain);
+                const int rank = beamRank(weights, child);
                 if (full && rank <= next.front().rank) {
                     narrowed = true;
                     continue;

@@ -54,6 +54,13 @@ class StateMemo {
     std::vector<uint32_t> used_;  // the slots taken, to clear only those
 };
 
+// What a beam state's rank gives for each pile card in play and takes for each table card left, on
+// top of its points and the chain it runs.
+struct BeamWeights {
+    int pile = 0;
+    int table = 0;
+};
+
 class LevelSolver {
   public:
     explicit LevelSolver(SolverBudget budget = {}) : budget_(budget) {}
@@ -87,16 +94,22 @@ class LevelSolver {
     bool findClearing(int depth);
     void raiseScore(int depth);
     void beginSearch();
-    // Beams of rising width over the score, within their share of the score budget; true when one
-    // left no state out, which proves the best score.
-    bool widenBeams(const rules::StageState& start);
     struct BeamRun {
         bool cleared = false;   // it met a clearing line, which raised the best score
         bool complete = false;  // it left no state out and ran to its end within the budget
     };
+    struct BeamPlan {
+        BeamWeights weights;
+        size_t firstWidth = 0;
+        long budget = 0;            // the search's moves tried at which the beams stop
+        bool untilCleared = false;  // stop at the first beam that meets a clearing line
+    };
+    // Beams of rising width until one leaves no state out (or, if so planned, meets a clearing line)
+    // or the next would not fit in the budget; what the last one did.
+    BeamRun widenBeams(const rules::StageState& start, const BeamPlan& plan);
     // A beam search: from each state of a level every move is tried, and the `width` states that
     // rank best go on to the next level. It stops once `budget` moves were tried.
-    BeamRun runBeam(const rules::StageState& start, size_t width, long budget);
+    BeamRun runBeam(const rules::StageState& start, size_t width, long budget, BeamWeights weights);
 
     SolverBudget budget_;
     rules::Table* table_ = nullptr;
