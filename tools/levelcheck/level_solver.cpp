@@ -263,9 +263,8 @@ LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
     }
     const long clearingMoves = movesTried_;
     beginSearch();
-    const bool proven =
-        widenBeams(start, {kScoreWeights, kFirstBeamWidth, budget_.scoreMoves * kBeamShare / 100, false})
-            .complete;
+    const BeamPlan scoreBeams{kScoreWeights, kFirstBeamWidth, budget_.scoreMoves * kBeamShare / 100, false};
+    const bool proven = budget_.beams && widenBeams(start, scoreBeams).complete;
     table.restore(start);
     if (!proven) {
         // The beams left states out; the depth-first search proves the best if the budget allows.

@@ -28,6 +28,9 @@ namespace levelcheck {
 struct SolverBudget {
     long clearingMoves = 10'000;
     long scoreMoves = 10'000;
+    // Beam searches first, within a share of each budget; without them only the depth-first searches
+    // run (they alone can prove a large deal unclearable or its best score).
+    bool beams = true;
 };
 
 struct LevelSolution {

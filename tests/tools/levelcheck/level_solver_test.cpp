@@ -40,7 +40,10 @@ void searchEveryLine(rules::Table& table, common::Random& random, Exhaustive& fo
 
 TEST(LevelSolverTest, AgreesWithEveryLineOnSmallTables) {
     common::Random maker(2024);
-    LevelSolver solver;
+    // On tables this small the beams leave no state out and decide alone; without them the
+    // depth-first searches must decide just as well.
+    LevelSolver withBeams;
+    LevelSolver depthFirstOnly({.beams = false});
     int cleared = 0;
     for (int deal = 0; deal < 150; ++deal) {
         const SmallLevel small = testing::randomSmallLevel(maker);
@@ -49,14 +52,18 @@ TEST(LevelSolverTest, AgreesWithEveryLineOnSmallTables) {
         const rules::StageState start = table->state();
         Exhaustive every;
         searchEveryLine(*table, random, every);
-        const LevelSolution solution = solver.solve(*table, random);
-        ASSERT_EQ(table->state(), start) << "deal " << deal;
-        ASSERT_EQ(solution.verdict, every.cleared ? Verdict::Cleared : Verdict::Unclearable)
-            << "deal " << deal;
+        for (LevelSolver* solver : {&withBeams, &depthFirstOnly}) {
+            const bool beams = solver == &withBeams;
+            const LevelSolution solution = solver->solve(*table, random);
+            ASSERT_EQ(table->state(), start) << "deal " << deal << " beams " << beams;
+            ASSERT_EQ(solution.verdict, every.cleared ? Verdict::Cleared : Verdict::Unclearable)
+                << "deal " << deal << " beams " << beams;
+            if (!every.cleared) continue;
+            EXPECT_TRUE(solution.bestProven) << "deal " << deal << " beams " << beams;
+            EXPECT_EQ(solution.bestScore, every.best) << "deal " << deal << " beams " << beams;
+        }
         if (!every.cleared) continue;
         ++cleared;
-        EXPECT_TRUE(solution.bestProven) << "deal " << deal;
-        EXPECT_EQ(solution.bestScore, every.best) << "deal " << deal;
         EXPECT_GE(start.score + scoreBound(start), every.best) << "deal " << deal;
     }
     // Both answers must have been put to the test.
