@@ -375,58 +375,75 @@ LevelSolver::BeamRun LevelSolver::widenBeams(const StageState& start, const Beam
 LevelSolver::BeamRun LevelSolver::runBeam(const StageState& start, size_t width, long budget,
                                           BeamWeights weights) {
     BeamRun run;
-    bool narrowed = false;
-    std::vector<BeamState> level{{start, clearingKey(start), 0}};
-    std::vector<BeamState> next;
-    // A min-heap on the rank: its front is the state the next better one pushes out.
-    const auto better = [](const BeamState& a, const BeamState& b) { return a.rank > b.rank; };
-    while (!level.empty()) {
+    BeamLevel level(width);
+    level.add(start, clearingKey(start), 0);
+    BeamLevel next(width);
+    while (!level.states().empty()) {
         next.clear();
-        for (const BeamState& parent : level) {
-            table_->restore(parent.state);
-            rules::listMoves(*table_, beamMoves_);
-            for (const Move& move : beamMoves_) {
-                // Most moves lead to states that do not rank among the best; those are not played,
-                // unless the move may clear the table (then its rank does not matter).
-                table_->restore(parent.state);
-                const bool full = next.size() == width;
-                const bool mayClear = parent.state.tableCount <= 2;
-                if (full && !mayClear && rankAfter(weights, *table_, move) <= next.front().rank) {
-                    narrowed = true;
-                    continue;
-                }
-                if (!spendMove(budget)) return run;
-                if (play(move, parent.clearing).levelCleared) {
-                    bestScore_ = std::max(bestScore_, finalScore(*table_));
-                    run.cleared = true;
-                    continue;
-                }
-                const StageState& child = table_->state();
-                if (cannotClear(child)) continue;
-                const int rank = beamRank(weights, child);
-                if (full && rank <= next.front().rank) {
-                    narrowed = true;
-                    continue;
-                }
-                const uint64_t clearing = clearingKey(child);
-                if (!memo_.improve(scoreKey(child, clearing), child.score)) continue;
-                if (full) {
-                    narrowed = true;
-                    std::pop_heap(next.begin(), next.end(), better);
-                    BeamState& place = next.back();
-                    place.state = child;  // into the memory the state pushed out held
-                    place.clearing = clearing;
-                    place.rank = rank;
-                } else {
-                    next.push_back({child, clearing, rank});
-                }
-                std::push_heap(next.begin(), next.end(), better);
+        for (const BeamState& parent : level.states()) {
+            if (!expand(parent, weights, budget, next, run)) {
+                run.complete = false;
+                return run;
             }
         }
-        level.swap(next);
+        std::swap(level, next);
+        run.complete = !level.narrowed() && run.complete;
     }
-    run.complete = !narrowed;
     return run;
+}
+
+bool LevelSolver::expand(const BeamState& parent, const BeamWeights& weights, long budget, BeamLevel& next,
+                         BeamRun& run) {
+    table_->restore(parent.state);
+    rules::listMoves(*table_, beamMoves_);
+    // Most moves lead to states that do not rank among the best; those are not played, unless the
+    // move may clear the table (then its rank does not matter).
+    beamRanks_.clear();
+    for (const Move& move : beamMoves_) beamRanks_.push_back(rankAfter(weights, *table_, move));
+    const bool mayClear = parent.state.tableCount <= 2;
+    for (size_t i = 0; i < beamMoves_.size(); ++i) {
+        if (!mayClear && !next.admits(beamRanks_[i])) continue;
+        if (!spendMove(budget)) return false;
+        table_->restore(parent.state);
+        if (play(beamMoves_[i], parent.clearing).levelCleared) {
+            bestScore_ = std::max(bestScore_, finalScore(*table_));
+            run.cleared = true;
+            continue;
+        }
+        const StageState& child = table_->state();
+        const int rank = beamRank(weights, child);
+        if (cannotClear(child) || !next.admits(rank)) continue;
+        const uint64_t clearing = clearingKey(child);
+        if (memo_.improve(scoreKey(child, clearing), child.score)) next.add(child, clearing, rank);
+    }
+    return true;
+}
+
+bool LevelSolver::BeamLevel::admits(int rank) {
+    if (states_.size() < width_ || rank > states_.front().rank) return true;
+    narrowed_ = true;
+    return false;
+}
+
+void LevelSolver::BeamLevel::add(const StageState& state, uint64_t clearing, int rank) {
+    // A min-heap on the rank: its front is the state the next better one pushes out.
+    const auto better = [](const BeamState& a, const BeamState& b) { return a.rank > b.rank; };
+    if (states_.size() == width_) {
+        narrowed_ = true;
+        std::pop_heap(states_.begin(), states_.end(), better);
+        BeamState& place = states_.back();
+        place.state = state;  // into the memory the state pushed out held
+        place.clearing = clearing;
+        place.rank = rank;
+    } else {
+        states_.push_back({state, clearing, rank});
+    }
+    std::push_heap(states_.begin(), states_.end(), better);
+}
+
+void LevelSolver::BeamLevel::clear() {
+    states_.clear();
+    narrowed_ = false;
 }
 
 void LevelSolver::raiseScore(int depth) {

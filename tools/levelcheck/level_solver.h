@@ -98,8 +98,26 @@ class LevelSolver {
     void raiseScore(int depth);
     void beginSearch();
     struct BeamRun {
-        bool cleared = false;   // it met a clearing line, which raised the best score
-        bool complete = false;  // it left no state out and ran to its end within the budget
+        bool cleared = false;  // it met a clearing line, which raised the best score
+        bool complete = true;  // it left no state out and ran to its end within the budget
+    };
+    // The states of one level of a beam: at most `width`, those ranked best so far.
+    class BeamLevel {
+      public:
+        explicit BeamLevel(size_t width) : width_(width) {}
+        // Whether a state of that rank would be kept now; a no leaves a state out.
+        bool admits(int rank);
+        // Keeps a state that admits() let in, pushing out the lowest-ranked one if the level is full.
+        void add(const rules::StageState& state, uint64_t clearing, int rank);
+        void clear();
+        const std::vector<BeamState>& states() const { return states_; }
+        // Whether a state was left out of the level.
+        bool narrowed() const { return narrowed_; }
+
+      private:
+        size_t width_;
+        std::vector<BeamState> states_;
+        bool narrowed_ = false;
     };
     struct BeamPlan {
         BeamWeights weights;
@@ -113,6 +131,9 @@ class LevelSolver {
     // A beam search: from each state of a level every move is tried, and the `width` states that
     // rank best go on to the next level. It stops once `budget` moves were tried.
     BeamRun runBeam(const rules::StageState& start, size_t width, long budget, BeamWeights weights);
+    // Tries the moves of a beam state into the next level; false once `budget` moves were tried.
+    bool expand(const BeamState& parent, const BeamWeights& weights, long budget, BeamLevel& next,
+                BeamRun& run);
 
     SolverBudget budget_;
     rules::Table* table_ = nullptr;
@@ -120,6 +141,7 @@ class LevelSolver {
     StateMemo memo_;
     std::deque<Frame> frames_;  // per depth, reused; a deque keeps references while it grows
     std::vector<rules::Move> beamMoves_;
+    std::vector<int> beamRanks_;  // the rank each of beamMoves_ leads to
     long movesTried_ = 0;
     bool exhausted_ = false;
     int bestScore_ = 0;
