@@ -77,4 +77,25 @@ inline SmallLevel randomSmallLevel(common::Random& random) {
     return small;
 }
 
+// A large level as the late levels are: `tableCards` in rows of ten like a brick wall, each card
+// lying on the two below it, and `stockCards`, the values dealt from shuffled whole decks so that
+// every rank has its partners; two turnovers.
+inline SmallLevel randomLargeLevel(common::Random& random, int tableCards, int stockCards) {
+    constexpr int kRowCards = 10;
+    std::vector<int> codes;
+    while (static_cast<int>(codes.size()) < tableCards + stockCards) {
+        for (int code = 1; code <= 52; ++code) codes.push_back(code);
+    }
+    for (int i = static_cast<int>(codes.size()) - 1; i > 0; --i)
+        std::swap(codes[i], codes[random.below(i + 1)]);
+    SmallLevel large;
+    for (int i = 0; i < tableCards; ++i) {
+        const int row = i / kRowCards;
+        large.cards.push_back({codes[i], 100 + (i % kRowCards) * 100 + (row % 2) * 50, 600 - row * 40});
+    }
+    large.stock.assign(codes.begin() + tableCards, codes.begin() + tableCards + stockCards);
+    large.turnovers = 2;
+    return large;
+}
+
 }  // namespace levelcheck::testing
