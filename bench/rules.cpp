@@ -101,24 +101,21 @@ void BM_MatchLargestLevel(benchmark::State& bench) {
 }
 BENCHMARK(BM_MatchLargestLevel)->Unit(benchmark::kMicrosecond);
 
-constexpr int kUndoGoalCards = 104;
-
-// What undo adds to every move and every undo on the largest level: one snapshot saved, then put
-// back with the report of what changed.
+// What undo adds to every move and every undo on the largest level (104 card records, as many as the
+// table holds): one snapshot saved, then put back with the report of what changed.
 void BM_UndoLargestLevel(benchmark::State& bench) {
     const LargestLevel& level = largestLevel();
     common::Random random(1);
     rules::Table table(rules::initStatus(level.rows, level.deck, false), layoutOf(level.rows), random);
     table.updateCardFlipData();
     table.calculatetip();
-    // Jokers from the booster fill the table up to the size the goal is set for.
-    while (table.state().cardCount() < kUndoGoalCards) table.addJoker();
     rules::UndoHistory history;
     for (auto _ : bench) {
         history.beforeChange(table.state());
         benchmark::DoNotOptimize(history.backStep(table));
     }
-    bench.SetLabel(std::to_string(table.state().cardCount()) + " cards");
+    bench.SetLabel("level " + std::to_string(level.number) + ", " + std::to_string(table.state().cardCount()) +
+                   " cards");
 }
 BENCHMARK(BM_UndoLargestLevel)->Unit(benchmark::kMicrosecond);
 

@@ -1,33 +1,26 @@
 #!/usr/bin/env python3
-"""Writes res/levels/levels.json: the hand-made levels below and a placeholder for every other level.
-
-The placeholders are valid, playable levels of the data's shape (brick pyramids of plain cards with
-a few special cards) so that every level can be started and checked; they are meant to be replaced
-by designed levels. The output is the same on every run.
+"""Writes res/levels/levels.json, all 220 levels: the five hand-made ones below and the designed ones
+that the map plan (plan.py) lays out with the shapes (shapes.py) and special cards (specials.py).
+Star scores and easing steps come from the calibration (calibration.json, written by calibrate.py).
+The output is the same on every run.
 
     python3 tools/levelgen/levelgen.py [OUT]
 """
 
 import json
-import math
 import random
 import sys
 from pathlib import Path
 
-LEVEL_COUNT = 220
-CARD_W, CARD_H = 90, 128  # at scale 1.0
-TABLE_X = (58, 1221)  # card centres stay inside the table area, above the piles at the bottom
-TABLE_Y = (193, 648)
-SCALE_CODES = {0: 1.0, 1: 0.95, 2: 0.9, 3: 0.85, 4: 0.8, 5: 0.75, 6: 0.7}
+from layout import place
+from plan import LEVEL_COUNT, level_plan
+from specials import BANDAGED, MOSS_ROOT, MOSSY, PLAIN, VALUELESS, place_specials
 
-PLAIN, HIDDEN_TWIN, TWIN_COVER, KEY, LOCK = 1, 2, 3, 4, 5
-RED_KEY, RED_LOCK, BANDAGED, MOSS_ROOT, MOSSY = 11, 12, 13, 14, 15
-# Suit cards: kind 6 + suit field order of the generator flags below (spade, heart, club, diamond).
-SUIT_CARD_OF_GEN_SUIT = {0: 8, 1: 6, 2: 7, 3: 9}  # clubs, spades, hearts, diamonds
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parents[1]
+CALIBRATION = HERE / "calibration.json"
 
 ALL_SUITS = [1, 1, 1, 1]
-# Ranks that pair up to 13, so a level allowing both halves of a pair can always be matched.
-RANK_PAIRS = [(1, 12), (2, 11), (3, 10), (4, 9), (5, 8), (6, 7)]
 
 
 def card(kind, rank, layer, y, x, rotation=0, suit=0):
@@ -85,160 +78,94 @@ def level_6():
 
 
 def level_51():
-    # Two layers of a brick pyramid: 8 x 4 cards with 7 x 3 on the gaps between them.
-    cards = brick_pyramid(53, 8, 4, scale=0.8, centre_x=640)
-    return level(51, 4, [card(PLAIN, 0, *spot) for spot in cards], 0, (250, 400, 530),
+    # A stepped mound of plain cards, each layer on the gaps of the one below.
+    layout = place("mound", 53, 4)
+    cards = [card(PLAIN, 0, layer, y, x, rotation) for layer, x, y, rotation in layout.spots]
+    return level(51, layout.scale_code, cards, 0, (250, 400, 530),
                  [1, 4, 5, 6, 7, 8, 9, 12, 13], 78, gen17=1)
 
 
 def level_220():
-    # Seven moss-covered cards freeze the centre; the ten roots that hold them sit in the two wings,
-    # half of them under plain cards.
-    centre = [card(PLAIN, 0, 1, y, 640 + (i - 3) * 110, (i - 3) * 2) for y in (360, 480) for i in range(7)]
-    moss = [card(MOSSY, 0, 2, 420, 640 + (i - 3) * 110) for i in range(7)]
-
-    def wing(side):
-        def x(offset):
-            return 640 + side * (510 - offset)
-        return {
-            "low": [card(PLAIN, 0, 1, y, x(0), side * 4) for y in (300, 420, 540)],
-            "roots": [card(MOSS_ROOT, 0, 2, y, x(45), -side * 6) for y in (360, 480)],
-            "high": [card(PLAIN, 0, 3, y, x(90), side * 3) for y in (300, 420, 540)],
-            "top": [card(MOSS_ROOT, 0, 4, y, x(135), -side * 5) for y in (240, 360, 480)],
-        }
-
-    left, right = wing(-1), wing(1)
-    cards = (centre + left["low"] + right["low"] + moss + left["roots"] + right["roots"] + left["high"] +
-             right["high"] + left["top"] + right["top"])
-    return level(220, 4, cards, 0, (200, 460, 600), list(range(1, 13)), 82, copies=1)
+    # The last level: a band of ten moss roots along the top holds seven moss-covered cards frozen
+    # over two open rows of plain cards; one pass through the stock and no turnover, so every card
+    # lies open and the stock is the whole puzzle.
+    rows = [card(PLAIN, 0, 1, y, round(640 + (i - 6) * 82), (i - 6) * (1 if y < 300 else -1))
+            for y in (250, 362) for i in range(13)]
+    moss = [card(MOSSY, 0, 1, 474, 640 + (i - 3) * 130, (i - 3) * 3) for i in range(7)]
+    roots = [card(MOSS_ROOT, 0, 1, 586, round(640 + (i - 4.5) * 104), 0) for i in range(10)]
+    return level(220, 4, rows + moss + roots, 0, (200, 460, 600), list(range(1, 13)), 82, copies=1)
 
 
 DESIGNED = {1: level_1, 2: level_2, 6: level_6, 51: level_51, 220: level_220}
 
 
-# ---- placeholders --------------------------------------------------------------------------------
 
-def pyramid_capacity(cols, rows):
-    return sum((cols - k) * (rows - k) for k in range(min(cols, rows)))
-
-
-def brick_pyramid(count, cols, rows, scale, centre_x, rng=None):
-    """Layers of a brick pyramid, lowest first, each layer on the gaps of the one below; the top
-    layer is cut short to `count` cards. Gives (layer, y, x, rotation) per card."""
-    dx, dy = CARD_W * scale * 1.08, CARD_H * scale * 1.08
-    centre_y = sum(TABLE_Y) / 2
-    spots = []
-    for layer in range(min(cols, rows)):
-        layer_cols, layer_rows = cols - layer, rows - layer
-        for r in range(layer_rows):
-            for c in range(layer_cols):
-                x = centre_x + (c - (layer_cols - 1) / 2) * dx
-                y = centre_y + (r - (layer_rows - 1) / 2) * dy
-                tilt = rng.randint(-5, 5) if rng else 0
-                spots.append((layer + 1, round(y), round(x), tilt))
-    return spots[:count]
-
-
-def placeholder_layout(count, rng):
-    """A scale code and one or two brick pyramids that fit the table with `count` cards."""
-    blocks = 1 if count < 24 else 2
-    # Smaller cards for fuller tables, so that a big level does not fill the screen edge to edge.
-    for code in range(min(6, count // 12), 7):
-        scale = SCALE_CODES[code]
-        max_rows = 1 + math.floor((TABLE_Y[1] - TABLE_Y[0]) / (CARD_H * scale * 1.08))
-        share = [count // blocks + (1 if b < count % blocks else 0) for b in range(blocks)]
-        for rows in range(2, max_rows + 1):
-            cols = next(c for c in range(rows, 40) if pyramid_capacity(c, rows) >= share[0])
-            width = cols * CARD_W * scale * 1.08
-            gap = 60
-            if blocks * width + (blocks - 1) * gap <= TABLE_X[1] - TABLE_X[0] - CARD_W * scale:
-                offsets = [0] if blocks == 1 else [-(width + gap) / 2, (width + gap) / 2]
-                spots = []
-                for n, offset in zip(share, offsets):
-                    spots += brick_pyramid(n, cols, rows, scale, 640 + offset, rng)
-                # Lower layers first, so that a later record lies above an earlier one.
-                return code, sorted(spots, key=lambda spot: spot[0])
-    raise ValueError(f"no layout for {count} cards")
-
-
-def add_special_cards(number, cards, suits, rng):
-    """Turns some plain cards special. Keys, moss roots and twins' partners go on the top layer so
-    that nothing they free can lie over them."""
-    top = max(c[2] for c in cards)
-    lower = [c for c in cards if c[2] < top]
-    upper = [c for c in cards if c[2] == top]
-    rng.shuffle(lower)
-    rng.shuffle(upper)
-
-    def pairs(low_kind, high_kind, most):
-        for _ in range(rng.randint(0, most)):
-            if lower and upper:
-                lower.pop()[0] = low_kind
-                upper.pop()[0] = high_kind
-
-    if number >= 15:
-        pairs(LOCK, KEY, 2)
-    if number >= 30:
-        pairs(RED_LOCK, RED_KEY, 1)
-    if number >= 45:
-        for _ in range(rng.randint(0, 3)):
-            if lower:
-                lower.pop()[0] = BANDAGED
-    if number >= 60:
-        pairs(MOSSY, MOSS_ROOT, 3)
-    if number >= 80:
-        pairs(HIDDEN_TWIN, TWIN_COVER, 2)
-    if number >= 100:
-        allowed = [s for s in range(4) if suits[s]]
-        for _ in range(rng.randint(0, 2)):
-            if upper:
-                upper.pop()[0] = SUIT_CARD_OF_GEN_SUIT[rng.choice(allowed)]
-
+# ---- designed levels -----------------------------------------------------------------------------
 
 def receives_value(c):
-    return c[1] != 15 and c[0] not in (3, 6, 7, 8, 9, 10)
+    return c[1] != 15 and c[0] not in VALUELESS
 
 
 def automatic_deck_size(number, cards, allowed_count, copies):
+    """The deck the deck builder makes for a stock size of 0."""
     counted = sum(1 for c in cards if c[1] != 15 and c[0] in (1, 2, 4, 5))
     d = (counted + 3) // allowed_count if number < 145 else copies
     return (d + 1) * allowed_count
 
 
-def fits(cards, deck_size):
-    """Enough codes for every card with some left for the stock, and every record at set-up within
-    the 104 the table holds."""
+def records_at_setup(cards, deck_size):
     valued = sum(1 for c in cards if receives_value(c))
     bandages = sum(1 for c in cards if c[0] == BANDAGED)
-    return deck_size - valued >= 8 and len(cards) + deck_size - valued + bandages <= 104
+    return len(cards) + deck_size - valued + bandages
 
 
-def placeholder(number):
-    rng = random.Random(number)
-    count = max(9, min(80, round(12 + number * 0.25 + rng.randint(-6, 6))))
-    code, spots = placeholder_layout(count, rng)
-    cards = [card(PLAIN, 0, *spot) for spot in spots]
-    suits = ALL_SUITS if number < 30 or rng.random() < 0.8 else rng.choice([[1, 1, 1, 0], [1, 0, 1, 1]])
-    suits = list(suits)
-    add_special_cards(number, cards, suits, rng)
-    ranks = sorted(r for pair in rng.sample(RANK_PAIRS, rng.randint(3, 6)) for r in pair)
-    if rng.random() < 0.5:
-        ranks.append(13)
+MIN_SPARE = 10  # stock cards left after the deal, at the least
+MAX_RECORDS = 104  # card models prepared at loading, less none: the table holds this many records
+
+
+def stock_size(plan, cards, allowed_count, copies):
+    """0 (the deck builder's own size) where the plan asks for it and it leaves a fair stock; else an
+    even deck size of 36 to 100 that gives the planned spare cards within the table's records."""
+    valued = sum(1 for c in cards if receives_value(c))
+    room = min(100, MAX_RECORDS - records_at_setup(cards, 0))
+    if plan.auto_stock and not plan.fill_records:
+        size = automatic_deck_size(plan.number, cards, allowed_count, copies)
+        if size - valued >= MIN_SPARE + 4 and records_at_setup(cards, size) <= MAX_RECORDS:
+            return 0
+    size = room if plan.fill_records else min(room, max(36, valued + plan.spare))
+    size -= size % 2
+    if size - valued < MIN_SPARE:
+        raise ValueError(f"level {plan.number}: {len(cards)} cards leave too small a stock")
+    return size
+
+
+def provisional_stars(cards):
+    """Stars until the calibration has measured the level."""
+    return [len(cards) * 4, len(cards) * 7, len(cards) * 10]
+
+
+def designed_level(number, calibration):
+    entry = calibration.get(str(number), {})
+    variant = entry.get("variant", 0)
+    plan = level_plan(number, entry.get("ease", 0), variant)
+    if plan.fill_records:
+        plan.mechanics = {"bandage": 4}
+    layout = place(plan.shape, plan.cards, plan.scale_code)
+    kinds = place_specials(layout, plan.mechanics, random.Random(number + 1000 * variant))
+    cards = [card(kind, 0, layer, y, x, rotation)
+             for kind, (layer, x, y, rotation) in zip(kinds, layout.spots)]
     copies = 1 if number >= 145 else 0
-    allowed_count = sum(suits) * len(ranks)
+    allowed_count = sum(plan.suits) * len(plan.ranks)
+    stock = stock_size(plan, cards, allowed_count, copies)
+    stars = entry.get("stars", provisional_stars(cards))
+    return level(number, layout.scale_code, cards, plan.turnovers, stars, plan.ranks, stock, copies,
+                 plan.suits)
 
-    stock = 0
-    if not (number <= 5 or (number < 145 and number % 5 == 0 and
-                            fits(cards, automatic_deck_size(number, cards, allowed_count, copies)))):
-        valued = sum(1 for c in cards if receives_value(c))
-        bandages = sum(1 for c in cards if c[0] == BANDAGED)
-        wanted = max(36, valued + 10 + rng.randint(0, 20))
-        stock = min(100, 104 - len(cards) + valued - bandages, wanted) // 2 * 2
 
-    turnovers = rng.randint(1, 3) if number <= 20 else rng.randint(0, 2)
-    growth = 1 + number / 440
-    stars = [round(count * factor * growth / 5) * 5 for factor in (4.5, 8, 11)]
-    return level(number, code, cards, turnovers, stars, ranks, stock, copies, suits)
+def load_calibration():
+    if not CALIBRATION.exists():
+        return {}
+    return json.loads(CALIBRATION.read_text())["levels"]
 
 
 # ---- output --------------------------------------------------------------------------------------
@@ -252,11 +179,13 @@ def format_level(entry):
             f'     "cards": [\n{cards}\n     ]}}')
 
 
-def main():
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "res/levels/levels.json"
-    levels = [DESIGNED[n]() if n in DESIGNED else placeholder(n) for n in range(1, LEVEL_COUNT + 1)]
-    out.write_text('{"levels": [\n' + ",\n".join(format_level(e) for e in levels) + "\n]}\n")
+def write_levels(out=ROOT / "res/levels/levels.json", calibration=None):
+    """Writes every level; `calibration` (level -> entry) stands for calibration.json when given."""
+    calibration = load_calibration() if calibration is None else calibration
+    levels = [DESIGNED[n]() if n in DESIGNED else designed_level(n, calibration)
+              for n in range(1, LEVEL_COUNT + 1)]
+    Path(out).write_text('{"levels": [\n' + ",\n".join(format_level(e) for e in levels) + "\n]}\n")
 
 
 if __name__ == "__main__":
-    main()
+    write_levels(*sys.argv[1:2])

@@ -1,0 +1,77 @@
+"""Special cards put into a layout, each where it can always be freed: keys and moss roots lie open
+from the start (so no lock or moss can hold them down), locks and twins lie under other cards (so
+that uncovering them is part of the level)."""
+
+PLAIN, HIDDEN_TWIN, TWIN_COVER, KEY, LOCK = 1, 2, 3, 4, 5
+SPADE_CARD, HEART_CARD, CLUB_CARD, DIAMOND_CARD = 6, 7, 8, 9
+RED_KEY, RED_LOCK, BANDAGED, MOSS_ROOT, MOSSY = 11, 12, 13, 14, 15
+
+# The special kinds by what the level plan calls them; pairs are a card and the card that frees it.
+MECHANICS = {
+    "lock": (LOCK, KEY),
+    "red_lock": (RED_LOCK, RED_KEY),
+    "twins": (HIDDEN_TWIN, TWIN_COVER),
+    "moss": (MOSSY, MOSS_ROOT),
+    "bandage": (BANDAGED,),
+    "spade_card": (SPADE_CARD,),
+    "heart_card": (HEART_CARD,),
+    "club_card": (CLUB_CARD,),
+    "diamond_card": (DIAMOND_CARD,),
+}
+# Which generator suit (0 clubs, 1 spades, 2 hearts, 3 diamonds) a suit card needs in the deck.
+GEN_SUIT_OF_SUIT_CARD = {SPADE_CARD: 1, HEART_CARD: 2, CLUB_CARD: 0, DIAMOND_CARD: 3}
+
+# Cards that take no value from the deck.
+VALUELESS = {TWIN_COVER, SPADE_CARD, HEART_CARD, CLUB_CARD, DIAMOND_CARD}
+
+
+def place_specials(layout, wanted, rng):
+    """Kinds for every card of `layout`: `wanted` maps a mechanic to how many it should get (pairs
+    count once). Asks that can't be met in full are met as far as the layout allows."""
+    kinds = [PLAIN] * len(layout.spots)
+    free = set(layout.free())
+    top_layer = max(layer for layer, *_ in layout.spots)
+
+    def plain(pool):
+        spots = [i for i in pool if kinds[i] == PLAIN]
+        rng.shuffle(spots)
+        return spots
+
+    def open_cards():
+        # Keep a few open plain cards besides the keys and roots, so the first moves are real.
+        return plain(free)[: max(0, len(plain(free)) - 3)]
+
+    def buried(low_first=True):
+        spots = plain(set(range(len(kinds))) - free)
+        spots.sort(key=lambda i: layout.spots[i][0] if low_first else -layout.spots[i][0])
+        return spots
+
+    for mechanic, count in wanted.items():
+        kind = MECHANICS[mechanic]
+        if mechanic in ("lock", "red_lock", "moss"):
+            held, opener = kind
+            openers = open_cards()[:count]
+            # Moss may lie anywhere not open; a lock lies under the cards, the deeper the better.
+            holders = buried(low_first=mechanic != "moss")
+            if mechanic == "moss":
+                rng.shuffle(holders)
+            pairs = min(len(openers), len(holders))
+            for i in openers[:pairs]:
+                kinds[i] = opener
+            held_count = pairs if mechanic != "moss" else min(len(holders), count * 2 // 3 + 1)
+            for i in holders[:held_count]:
+                kinds[i] = held
+        elif mechanic == "twins":
+            spots = buried(low_first=False)
+            pairs = min(count, len(spots) // 2)
+            for n in range(pairs):
+                kinds[spots[2 * n]] = HIDDEN_TWIN
+                kinds[spots[2 * n + 1]] = TWIN_COVER
+        elif mechanic == "bandage":
+            for i in plain(range(len(kinds)))[:count]:
+                kinds[i] = BANDAGED
+        else:  # a suit card, somewhere in the middle of the heap
+            middle = [i for i in plain(range(len(kinds))) if layout.spots[i][0] < top_layer or i in free]
+            for i in middle[:count]:
+                kinds[i] = kind[0]
+    return kinds
