@@ -146,16 +146,24 @@ bool cannotClear(const StageState& state) {
     return unpartnered > jokers;
 }
 
+// Both keys name each card they mix in by its index, so that they can leave out the cards that say
+// nothing: the clearing key those gone for good, the score key those without a label.
 uint64_t clearingKey(const StageState& state) {
     uint64_t hash =
         mixIn(static_cast<uint64_t>(state.cardCount()), static_cast<uint64_t>(state.turnoversLeft));
-    for (const CardRecord& card : state.cards) hash = mixIn(hash, cardWord(card));
+    for (int i = 0; i < state.cardCount(); ++i) {
+        const CardRecord& card = state.cards[i];
+        if (inPlay(card)) hash = mixIn(hash, cardWord(card) | static_cast<uint64_t>(i) << 32);
+    }
     return hash;
 }
 
 uint64_t scoreKey(const StageState& state, uint64_t clearing) {
     uint64_t hash = mixIn(clearing, static_cast<uint64_t>(state.comboChain));
-    for (const CardRecord& card : state.cards) hash = mixIn(hash, static_cast<uint64_t>(card.extraScore()));
+    for (int i = 0; i < state.cardCount(); ++i) {
+        const int label = state.cards[i].extraScore();
+        if (label != 0) hash = mixIn(hash, static_cast<uint64_t>(label) | static_cast<uint64_t>(i) << 32);
+    }
     return hash;
 }
 
@@ -412,7 +420,7 @@ bool LevelSolver::expand(const BeamState& parent, const BeamWeights& weights, lo
         }
         const StageState& child = table_->state();
         const int rank = beamRank(weights, child);
-        if (cannotClear(child) || !next.admits(rank)) continue;
+        if (!next.admits(rank) || cannotClear(child)) continue;
         const uint64_t clearing = clearingKey(child);
         if (memo_.improve(scoreKey(child, clearing), child.score)) next.add(child, clearing, rank);
     }
