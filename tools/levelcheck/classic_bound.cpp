@@ -136,9 +136,9 @@ const ClassicBound::PyramidFacts& ClassicBound::pyramidFacts(uint32_t pyramid) c
     facts.removals = std::popcount(pyramid & rules_.pyramidCardsOfRank(kKing));
     for (int group = 0; group < kGroups; ++group) {
         GroupCount& count = facts.counts[group];
-        count.low = std::popcount(pyramid & rules_.pyramidCardsOfRank(lowRank(group)));
-        count.high = std::popcount(pyramid & rules_.pyramidCardsOfRank(highRank(group)));
-        count.pairs = count.low > 0 && count.high > 0 ? pairsAmong(group, pyramid) : 0;
+        count.low = static_cast<int8_t>(std::popcount(pyramid & rules_.pyramidCardsOfRank(lowRank(group))));
+        count.high = static_cast<int8_t>(std::popcount(pyramid & rules_.pyramidCardsOfRank(highRank(group))));
+        count.pairs = static_cast<int8_t>(count.low > 0 && count.high > 0 ? pairsAmong(group, pyramid) : 0);
         facts.removals += count.low + count.high - count.pairs;
         const uint32_t stockHighs = rules_.stockCardsOfRank(highRank(group));
         const uint32_t stockLows = rules_.stockCardsOfRank(lowRank(group));

@@ -43,9 +43,9 @@ class ClassicBound {
     // One group's pyramid cards in a state: `low` of rank g + 1 and `high` of its partner rank,
     // `pairs` the most pairs among them.
     struct GroupCount {
-        int low = 0;
-        int high = 0;
-        int pairs = 0;
+        int8_t low = 0;
+        int8_t high = 0;
+        int8_t pairs = 0;
     };
     using GroupCounts = std::array<GroupCount, kGroups>;
     using ReachCosts = std::array<int, kStockCards>;
@@ -58,7 +58,8 @@ class ClassicBound {
     class Absorbed;
 
     // What the bound needs of the pyramid alone. Many states share a pyramid, so the facts are kept
-    // in a small cache by pyramid.
+    // in a small cache by pyramid (small enough to stay in the processor's cache beside the solver's
+    // table: hence the bytes of GroupCount).
     struct PyramidFacts {
         uint32_t pyramid = ~0u;  // no pyramid: they have 28 bits
         int removals = 0;        // removals the pyramid's cards need at least

@@ -147,6 +147,9 @@ class StateTable {
 
     size_t size() const { return size_; }
 
+    // Asks the processor to fetch the key's first slot, which a look-up will soon read.
+    void prefetch(uint64_t key) const { __builtin_prefetch(&slots_[home(key)]); }
+
   private:
     // Steps take seven bits (kMostSteps), the eighth says whether the state was expanded.
     static constexpr uint8_t kExpanded = 0x80;
@@ -171,10 +174,11 @@ class StateTable {
         int steps() const { return info & ~kExpanded; }
     };
 
+    size_t home(uint64_t key) const { return ((key & ~kRecycleBits) * 0x9E3779B97F4A7C15ULL) >> shift_; }
     Slot* find(uint64_t key) { return const_cast<Slot*>(std::as_const(*this).find(key)); }
     const Slot* find(uint64_t key) const {
         const size_t mask = slots_.size() - 1;
-        size_t at = ((key & ~kRecycleBits) * 0x9E3779B97F4A7C15ULL) >> shift_;
+        size_t at = home(key);
         while (slots_[at].key() != key && !slots_[at].empty()) at = (at + 1) & mask;
         return &slots_[at];
     }
@@ -240,8 +244,14 @@ class Search {
                 if (!steps) continue;
                 const ClassicState state = ClassicState::fromKey(*key);
                 if (ClassicRules::cleared(state)) return ClassicSolution{true, *steps, table_.size()};
-                moves_.forEach(state,
-                               [&](const ClassicState& next, int cost) { reach(next, *steps + cost); });
+                // The successors are gathered first and their table slots fetched ahead, so that the
+                // memory waits of their look-ups overlap.
+                successors_.clear();
+                moves_.forEach(state, [&](const ClassicState& next, int cost) {
+                    successors_.push_back({next, cost});
+                    table_.prefetch(next.key());
+                });
+                for (const auto& [next, cost] : successors_) reach(next, *steps + cost);
                 if (table_.overflowed()) return std::nullopt;
             }
         }
@@ -274,7 +284,8 @@ class Search {
     const ClassicBound& bound_;
     StateTable table_;
     StateQueue queue_;
-    size_t place_ = 0;  // the queue's current place
+    std::vector<std::pair<ClassicState, int>> successors_;  // of the state being expanded, with their costs
+    size_t place_ = 0;                                      // the queue's current place
 };
 
 // Iterative deepening on the bound: depth-first walks that give up on a state once its steps and
