@@ -51,41 +51,26 @@ constexpr int kNoRoute = 1 << 6;
 // partner rank is in the pyramid ("absorbable") are added.
 class ClassicBound::Absorbed {
   public:
-    Absorbed(const StockGroups& stockGroups, const GroupCounts& counts)
-        : stockGroups_(stockGroups), counts_(counts) {}
+    Absorbed(const StockGroups& stockGroups, const GroupRooms& rooms)
+        : stockGroups_(stockGroups), rooms_(rooms) {}
 
     int count() const { return total_; }
 
     void add(int stockCard) {
         const StockGroup place = stockGroups_[stockCard];
-        const int group = place.group;
-        Passed& passed = passed_[group];
-        ++(place.low ? passed.lows : passed.highs);
-        const int absorbed = groupAbsorbed(counts_[group], passed);
-        total_ += absorbed - passed.absorbed;
-        passed.absorbed = static_cast<int8_t>(absorbed);
+        GroupRoom& room = rooms_[place.group];
+        const int side = place.low ? 0 : 1;
+        if (room.takers[side] == 0) return;
+        --room.takers[side];
+        // The card is taken for free unless it makes the pyramid cards it uses outnumber those no
+        // pair needs by more than the other side already does.
+        total_ += room.slack[side] < std::max<int>(0, room.slack[1 - side]);
+        ++room.slack[side];
     }
 
   private:
-    // One group's stock cards added so far, and how many of them its pyramid cards take.
-    struct Passed {
-        int8_t lows = 0;
-        int8_t highs = 0;
-        int8_t absorbed = 0;
-    };
-
-    static int groupAbsorbed(const GroupCount& count, const Passed& passed) {
-        const int takenByHighs = std::min<int>(passed.lows, count.high);
-        const int takenByLows = std::min<int>(passed.highs, count.low);
-        // Only the pyramid cards no pair can use take them for free; each one beyond costs a removal.
-        const int beyond =
-            std::max({0, takenByLows - (count.low - count.pairs), takenByHighs - (count.high - count.pairs)});
-        return takenByHighs + takenByLows - beyond;
-    }
-
     const StockGroups& stockGroups_;
-    const GroupCounts& counts_;
-    std::array<Passed, kGroups> passed_{};
+    GroupRooms rooms_;
     int total_ = 0;
 };
 
@@ -142,6 +127,10 @@ const ClassicBound::PyramidFacts& ClassicBound::pyramidFacts(uint32_t pyramid) c
         facts.removals += count.low + count.high - count.pairs;
         const uint32_t stockHighs = rules_.stockCardsOfRank(highRank(group));
         const uint32_t stockLows = rules_.stockCardsOfRank(lowRank(group));
+        // Low stock cards are taken by the high pyramid cards, and the other way round.
+        facts.rooms[group] = {
+            {count.high, count.low},
+            {static_cast<int8_t>(count.pairs - count.high), static_cast<int8_t>(count.pairs - count.low)}};
         if (count.low > count.pairs) facts.wanted |= stockHighs;
         if (count.high > count.pairs) facts.wanted |= stockLows;
         if (count.low > 0) facts.absorbable |= stockHighs;
@@ -204,7 +193,6 @@ int ClassicBound::cardsInTheWay(const ClassicState& state, int card) {
 
 ClassicBound::ReachCosts ClassicBound::reachCosts(const ClassicState& state, const PyramidFacts& facts,
                                                   uint32_t wanted) const {
-    const GroupCounts& counts = facts.counts;
     const uint32_t absorbable = state.inPlay & facts.absorbable;
     ReachCosts costs;  // only the wanted cards' costs are set, and only they are read
     const uint32_t stock = state.inPlay & stockRange(state.next, kStockCards);
@@ -213,7 +201,7 @@ ClassicBound::ReachCosts ClassicBound::reachCosts(const ClassicState& state, con
     // Past the last card wanted, a walk only matters to the walk round the recycle.
     const bool roundTheRecycle = wantedWaste != 0 && state.recycles < kMaxRecycles;
     // The stock's cards wait for those above them.
-    Absorbed ahead(stockGroups_, counts);
+    Absorbed ahead(stockGroups_, facts.rooms);
     const uint32_t stockWalked = roundTheRecycle ? stock : stock & upToHighest(wanted & stock);
     for (uint32_t cards = stockWalked & absorbable; cards != 0; cards &= cards - 1) {
         const int card = std::countr_zero(cards);
@@ -224,7 +212,7 @@ ClassicBound::ReachCosts ClassicBound::reachCosts(const ClassicState& state, con
     // The waste's cards wait for those drawn after them, and a card that nothing can take before the
     // waste turns over keeps every card under it out of reach ...
     const uint32_t buried = stockRange(0, highestBlocker(facts.ranks, stock, waste));
-    Absorbed above(stockGroups_, counts);
+    Absorbed above(stockGroups_, facts.rooms);
     const uint32_t lowestWanted = wantedWaste & -wantedWaste;
     for (uint32_t cards = waste & absorbable & ~(lowestWanted - 1); cards != 0;) {
         const int card = std::bit_width(cards) - 1;

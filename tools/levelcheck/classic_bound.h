@@ -48,6 +48,14 @@ class ClassicBound {
         int8_t pairs = 0;
     };
     using GroupCounts = std::array<GroupCount, kGroups>;
+    // What a group's pyramid cards can still take of the stock cards a walk passes, per side (0 the
+    // group's low rank, 1 its high rank): `takers`, the pyramid cards of the other rank not yet
+    // counted, and `slack`, the cards taken less the pyramid cards of the other rank no pair needs.
+    struct GroupRoom {
+        std::array<int8_t, 2> takers{};
+        std::array<int8_t, 2> slack{};
+    };
+    using GroupRooms = std::array<GroupRoom, kGroups>;
     using ReachCosts = std::array<int, kStockCards>;
     // A stock card's group, and whether it has the group's low rank; kings have none.
     struct StockGroup {
@@ -64,6 +72,7 @@ class ClassicBound {
         uint32_t pyramid = ~0u;  // no pyramid: they have 28 bits
         int removals = 0;        // removals the pyramid's cards need at least
         GroupCounts counts{};
+        GroupRooms rooms{};       // before a walk has passed any stock card
         uint32_t wanted = 0;      // stock cards of a rank some pyramid card must be taken with
         uint32_t absorbable = 0;  // stock cards of a rank some pyramid card could be taken with
         // An uncovered king or two uncovered cards that pair: the next removal needs no stock card.
