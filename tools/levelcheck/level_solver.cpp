@@ -20,11 +20,12 @@ constexpr size_t kFirstMemoSlots = 1 << 12;
 constexpr int kNoScore = INT_MIN;
 // The first beam of the score search, then as wide as the budget allows.
 constexpr size_t kFirstBeamWidth = 8;
-// The beams' part of the score budget, in percent: on large tables they find far better lines per
-// move than the branch and bound, which has the rest.
+// The beams' part of each search's budget, in percent: on large tables they find far more clearing
+// lines and better scores per move than the depth-first searches, which have the rest (and decide
+// the small tables the beams did not).
 constexpr long kBeamShare = 90;
-// The clearing search's beams, tried before the depth-first search when the greedy player failed,
-// within half its budget. They weigh the table cards left, which finds more clearing lines.
+// The clearing search's beams, tried when the greedy player failed. They weigh the table cards
+// left, which finds more clearing lines.
 constexpr size_t kClearingBeamWidth = 16;
 constexpr BeamWeights kClearingWeights{0, 20};
 // The score beams weigh the cash-in of the pile cards kept, a little.
@@ -320,8 +321,8 @@ bool LevelSolver::findFirstClearing(const StageState& start, const std::vector<M
     }
     if (knownClearing && replay(*knownClearing)) return true;
     table_->restore(start);
-    const BeamRun beam =
-        widenBeams(start, {kClearingWeights, kClearingBeamWidth, budget_.clearingMoves / 2, true});
+    const BeamRun beam = widenBeams(
+        start, {kClearingWeights, kClearingBeamWidth, budget_.clearingMoves * kBeamShare / 100, true});
     // A beam that left no state out has searched them all.
     if (beam.cleared || beam.complete) return beam.cleared;
     table_->restore(start);
