@@ -114,8 +114,8 @@ void BM_UndoLargestLevel(benchmark::State& bench) {
         history.beforeChange(table.state());
         benchmark::DoNotOptimize(history.backStep(table));
     }
-    bench.SetLabel("level " + std::to_string(level.number) + ", " + std::to_string(table.state().cardCount()) +
-                   " cards");
+    bench.SetLabel("level " + std::to_string(level.number) + ", " +
+                   std::to_string(table.state().cardCount()) + " cards");
 }
 BENCHMARK(BM_UndoLargestLevel)->Unit(benchmark::kMicrosecond);
 

@@ -30,7 +30,6 @@ def place_specials(layout, wanted, rng):
     count once). Asks that can't be met in full are met as far as the layout allows."""
     kinds = [PLAIN] * len(layout.spots)
     free = set(layout.free())
-    top_layer = max(layer for layer, *_ in layout.spots)
 
     def plain(pool):
         spots = [i for i in pool if kinds[i] == PLAIN]
@@ -58,7 +57,12 @@ def place_specials(layout, wanted, rng):
             pairs = min(len(openers), len(holders))
             for i in openers[:pairs]:
                 kinds[i] = opener
-            held_count = pairs if mechanic != "moss" else min(len(holders), count * 2 // 3 + 1)
+            # A key opens one lock; the roots together free every moss-covered card, so moss comes
+            # in about two thirds of the roots' number, and only where a root was placed.
+            if mechanic != "moss":
+                held_count = pairs
+            else:
+                held_count = min(len(holders), count * 2 // 3 + 1) if pairs else 0
             for i in holders[:held_count]:
                 kinds[i] = held
         elif mechanic == "twins":
@@ -70,8 +74,7 @@ def place_specials(layout, wanted, rng):
         elif mechanic == "bandage":
             for i in plain(range(len(kinds)))[:count]:
                 kinds[i] = BANDAGED
-        else:  # a suit card, somewhere in the middle of the heap
-            middle = [i for i in plain(range(len(kinds))) if layout.spots[i][0] < top_layer or i in free]
-            for i in middle[:count]:
+        else:  # a suit card anywhere: open, it can take its suit at once; buried, it holds its cards
+            for i in plain(range(len(kinds)))[:count]:
                 kinds[i] = kind[0]
     return kinds
