@@ -1,18 +1,22 @@
 #pragma once
 // The level solver: can a deal be cleared without boosters by a player who knows every card, and
 // the highest score such a player reaches. It plays the game's own rules (rules::listMoves and
-// rules::playMove on the deal's table) in two depth-first searches over the moves:
+// rules::playMove on the deal's table). Each question goes first to beam searches, which keep only
+// the best-ranked states of each level of moves and so reach deep into large tables, then to a
+// depth-first search over the moves, which can prove what the beams could not:
 //
 // 1. Clearing: is there any line that empties the table? States already searched are kept by a
 //    64-bit hash of the cards' places, kinds and values and the turnovers left, so each is searched
 //    once; a revisit has nothing new to give.
-// 2. Score, on cleared deals only: branch and bound from the first clearing line's score. The key
-//    adds the colour chain and the labels waiting on cards (score is what is compared); a state is
-//    cut when its score plus an optimistic bound on the points still to come cannot beat the best.
+// 2. Score, on cleared deals only: beams ranked by points and chain, then branch and bound from the
+//    best score found. The key adds the colour chain and the labels waiting on cards (score is what
+//    is compared); a state is cut when its score plus an optimistic bound on the points still to
+//    come cannot beat the best.
 //
+// A beam that never had to leave a state out has searched every state and decides by itself.
 // The perfect labels and hints draw random numbers; before each move the search seeds the deal's
 // source from the state (seedFromState), so that a state has one future and the memo stays true.
-// Both searches stop after a budget of moves tried: a clearing search that runs out leaves the deal
+// Both questions stop after a budget of moves tried: a clearing search that runs out leaves the deal
 // "not proven", a score search that runs out leaves the best found so far.
 
 #include <cstdint>
@@ -84,23 +88,6 @@ class LevelSolver {
         uint64_t clearing;  // the state's clearing key
         int rank;
     };
-    Frame& frame(int depth);
-    // Plays `move` with the random source seeded from the state's clearing key and lands the perfect
-    // label.
-    rules::MovePlayed play(const rules::Move& move, uint64_t clearing);
-    // Counts one move tried; false once `budget` moves were tried.
-    bool spendMove(long budget);
-
-    bool findFirstClearing(const rules::StageState& start, const std::vector<rules::Move>* knownClearing);
-    // Plays `moves` from where the table is; true when they clear it.
-    bool replay(const std::vector<rules::Move>& moves);
-    bool findClearing(int depth);
-    void raiseScore(int depth);
-    void beginSearch();
-    struct BeamRun {
-        bool cleared = false;  // it met a clearing line, which raised the best score
-        bool complete = true;  // it left no state out and ran to its end within the budget
-    };
     // The states of one level of a beam: at most `width`, those ranked best so far.
     class BeamLevel {
       public:
@@ -125,6 +112,25 @@ class LevelSolver {
         long budget = 0;            // the search's moves tried at which the beams stop
         bool untilCleared = false;  // stop at the first beam that meets a clearing line
     };
+    struct BeamRun {
+        bool cleared = false;  // it met a clearing line, which raised the best score
+        bool complete = true;  // it left no state out and ran to its end within the budget
+    };
+
+    void beginSearch();
+    Frame& frame(int depth);
+    // Plays `move` with the random source seeded from the state's clearing key and lands the perfect
+    // label.
+    rules::MovePlayed play(const rules::Move& move, uint64_t clearing);
+    // Counts one move tried; false once `budget` moves were tried.
+    bool spendMove(long budget);
+
+    bool findFirstClearing(const rules::StageState& start, const std::vector<rules::Move>* knownClearing);
+    // Plays `moves` from where the table is; true when they clear it.
+    bool replay(const std::vector<rules::Move>& moves);
+    bool findClearing(int depth);
+    void raiseScore(int depth);
+
     // Beams of rising width until one leaves no state out (or, if so planned, meets a clearing line)
     // or the next would not fit in the budget; what the last one did.
     BeamRun widenBeams(const rules::StageState& start, const BeamPlan& plan);
