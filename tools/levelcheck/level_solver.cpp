@@ -18,8 +18,10 @@ using rules::StageState;
 constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
 constexpr size_t kFirstMemoSlots = 1 << 12;
 constexpr int kNoScore = INT_MIN;
-// The first beam of the score search, then as wide as the budget allows.
+// The first beam of the score search, then as wide as the budget allows, up to a width whose two
+// levels of tables stay within some tens of megabytes a thread even on the largest tables.
 constexpr size_t kFirstBeamWidth = 8;
+constexpr size_t kMaxBeamWidth = 1024;
 // The beams' part of each search's budget, in percent: on large tables they find far more clearing
 // lines and better scores per move than the depth-first searches, which have the rest (and decide
 // the small tables the beams did not).
@@ -374,8 +376,9 @@ LevelSolver::BeamRun LevelSolver::widenBeams(const StageState& start, const Beam
         // if that is at least twice as wide.
         const long cost = std::max(1L, movesTried_ - before);
         const size_t affordable = width * static_cast<size_t>((plan.budget - movesTried_) / cost);
-        if (affordable < 2 * width) return run;
-        width = affordable;
+        const size_t wider = std::min(affordable, kMaxBeamWidth);
+        if (wider < 2 * width) return run;
+        width = wider;
         memo_.clear();
         table_->restore(start);
     }
