@@ -13,8 +13,8 @@ break a rule, keeping for each the step that meets it:
 
 Then the star scores are set from the last measurements:
 
-- one star at most the greedy player's median score, so the greedy player reaches it in at least
-  half of the deals it clears (its clears are its best games);
+- one star a little below the greedy player's median score, so the greedy player reaches it in
+  more than half of the deals it clears (its clears are its best games);
 - three stars above the greedy player's 90th percentile and at most the solver's median best score;
 - two stars in between.
 
@@ -217,7 +217,9 @@ def floor5(value):
 def stars_from(result):
     """The three star scores from one level's measurements, integers from 20 to 5900, rising."""
     greedy, best = result["greedyScore"], result["bestScore"] or result["greedyScore"]
-    one = max(20, floor5(greedy["p50"]))
+    # A quarter of the way from the median down to the 10th percentile: the median itself would
+    # leave the share of clears reaching one star at a bare half, at the mercy of the deals drawn.
+    one = max(20, floor5(greedy["p50"] - (greedy["p50"] - greedy["p10"]) // 4))
     three = floor5((greedy["p90"] + best["p50"]) // 2)
     if three <= greedy["p90"]:
         three = min(greedy["p90"] + 1, best["p50"])
