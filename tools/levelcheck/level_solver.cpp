@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 
@@ -149,6 +150,108 @@ bool cannotClear(const StageState& state) {
     return unpartnered > jokers;
 }
 
+CoverLines::CoverLines(const rules::Table& table) {
+    const StageState& state = table.state();
+    const int tableCards = std::min(state.cardCount(), kMaxTableCards);
+    // A card's index is above every card it lies on, so the cards below a card are known before it.
+    std::vector<std::bitset<kMaxTableCards>> below(tableCards);
+    for (int upper = 0; upper < tableCards; ++upper) {
+        for (int lower = 0; lower < upper; ++lower) {
+            if (!table.covers(upper, lower)) continue;
+            below[upper] |= below[lower];
+            below[upper].set(lower);
+        }
+    }
+    lines_ = below;
+    for (int upper = 0; upper < tableCards; ++upper) {
+        for (int lower = 0; lower < tableCards; ++lower) {
+            if (below[upper].test(lower)) lines_[lower].set(upper);
+        }
+    }
+}
+
+namespace {
+
+// Table cards of one rank, each listed once per match it needs; up to 32 of them are kept, which is
+// as far as the pairing below goes.
+struct RankCards {
+    static constexpr int kMost = 32;
+    std::array<int, kMost> cards;
+    int count = 0;
+
+    void add(int card, int times) {
+        for (int i = 0; i < times; ++i, ++count) {
+            if (count < kMost) cards[count] = card;
+        }
+    }
+    bool complete() const { return count <= kMost; }
+};
+
+// The most pairs between `lows` and `highs` that lie on no line together: augmenting paths over bit
+// masks.
+int pairsApart(const CoverLines& lines, const RankCards& lows, const RankCards& highs) {
+    std::array<uint32_t, RankCards::kMost> meets{};
+    for (int l = 0; l < lows.count; ++l) {
+        for (int h = 0; h < highs.count; ++h) {
+            if (!lines.onOneLine(lows.cards[l], highs.cards[h])) meets[l] |= 1u << h;
+        }
+    }
+    std::array<int, RankCards::kMost> partnerOfHigh;
+    partnerOfHigh.fill(-1);
+    // Finds a partner for low card l among the high cards not yet tried, moving others along.
+    const auto augment = [&](auto& self, int l, uint32_t& tried) -> bool {
+        for (uint32_t free = meets[l] & ~tried; free != 0; free &= free - 1) {
+            const int h = std::countr_zero(free);
+            tried |= 1u << h;
+            if (partnerOfHigh[h] < 0 || self(self, partnerOfHigh[h], tried)) {
+                partnerOfHigh[h] = l;
+                return true;
+            }
+        }
+        return false;
+    };
+    int pairs = 0;
+    for (int l = 0; l < lows.count; ++l) {
+        uint32_t tried = 0;
+        pairs += augment(augment, l, tried);
+    }
+    return pairs;
+}
+
+}  // namespace
+
+bool CoverLines::cannotClearApart(const StageState& state) const {
+    std::array<RankCards, 14> onTable;
+    std::array<int, 14> inPiles{};
+    for (int i = 0; i < state.cardCount(); ++i) {
+        const CardRecord& card = state.cards[i];
+        if (!inPlay(card)) continue;
+        const int code = card.code();
+        if (rules::isJoker(code) || rules::isSuitCard(card.kind())) return false;
+        // Kings leave alone, twin covers are absorbed by their twins, and a card without a value
+        // waits for none.
+        if (code < 1 || code > 52 || rules::isKing(code) || card.kind() == rules::kTwinCover) continue;
+        const int rank = rules::rankOf(code);
+        if (!card.onTable()) {
+            inPiles[rank] += matchesNeeded(card);
+        } else if (i < static_cast<int>(lines_.size())) {
+            onTable[rank].add(i, matchesNeeded(card));
+        } else {
+            return false;  // a table card the lines do not know
+        }
+    }
+    for (int rank = 1; rank <= 6; ++rank) {
+        const RankCards& lows = onTable[rank];
+        const RankCards& highs = onTable[13 - rank];
+        // The piles alone can partner every one of them.
+        if (lows.count <= inPiles[13 - rank] && highs.count <= inPiles[rank]) continue;
+        if (!lows.complete() || !highs.complete()) continue;
+        const int pairs = pairsApart(*this, lows, highs);
+        if (lows.count - pairs > inPiles[13 - rank] || highs.count - pairs > inPiles[rank]) return true;
+    }
+    return false;
+}
+
 // Both keys name each card they mix in by its index, so that they can leave out the cards that say
 // nothing: the clearing key those gone for good, the score key those without a label.
 uint64_t clearingKey(const StageState& state) {
@@ -261,6 +364,7 @@ LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
     table_ = &table;
     random_ = &random;
     const StageState start = table.state();
+    lines_ = CoverLines(table);
     LevelSolution solution;
     beginSearch();
     bestScore_ = kNoScore;
@@ -289,6 +393,10 @@ LevelSolution LevelSolver::solve(rules::Table& table, common::Random& random,
     solution.bestProven = !exhausted_;
     solution.movesTried = clearingMoves + movesTried_;
     return solution;
+}
+
+bool LevelSolver::deadEnd(const StageState& state) const {
+    return cannotClear(state) || lines_.cannotClearApart(state);
 }
 
 void LevelSolver::beginSearch() {
@@ -347,7 +455,7 @@ bool LevelSolver::replay(const std::vector<Move>& moves) {
 
 bool LevelSolver::findClearing(int depth) {
     const uint64_t key = clearingKey(table_->state());
-    if (!memo_.improve(key, 0) || cannotClear(table_->state())) return false;
+    if (!memo_.improve(key, 0) || deadEnd(table_->state())) return false;
     Frame& here = frame(depth);
     here.saved = table_->state();
     rules::listMoves(*table_, here.moves);
@@ -424,7 +532,7 @@ bool LevelSolver::expand(const BeamState& parent, const BeamWeights& weights, lo
         }
         const StageState& child = table_->state();
         const int rank = beamRank(weights, child);
-        if (!next.admits(rank) || cannotClear(child)) continue;
+        if (!next.admits(rank) || deadEnd(child)) continue;
         const uint64_t clearing = clearingKey(child);
         if (memo_.improve(scoreKey(child, clearing), child.score)) next.add(child, clearing, rank);
     }

@@ -19,6 +19,7 @@
 // Both questions stop after a budget of moves tried: a clearing search that runs out leaves the deal
 // "not proven", a score search that runs out leaves the best found so far.
 
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -59,6 +60,28 @@ class StateMemo {
     std::vector<uint64_t> keys_;  // 0 marks a free slot
     std::vector<int> scores_;
     std::vector<uint32_t> used_;  // the slots taken, to clear only those
+};
+
+// Which table cards of a deal can never be taken together: those on one line of covering, one lying
+// on the other directly or through others (the upper must leave before the lower can be taken).
+// Fixed for a deal, since table cards never move.
+class CoverLines {
+  public:
+    CoverLines() = default;
+    // From the table as it is, every table card on it.
+    explicit CoverLines(const rules::Table& table);
+
+    bool onOneLine(int a, int b) const { return lines_[a].test(b); }
+    // True when the table can no longer be cleared because of the lines: in some rank pair
+    // (r, 13 - r), the pairs the table cards can make apart from their lines leave more of one rank
+    // over than the piles hold cards of the other. Only while no joker and no suit card is in play:
+    // a joker sends its partner to the stock and a suit card takes another card's place, which
+    // both take a card off its line.
+    bool cannotClearApart(const rules::StageState& state) const;
+
+  private:
+    static constexpr int kMaxTableCards = 128;
+    std::vector<std::bitset<kMaxTableCards>> lines_;
 };
 
 // What a beam state's rank gives for each pile card in play and takes for each table card left, on
@@ -141,8 +164,12 @@ class LevelSolver {
     bool expand(const BeamState& parent, const BeamWeights& weights, long budget, BeamLevel& next,
                 BeamRun& run);
 
+    // Cuts a state no line of moves can clear.
+    bool deadEnd(const rules::StageState& state) const;
+
     SolverBudget budget_;
     rules::Table* table_ = nullptr;
+    CoverLines lines_;  // of the deal being solved
     common::Random* random_ = nullptr;
     StateMemo memo_;
     std::deque<Frame> frames_;  // per depth, reused; a deque keeps references while it grows

@@ -129,6 +129,34 @@ TEST(LevelSolverTest, CannotClearWhenARankHasNoPartnerLeft) {
     }
 }
 
+TEST(LevelSolverTest, CannotClearApartWhenPartnersLieOnOneLine) {
+    struct Case {
+        SmallLevel level;
+        bool dead;
+    };
+    // The 6 of spades lies under the 7 of hearts (same place, the later card on top).
+    const std::vector<testing::SmallCard> sixUnderSeven = {{6, 300, 300}, {20, 300, 300}};
+    const Case cases[] = {
+        // They can never be taken together, and nothing else pairs with them.
+        {{sixUnderSeven, {}}, true},
+        // A 7 in the stock could take the 6, but the 7 of hearts has no 6 it can ever meet.
+        {{sixUnderSeven, {33}}, true},
+        // A 6 and a 7 in the stock: each table card has a partner in the piles.
+        {{sixUnderSeven, {33, 45}}, false},
+        // Side by side they pair.
+        {{{{6, 300, 300}, {20, 800, 300}}, {}}, false},
+        // A joker can send the 7 to the stock, off its line: no verdict.
+        {{sixUnderSeven, {53}}, false},
+    };
+    for (const Case& c : cases) {
+        common::Random random(1);
+        auto table = testing::smallTable(c.level, random);
+        // Counting ranks alone sees none of them dead: every card has a partner somewhere.
+        EXPECT_FALSE(cannotClear(table->state())) << "case " << &c - cases;
+        EXPECT_EQ(CoverLines(*table).cannotClearApart(table->state()), c.dead) << "case " << &c - cases;
+    }
+}
+
 TEST(StateMemoTest, KeepsTheBestScorePerKeyWhileItGrows) {
     StateMemo memo;
     for (uint64_t key = 0; key < 10'000; ++key) ASSERT_TRUE(memo.improve(key * 0x9E3779B97F4A7C15ULL, 5));
