@@ -18,17 +18,6 @@ class Layout:
         """The cards nothing lies on at the start."""
         return [i for i, over in enumerate(self.covers) if not over]
 
-    def lying_under(self, i):
-        """Every card that `i` holds down, directly or through others."""
-        under = {j for j in range(i) if i in self.covers[j]}
-        result = set()
-        while under:
-            j = under.pop()
-            if j not in result:
-                result.add(j)
-                under |= {k for k in range(j) if j in self.covers[k]}
-        return result
-
 
 def layered(places, scale):
     """Gives each card the layer one above the highest card under it, so heights agree with the

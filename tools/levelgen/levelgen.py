@@ -14,7 +14,7 @@ from pathlib import Path
 
 from layout import place
 from plan import LEVEL_COUNT, level_plan
-from specials import BANDAGED, MOSS_ROOT, MOSSY, PLAIN, VALUELESS, place_specials
+from specials import BANDAGED, HIDDEN_TWIN, KEY, LOCK, MOSS_ROOT, MOSSY, PLAIN, VALUELESS, place_specials
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
@@ -102,13 +102,17 @@ DESIGNED = {1: level_1, 2: level_2, 6: level_6, 51: level_51, 220: level_220}
 
 # ---- designed levels -----------------------------------------------------------------------------
 
+RANK_NO_VALUE = 15  # a rank constraint that takes no value from the deck
+DECK_SIZING_KINDS = (PLAIN, HIDDEN_TWIN, KEY, LOCK)  # the cards the deck builder counts for its copies
+
+
 def receives_value(c):
-    return c[1] != 15 and c[0] not in VALUELESS
+    return c[1] != RANK_NO_VALUE and c[0] not in VALUELESS
 
 
 def automatic_deck_size(number, cards, allowed_count, copies):
     """The deck the deck builder makes for a stock size of 0."""
-    counted = sum(1 for c in cards if c[1] != 15 and c[0] in (1, 2, 4, 5))
+    counted = sum(1 for c in cards if c[1] != RANK_NO_VALUE and c[0] in DECK_SIZING_KINDS)
     d = (counted + 3) // allowed_count if number < 145 else copies
     return (d + 1) * allowed_count
 
@@ -120,7 +124,7 @@ def records_at_setup(cards, deck_size):
 
 
 MIN_SPARE = 10  # stock cards left after the deal, at the least
-MAX_RECORDS = 104  # card models prepared at loading, less none: the table holds this many records
+MAX_RECORDS = 104  # card records a level may have at set-up, so two bought jokers still find a model
 
 
 def stock_size(plan, cards, allowed_count, copies):
@@ -148,8 +152,6 @@ def designed_level(number, calibration):
     entry = calibration.get(str(number), {})
     variant = entry.get("variant", 0)
     plan = level_plan(number, entry.get("ease", 0), variant)
-    if plan.fill_records:
-        plan.mechanics = {"bandage": 4}
     layout = place(plan.shape, plan.cards, plan.scale_code)
     kinds = place_specials(layout, plan.mechanics, random.Random(number + 1000 * variant))
     cards = [card(kind, 0, layer, y, x, rotation)

@@ -123,6 +123,9 @@ def level_plan(number, ease=0, variant=0):
     mechanics = choose_mechanics(number, hard, rng)
     if kinder >= 3:
         mechanics = {m: max(1, n - (kinder - 2)) for m, n in mechanics.items()}
+    if number == FULLEST_LEVEL:
+        # Four bandaged cards and nothing without a value: with a deck of 100 that is 104 records.
+        mechanics = {"bandage": 4}
     base_turnovers = 3 if number < 60 else 2
     turnovers = base_turnovers + (rng.random() < 0.3) - (1 if hard else 0) + (1 if intro else 0)
     turnovers = max(1, min(4, turnovers + (kinder + 1) // 2 - (harder + 1) // 2))
