@@ -151,13 +151,16 @@ TEST_F(LevelContent, EverySpecialCardCanBeFreed) {
             if (card.kind >= kSpadeCard && card.kind <= kDiamondCard) {
                 EXPECT_EQ(rows(level).gen[genSuitOfSuitCard.at(card.kind)], 1) << "suit card " << i;
             }
-            if (card.kind != kPlain)
+            if (card.kind != kPlain) {
                 EXPECT_EQ(card.rank + card.suit, 0) << "constraint on special card " << i;
+            }
         }
         EXPECT_LE(count[kLock], count[kKey]);
         EXPECT_LE(count[kRedLock], count[kRedKey]);
         EXPECT_EQ(count[kHiddenTwin], count[kTwinCover]);
-        if (count[kMossy] > 0) EXPECT_GT(count[kMossRoot], 0);
+        if (count[kMossy] > 0) {
+            EXPECT_GT(count[kMossRoot], 0);
+        }
     }
 }
 
