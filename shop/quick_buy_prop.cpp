@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/button_feedback.h"
+#include "common/dialog_touches.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
@@ -100,12 +100,7 @@ bool QuickBuyProp::init() {
     engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",
                                                            [this](engine::Ref*) { loadText(); });
 
-    // While shown the offer takes every touch its buttons do not, so the table below stays still.
-    blocker_ = engine::EventListenerTouchOneByOne::create();
-    blocker_->setSwallowTouches(true);
-    blocker_->onTouchBegan = [this](const engine::Touch&) { return shown_; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker_,
-                                                                                                  this);
+    blocker_ = swallowTouchesWhile(this, [this] { return shown_; });
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/button_feedback.h"
-#include "engine/core/director.h"
+#include "common/dialog_touches.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
 
@@ -34,12 +34,7 @@ bool AddReserveDialog::init(std::function<void()> onBuy, std::function<void()> o
     wireButton("action_node/btn_buy", std::move(onBuy));
     wireButton("action_node/btn_close", std::move(onClose));
 
-    // While open the dialog takes every touch that its buttons do not, so the table stays still.
-    blocker_ = engine::EventListenerTouchOneByOne::create();
-    blocker_->setSwallowTouches(true);
-    blocker_->onTouchBegan = [this](const engine::Touch&) { return open_; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker_,
-                                                                                                  this);
+    blocker_ = swallowTouchesWhile(this, [this] { return open_; });
     return true;
 }
 

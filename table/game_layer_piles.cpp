@@ -3,9 +3,9 @@
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
 #include "host/host_bridge.h"
 #include "hud/game_ui_layer.h"
+#include "shop/shop_layer.h"
 #include "table/add_reserve_dialog.h"
 #include "table/game_layer.h"
 
@@ -142,13 +142,7 @@ void GameLayer::onBtnCloseAddReserveNodeTouch() {
     hideAddReserveNode();
 }
 
+// The store's own payment: the display follows it through "showmoney", as every coin display does.
 bool GameLayer::paygold(int coins) {
-    const int gold = common::getDefaultInt(common::key::kGold);
-    if (gold < coins) {
-        engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
-        return false;
-    }
-    common::setDefaultInt(common::key::kGold, gold - coins);
-    ui_->showGold();
-    return true;
+    return ShopLayer::paygold(coins);
 }

@@ -10,28 +10,21 @@
 
 #include "common/profile.h"
 #include "engine/core/director.h"
-#include "engine/core/file_utils.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 #include "engine/core/test_driver.h"
-#include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
 #include "host/desktop_host.h"
-#include "tests/common/profile_fixture.h"
+#include "tests/common/content_fixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class QuickBuyPropTest : public common::testing::ProfileTest {
+class QuickBuyPropTest : public common::testing::ContentTest {
   protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        savedSearchPaths_ = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->addSearchPath(std::string(SOLITAIRE_SOURCE_DIR) + "/res");
-        engine::FileUtils::getInstance()->addSearchPath(SOLITAIRE_GENERATED_RES, true);
-        engine::CSLoader::purgeCache();
-        engine::Director::reset();
+        ContentTest::SetUp();
         host::setHostChannel(&host_);
         engine::NotificationCenter::getInstance()->setPostRecorder(
             [this](const std::string& name) { posted_.push_back(name); });
@@ -46,11 +39,8 @@ class QuickBuyPropTest : public common::testing::ProfileTest {
     void TearDown() override {
         engine::Director::reset();
         engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
-        engine::NotificationCenter::getInstance()->clear();
         host::setHostChannel(nullptr);
-        engine::CSLoader::purgeCache();
-        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-        ProfileTest::TearDown();
+        ContentTest::TearDown();
     }
 
     // Opens the offer and waits for its opening frames, so that its buttons take taps.
@@ -72,9 +62,6 @@ class QuickBuyPropTest : public common::testing::ProfileTest {
     engine::TestDriver driver_;
     host::DesktopHost host_;
     Strings posted_;
-
-  private:
-    std::vector<std::string> savedSearchPaths_;
 };
 
 struct CoinOfferCase {

@@ -12,16 +12,13 @@
 
 #include "common/base/random.h"
 #include "engine/core/director.h"
-#include "engine/core/file_utils.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/test_driver.h"
-#include "engine/studio/cs_loader.h"
 #include "hud/display_text.h"
 #include "level/level_file.h"
 #include "level/level_tables.h"
 #include "table/cards_cache.h"
 #include "table/game_layer.h"
-#include "tests/common/profile_fixture.h"
+#include "tests/common/content_fixture.h"
 
 namespace table::testing {
 
@@ -62,29 +59,20 @@ inline void setLevel(std::initializer_list<LevelCard> cards) {
     rows.stage[level::kStageStar3] = 30;
 }
 
-// A headless card-table scene: the profile, the content's search paths and the card models, all
-// put back after each test.
-class TableSceneTest : public common::testing::ProfileTest {
+// A headless card-table scene: the content test's set-up, the card models, and the level rows a
+// test changes, put back after it.
+class TableSceneTest : public common::testing::ContentTest {
   protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        savedSearchPaths_ = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->addSearchPath(std::string(SOLITAIRE_SOURCE_DIR) + "/res");
-        engine::FileUtils::getInstance()->addSearchPath(SOLITAIRE_GENERATED_RES, true);
-        engine::CSLoader::purgeCache();
-        engine::Director::reset();
+        ContentTest::SetUp();
         while (!table::CardsCache::getInstance()->initOneCard(1)) {
         }
     }
 
     void TearDown() override {
-        engine::Director::reset();
-        engine::NotificationCenter::getInstance()->clear();
         level::ConvertStageData::getInstance()->setFileLoader(nullptr);
         for (const auto& [level, rows] : savedRows_) level::LevelTables::instance().mutableRows(level) = rows;
-        engine::CSLoader::purgeCache();
-        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-        ProfileTest::TearDown();
+        ContentTest::TearDown();
     }
 
     // The rows of `level`, to be changed by the test; they are put back afterwards.
@@ -98,7 +86,6 @@ class TableSceneTest : public common::testing::ProfileTest {
     engine::TestDriver driver_;
 
   private:
-    std::vector<std::string> savedSearchPaths_;
     std::map<int, level::LevelRows> savedRows_;
 };
 
