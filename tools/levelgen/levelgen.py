@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes res/levels/levels.json, all 220 levels: the five hand-made ones below and the designed ones
-that the map plan (plan.py) lays out with the shapes (shapes.py) and special cards (specials.py).
+that the map plan (plan.py) lays out with the shapes (shapes.py) and special cards (card_kinds.py).
 Star scores and easing steps come from the calibration (calibration.json, written by calibrate.py).
 The output is the same on every run.
 
@@ -14,7 +14,7 @@ from pathlib import Path
 
 from layout import place
 from plan import LEVEL_COUNT, level_plan
-from specials import BANDAGED, HIDDEN_TWIN, KEY, LOCK, MOSS_ROOT, MOSSY, PLAIN, VALUELESS, place_specials
+from card_kinds import BANDAGED, HIDDEN_TWIN, KEY, LOCK, MOSS_ROOT, MOSSY, PLAIN, VALUELESS, place_specials
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
