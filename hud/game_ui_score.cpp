@@ -32,6 +32,10 @@ constexpr float kBarLength = 265;
 constexpr float kThirdStarShare = 0.95f;
 constexpr float kPastStarMark = 0.044f;
 constexpr float kStarMarkOffset = 20;
+// The star marks lie over the bar and its marker, the lit ones over the unlit; as the bar's own
+// children, so that a dialog over the display covers them too.
+constexpr int kUnlitStarOrder = 2;
+constexpr int kLitStarOrder = 3;
 
 struct NumberFonts {
     const char* trail;
@@ -306,11 +310,11 @@ void GameUILayer::setUpScoreBar() {
                                           : kThirdStarShare * kBarLength + kStarMarkOffset;
         if (unlitStars_[i]) {
             unlitStars_[i]->setPositionX(x);
-            unlitStars_[i]->setGlobalZOrder(2);
+            unlitStars_[i]->setLocalZOrder(kUnlitStarOrder);
         }
         if (litStars_[i]) {
             litStars_[i]->setPositionX(x);
-            litStars_[i]->setGlobalZOrder(3);
+            litStars_[i]->setLocalZOrder(kLitStarOrder);
             litStars_[i]->setVisible(false);
         }
     }
@@ -380,8 +384,7 @@ void GameUILayer::lightStar(int star) {
     const Vec2 at = lit->getPosition();
     if (auto light = engine::CSLoader::createAnimatedNode("node_level_light.csb"); light.root) {
         light.root->setPosition(at);
-        light.root->setGlobalZOrder(3);
-        scoreBar_->addChild(light.root);
+        scoreBar_->addChild(light.root, kLitStarOrder);
         light.timeline->gotoFrameAndPlay(0, 130, false);
     }
     if (auto* burst =
