@@ -63,8 +63,8 @@ void GameLayer::showHint() {
 void GameLayer::logHint() const {
     const rules::StageState& s = state();
     if (s.pairAvailable) {
-        engine::log("pair tip: %d %d", s.tipFirst, s.tipSecond);
+        engine::logVerbose("pair tip: %d %d", s.tipFirst, s.tipSecond);
     } else {
-        engine::log("pair tip: none");
+        engine::logVerbose("pair tip: none");
     }
 }

@@ -63,7 +63,7 @@ void GameLayer::selectclick(int index) {
             showRemoval(result.removal);
             break;
         case rules::SelectResult::Action::Ignored:
-            engine::log("select index %d", index);
+            engine::logVerbose("select index %d", index);
             break;
     }
 }
