@@ -35,6 +35,9 @@ class TransitionFade : public Scene {
     void update(float dt) override;
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Scene::init;
+
     bool reached(float seconds) const;
     void switchScenes();
 

@@ -61,6 +61,9 @@ class Button : public Widget {
     void onContentSizeChanged() override;
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Widget::init;
+
     // Whether a touch at this point still counts for the button.
     bool holdsTouchAt(Vec2 worldPoint) const;
     Text* title();

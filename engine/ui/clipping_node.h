@@ -26,6 +26,9 @@ class ClippingNode : public Node {
     void onExit() override;
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Node::init;
+
     RefPtr<Node> stencil_;
     bool inverted_ = false;
     float alphaThreshold_ = 1;

@@ -15,6 +15,10 @@ class LayerColor : public Node {
     bool init(Color4B color, Size size);
 
     void acceptDraw(DrawVisitor& visitor) override { visitor.draw(*this); }
+
+  private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Node::init;
 };
 
 }  // namespace engine

@@ -30,6 +30,9 @@ class LoadingBar : public Node {
     void acceptDraw(DrawVisitor& visitor) override { visitor.draw(*this); }
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Node::init;
+
     RefPtr<Texture> texture_;
     float percent_ = 0;
     Direction direction_ = Direction::Left;

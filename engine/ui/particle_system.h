@@ -79,6 +79,9 @@ class ParticleSystem : public Node {
     void acceptDraw(DrawVisitor& visitor) override { visitor.draw(*this); }
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Node::init;
+
     void emit();
     void age(float dt);
     float spread(float value, float variance);

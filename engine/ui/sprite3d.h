@@ -52,6 +52,9 @@ class Sprite3D : public Node {
     void acceptDraw(DrawVisitor& visitor) override { visitor.draw(*this); }
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Node::init;
+
     std::string modelFile_;
     std::shared_ptr<const ModelData> model_;
     std::vector<Mesh> meshes_;

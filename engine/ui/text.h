@@ -58,6 +58,9 @@ class Text : public Node {
     void acceptDraw(DrawVisitor& visitor) override { visitor.draw(*this); }
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Node::init;
+
     // Lays the string out again after anything that changes its size.
     void relayout();
     float lineWidth(const std::string& line) const;

@@ -35,6 +35,9 @@ class TextAtlas : public Node {
     void acceptDraw(DrawVisitor& visitor) override { visitor.draw(*this); }
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Node::init;
+
     std::string text_;
     RefPtr<Texture> texture_;
     int itemWidth_ = 0;
