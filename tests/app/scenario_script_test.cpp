@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace app::scenario {
@@ -81,6 +82,10 @@ struct MalformedCase {
     const char* message;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+    *out << '"' << c.line << '"';
+}
+
 class MalformedLine : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedLine, SaysWhatIsWrong) {
@@ -139,6 +144,10 @@ struct LayoutCase {
     const char* text;
     const char* error;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LayoutRecords : public ::testing::TestWithParam<LayoutCase> {};
 

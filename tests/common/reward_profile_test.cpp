@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/profile.h"
 #include "tests/common/profile_fixture.h"
 
@@ -18,6 +20,10 @@ struct DailyCase {
     int expectedDay;
     int expectedCountAfter;
 };
+
+void PrintTo(const DailyCase& c, std::ostream* out) {
+    *out << "day count " << c.storedCount << ", " << c.secondsSinceLast << " s after the last collection";
+}
 
 class DailyDayTest : public ProfileTest, public ::testing::WithParamInterface<DailyCase> {};
 

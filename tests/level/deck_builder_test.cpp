@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 namespace level {
@@ -73,6 +74,10 @@ struct PlotCase {
     int taken;
     std::vector<int> left;
 };
+
+void PrintTo(const PlotCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GetPlotTitle : public ::testing::TestWithParam<PlotCase> {};
 
@@ -167,6 +172,10 @@ struct DeckSizeCase {
     std::size_t deckSize;
 };
 
+void PrintTo(const DeckSizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DeckSize : public ::testing::TestWithParam<DeckSizeCase> {};
 
 // The 24-code list of four suits and ranks 1 to 6; every card takes a value, so table and stock
@@ -241,6 +250,10 @@ struct JokerCase {
     bool twoJokers;
     long jokers;
 };
+
+void PrintTo(const JokerCase& c, std::ostream* out) {
+    *out << "level " << c.level << (c.twoJokers ? ", two jokers" : ", one joker");
+}
 
 class Jokers : public ::testing::TestWithParam<JokerCase> {};
 

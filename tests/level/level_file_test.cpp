@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct SequenceCase {
     int attempt;
     std::vector<int> codes;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ParseCardSequence : public ::testing::TestWithParam<SequenceCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct MalformedCase {
     std::string text;
     std::string message;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // One loaded set of tables for the whole suite: a refused document must leave it as it was.
 class LevelTablesMalformed : public ::testing::TestWithParam<MalformedCase> {
@@ -144,6 +149,10 @@ struct ScaleCase {
     float scale;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << "scale code " << c.code;
+}
+
 class CardScaleFromCode : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(CardScaleFromCode, MapsTheHeaderCode) {
@@ -215,6 +224,10 @@ struct DescribedLevel {
     std::vector<int> ranks;
     int stock;
 };
+
+void PrintTo(const DescribedLevel& c, std::ostream* out) {
+    *out << "level " << c.level;
+}
 
 class DescribedLevels : public ShippedLevels, public ::testing::WithParamInterface<DescribedLevel> {};
 

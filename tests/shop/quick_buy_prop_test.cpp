@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ struct CoinOfferCase {
     Strings events;
 };
 
+void PrintTo(const CoinOfferCase& c, std::ostream* out) {
+    *out << c.panel;
+}
+
 class CoinOfferTest : public QuickBuyPropTest, public ::testing::WithParamInterface<CoinOfferCase> {};
 
 TEST_P(CoinOfferTest, ExactlyThePriceBuysTheBoosterAndTheTableIsAskedToUseIt) {
@@ -118,6 +123,10 @@ struct ShortCase {
     int gold;
     Strings events;
 };
+
+void PrintTo(const ShortCase& c, std::ostream* out) {
+    *out << "kind " << c.kind << ", " << c.gold << " coins";
+}
 
 class TooFewCoinsTest : public QuickBuyPropTest, public ::testing::WithParamInterface<ShortCase> {};
 

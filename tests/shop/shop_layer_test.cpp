@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct PayCase {
     int goldAfter;
     std::string posted;
 };
+
+void PrintTo(const PayCase& c, std::ostream* out) {
+    *out << c.gold << " coins, price " << c.price;
+}
 
 class PaygoldTest : public ShopLayerTest, public ::testing::WithParamInterface<PayCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ struct BoosterButtonCase {
     const char* button;
 };
 
+void PrintTo(const BoosterButtonCase& c, std::ostream* out) {
+    *out << c.button;
+}
+
 class BoosterCountTest : public GameLayerBoostersTest,
                          public ::testing::WithParamInterface<BoosterButtonCase> {};
 
@@ -97,6 +102,10 @@ struct NoneLeftCase {
     int offer;
     Strings statistics;
 };
+
+void PrintTo(const NoneLeftCase& c, std::ostream* out) {
+    *out << c.button;
+}
 
 class NoneLeftTest : public GameLayerBoostersTest, public ::testing::WithParamInterface<NoneLeftCase> {};
 

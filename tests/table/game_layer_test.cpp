@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,10 @@ struct UndoPriceCase {
     int freeUndos;
     std::vector<std::string> pricesShown;  // before the first press, then after each press
 };
+
+void PrintTo(const UndoPriceCase& c, std::ostream* out) {
+    *out << "profile version " << c.version << ", free undos " << c.freeUndos;
+}
 
 class UndoPriceTest : public GameLayerTest, public ::testing::WithParamInterface<UndoPriceCase> {};
 

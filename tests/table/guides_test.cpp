@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,10 @@ struct PairGuideCase {
     const common::BoolKey* key;
     bool rememberedWhenDone;  // guide 6 is taught once per profile, guide 1 on every play
 };
+
+void PrintTo(const PairGuideCase& c, std::ostream* out) {
+    *out << c.guide << " on level " << c.level;
+}
 
 class PairGuideTest : public GuidesTest, public ::testing::WithParamInterface<PairGuideCase> {
   protected:
@@ -279,6 +284,10 @@ struct StuckTableCase {
     int shuffles;
     bool pointsAtJoker;
 };
+
+void PrintTo(const StuckTableCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StuckTableTest : public GuidesTest, public ::testing::WithParamInterface<StuckTableCase> {};
 

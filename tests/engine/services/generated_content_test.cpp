@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,6 +69,10 @@ struct DigitFont {
     char firstGlyph;
 };
 
+void PrintTo(const DigitFont& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DigitFontStrip : public ::testing::TestWithParam<DigitFont> {};
 
 TEST_P(DigitFontStrip, HoldsOneCellPerGlyphFromTheFirstThroughNine) {
@@ -94,6 +99,10 @@ struct SpriteSheet {
     const char* framePrefix;
     int frames;
 };
+
+void PrintTo(const SpriteSheet& c, std::ostream* out) {
+    *out << c.description;
+}
 
 class SpriteSheetFrames : public ::testing::TestWithParam<SpriteSheet> {};
 

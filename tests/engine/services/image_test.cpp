@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <random>
 
 #include "engine/ui/texture.h"
@@ -96,6 +97,10 @@ struct BadInput {
     const char* name;
     std::function<std::string()> make;
 };
+
+void PrintTo(const BadInput& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DecodeBadImage : public ::testing::TestWithParam<BadInput> {};
 

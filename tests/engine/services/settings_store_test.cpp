@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -104,7 +105,14 @@ std::vector<std::string> corruptCopies(const std::string& dir) {
 }
 
 // Turns a store holding "gold" into a file SQLite refuses, in one of the ways a file goes bad.
-using Damage = void (*)(const std::string& path);
+struct Damage {
+    const char* name;
+    void (*apply)(const std::string& path);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
 
 void replaceWithText(const std::string& path) {
     std::ofstream(path, std::ios::binary) << "gold=500\n";
@@ -136,7 +144,7 @@ TEST_P(CorruptFileTest, IsKeptAsideAndAFreshStoreStarts) {
         store->setInt("gold", 500);
         for (int level = 1; level <= 1000; ++level) store->setInt("lv" + std::to_string(level) + "sn", 3);
     }  // closing checkpoints the log into the file, so the damage below hits the data itself
-    GetParam()(path());
+    GetParam().apply(path());
     const std::string damaged = fileContents(path());
 
     auto store = open();
@@ -151,7 +159,9 @@ TEST_P(CorruptFileTest, IsKeptAsideAndAFreshStoreStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, CorruptFileTest,
-                         ::testing::Values(&replaceWithText, &scribbleOverPages, &scribbleOverLastPage));
+                         ::testing::Values(Damage{"replaced with text", &replaceWithText},
+                                           Damage{"pages scribbled over", &scribbleOverPages},
+                                           Damage{"last page scribbled over", &scribbleOverLastPage}));
 
 TEST_F(SettingsStoreTest, ForeignThreadWritingBesideTheGameThreadLosesNothing) {
     constexpr int kWrites = 300;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "engine/studio/scene_reader.h"
 #include "tests/engine/studio/scene_files.h"
@@ -140,6 +141,10 @@ struct MalformedCase {
     std::string text;
     const char* message;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 std::string nestedDeeperThan(int levels) {
     std::string text = R"({"root": )";

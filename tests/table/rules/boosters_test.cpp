@@ -135,6 +135,10 @@ struct PlotCase {
     std::vector<int> left;
 };
 
+void PrintTo(const PlotCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PlotTitleTest : public ::testing::TestWithParam<PlotCase> {};
 
 TEST_P(PlotTitleTest, TakesTheFirstQualifyingCodeOrElseTheLast) {
@@ -342,6 +346,10 @@ struct AngleCase {
     Vec2 motion;
     float angle;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* out) {
+    *out << "motion (" << c.motion.x << ", " << c.motion.y << ")";
+}
 
 class RocketAngleTest : public ::testing::TestWithParam<AngleCase> {};
 

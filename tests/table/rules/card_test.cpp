@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/table/rules/table_builder.h"
 
 namespace rules {
@@ -31,6 +33,10 @@ struct TitleCase {
     int chain;
     int title;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* out) {
+    *out << c.lhs << " with " << c.rhs << ", chain " << c.chain;
+}
 
 class CompareTitleTest : public ::testing::TestWithParam<TitleCase> {};
 

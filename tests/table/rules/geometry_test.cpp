@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace rules {
 namespace {
 
@@ -13,6 +15,10 @@ struct OverlapCase {
     float rotation;
     bool overlaps;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FootprintOverlapTest : public ::testing::TestWithParam<OverlapCase> {};
 
@@ -64,6 +70,10 @@ struct PlaceCase {
     Vec3 position;
     Vec3 rotation;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << "location " << c.location << ", kind " << c.kind << (c.faceUp ? ", face up" : ", face down");
+}
 
 class RestPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -1,5 +1,6 @@
 // The hint search and the order of its passes.
 
+#include <ostream>
 #include <set>
 #include <utility>
 
@@ -22,6 +23,10 @@ struct HintCase {
     // The hint as an unordered pair; a king is (k, k). {-1, -1}: no pair.
     std::pair<int, int> expected;
 };
+
+void PrintTo(const HintCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HintPassTest : public testing::TableTest, public ::testing::WithParamInterface<HintCase> {};
 

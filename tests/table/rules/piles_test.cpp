@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/table/rules/table_builder.h"
 
 namespace rules {
@@ -22,6 +24,10 @@ struct DrawCase {
     int wasteCard;    // index drawn to the waste
     int reserveCard;  // index drawn to the reserve, -1 none
 };
+
+void PrintTo(const DrawCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DrawTest : public testing::TableTest, public ::testing::WithParamInterface<DrawCase> {};
 
@@ -128,6 +134,10 @@ struct TapCase {
     TapTarget::Kind kind;
     int index;
 };
+
+void PrintTo(const TapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TapTargetTest : public testing::TableTest, public ::testing::WithParamInterface<TapCase> {};
 

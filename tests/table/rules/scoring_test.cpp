@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/table/rules/table_builder.h"
 
 namespace rules {
@@ -22,6 +24,10 @@ struct ScoreCase {
     int chain;       // after the last one
     int shownChain;  // of the last one
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ScoreSequenceTest : public ::testing::TestWithParam<ScoreCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/table/rules/table_builder.h"
 
 namespace rules {
@@ -123,6 +125,10 @@ struct SuitCardCase {
     bool suitCardFirst;
     Action action;
 };
+
+void PrintTo(const SuitCardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SuitCardTapTest : public testing::TableTest, public ::testing::WithParamInterface<SuitCardCase> {};
 

@@ -267,6 +267,10 @@ struct PriceCase {
     std::vector<int> prices;         // the price shown before each press
 };
 
+void PrintTo(const PriceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UndoPriceTest : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(UndoPriceTest, FollowsThePresses) {
