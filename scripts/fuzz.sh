@@ -12,14 +12,22 @@ targets=${FUZZ_TARGETS:-$(basename -s _fuzz.cpp fuzz/*_fuzz.cpp)}
 jobs=$(nproc)
 mkdir -p "$build/logs"
 
+# Runs a build step into its log; when it fails, the log's end is shown, so that CI shows the cause.
+logged() {
+    local log=$1 step=$2
+    shift 2
+    if ! "$@" >"$log" 2>&1; then
+        tail -n 200 "$log"
+        echo "fuzz: the $step failed (log: $log)" >&2
+        exit 1
+    fi
+}
+
 # -O1 with line tables only: quick to build, fast enough to fuzz, and reports still name the lines.
-CC=clang CXX=clang++ cmake -S . -B "$build" -DSOLITAIRE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" >"$build/logs/configure.log"
-if ! cmake --build "$build" -j "$jobs" --target fuzzers >"$build/logs/build.log" 2>&1; then
-    grep -E "error|Error" "$build/logs/build.log" | head -n 40
-    echo "fuzz: the build failed (log: $build/logs/build.log)" >&2
-    exit 1
-fi
+logged "$build/logs/configure.log" configuration env CC=clang CXX=clang++ \
+    cmake -S . -B "$build" -DSOLITAIRE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
+logged "$build/logs/build.log" build cmake --build "$build" -j "$jobs" --target fuzzers
 
 # The working corpus, in the build tree, grows with what the fuzzer finds; the committed seeds stay
 # as they are. Binary seeds are committed as base64 text.
