@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/game_content.h"
 #include "engine/core/director.h"
-#include "engine/core/file_utils.h"
 #include "engine/core/scene.h"
 #include "engine/desktop/sdl_window.h"
 #include "engine/ui/layer_color.h"
@@ -37,9 +37,7 @@ engine::RefPtr<engine::Scene> tableOf150Cards() {
 std::unique_ptr<engine::SdlWindow> softwareWindow() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 1);
-    auto* files = engine::FileUtils::getInstance();
-    files->addSearchPath(SOLITAIRE_SOURCE_DIR "/res");
-    files->addSearchPath(SOLITAIRE_GENERATED_RES, true);
+    bench::addGameContentPaths();
     return engine::SdlWindow::create();
 }
 

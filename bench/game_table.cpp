@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/game_content.h"
 #include "engine/core/director.h"
-#include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
 #include "engine/core/test_driver.h"
 #include "engine/services/settings_store.h"
@@ -29,9 +29,7 @@ void setUpGame() {
     static bool done = false;
     if (done) return;
     done = true;
-    auto* files = engine::FileUtils::getInstance();
-    files->addSearchPath(std::string(SOLITAIRE_SOURCE_DIR) + "/res");
-    files->addSearchPath(SOLITAIRE_GENERATED_RES, true);
+    bench::addGameContentPaths();
     std::string error;
     level::LevelTables::instance().loadFromFile(std::string(SOLITAIRE_SOURCE_DIR) + "/res/levels/levels.json",
                                                 &error);

@@ -6,17 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include "app/loading_layer.h"
+#include "bench/game_content.h"
 #include "engine/core/director.h"
-#include "engine/core/file_utils.h"
 #include "engine/ui/sprite_frame.h"
 #include "table/cards_cache.h"
 
 namespace {
 
 void addContentPaths() {
-    auto* files = engine::FileUtils::getInstance();
-    files->addSearchPath(SOLITAIRE_SOURCE_DIR "/res", true);
-    files->addSearchPath(SOLITAIRE_GENERATED_RES);
+    bench::addGameContentPaths();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("fishes.plist");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("jellyfish.plist");
 }

@@ -6,11 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/core/file_utils.h"
+#include "bench/game_content.h"
 #include "engine/ui/particle_system.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text.h"
@@ -19,27 +17,19 @@ using namespace engine;
 
 namespace {
 
-// A card model of 67 meshes, as the game's, in a directory of its own.
-std::string writeCardModel() {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "solitaire-bench-widgets";
-    std::filesystem::create_directories(dir);
-    std::string meshes;
-    for (int i = 1; i <= 67; ++i) {
-        meshes += (i > 1 ? "," : "") + std::string(R"({"name": "a)") + std::to_string(i) + R"(", "face": ")" +
-                  (i <= 53 ? "front" : "back") + R"(", "image": "card/face_)" + std::to_string(i) +
-                  R"(.png"})";
-    }
-    std::ofstream(dir / "bench_card.c3b") << R"({"size": [90, 128], "meshes": [)" << meshes << "]}";
-    FileUtils::getInstance()->addSearchPath(dir.string(), true);
-    return "bench_card.c3b";
-}
+// The game's card model (67 meshes) with its generated pictures.
+constexpr const char* kCardModel = "card/card1.c3b";
 
 void BM_CardSpritesOfOneModel(benchmark::State& state) {
-    std::string model = writeCardModel();
-    RefPtr<Sprite3D> first = Sprite3D::create(model);  // the one parse
+    bench::addGameContentPaths();
+    RefPtr<Sprite3D> first = Sprite3D::create(kCardModel);  // the one parse
+    if (!first) {
+        state.SkipWithError("no card model (build the content first)");
+        return;
+    }
     for (auto _ : state) {
         for (int i = 0; i < 124; ++i) {
-            RefPtr<Sprite3D> card = Sprite3D::create(model);
+            RefPtr<Sprite3D> card = Sprite3D::create(kCardModel);
             card->getMeshByName("a67")->setVisible(false);
             benchmark::DoNotOptimize(card.get());
         }
