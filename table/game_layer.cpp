@@ -228,6 +228,7 @@ rules::TableLayout GameLayer::tableLayout() const {
 void GameLayer::showStartCounters() {
     updateCardsNumState();
     ui_->changeRefreshNum(state().turnoversLeft);
+    if (!table_->canAddReserveSlot()) ui_->hideAddExtraButton();
     ui_->showGameScore(state().score, state().comboChain);
     ui_->showGold();
     // The display reads every booster count from the profile and hands it to the table.
