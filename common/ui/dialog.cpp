@@ -3,6 +3,7 @@
 #include "common/button_feedback.h"
 #include "common/sound.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
@@ -25,10 +26,11 @@ bool Dialog::initDialog(const std::string& sceneFile) {
     timeline_->setLastFrameCallFunc([this] { onRangeEnd(); });
     rewind();
 
-    touchBlocker_ = engine::EventListenerTouchOneByOne::create();
-    touchBlocker_->setSwallowTouches(true);
-    touchBlocker_->onTouchBegan = [this](const engine::Touch&) { return isShown(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchBlocker_,
+    // The dialog's buttons lie in front of it in the dispatch order, so they still take their taps.
+    auto touchBlocker = engine::EventListenerTouchOneByOne::create();
+    touchBlocker->setSwallowTouches(true);
+    touchBlocker->onTouchBegan = [this](const engine::Touch&) { return isShown(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchBlocker,
                                                                                                   this);
     loadText();
     engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",

@@ -18,7 +18,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "engine/studio/action_timeline.h"
 
@@ -73,7 +72,6 @@ class Dialog : public engine::Node {
     engine::Node* scene_ = nullptr;
     // Held here as well as by the scene's root, which drops it when the dialog leaves a scene.
     engine::RefPtr<engine::ActionTimeline> timeline_;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchBlocker_;
     Phase phase_ = Phase::kHidden;
 };
 

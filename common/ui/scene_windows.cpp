@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 
 namespace ui {
 
@@ -20,11 +21,11 @@ bool SceneWindows::isWindowOpen() const {
 }
 
 void SceneWindows::listenToBackKey(engine::Node* scene, std::function<void()> action) {
-    backKey_ = engine::EventListenerBackKey::create();
-    backKey_->onBackPressed = [this, action = std::move(action)] {
+    auto backKey = engine::EventListenerBackKey::create();
+    backKey->onBackPressed = [this, action = std::move(action)] {
         if (!isWindowOpen()) action();
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(backKey_, scene);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(backKey, scene);
 }
 
 }  // namespace ui

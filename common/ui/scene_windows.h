@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "common/ui/dialog.h"
-#include "engine/core/event_dispatcher.h"
 
 namespace ui {
 
 class SceneWindows {
   public:
+    SceneWindows() = default;
+    // The back key's listener refers to this object: it stays where its scene built it.
+    SceneWindows(const SceneWindows&) = delete;
+    SceneWindows& operator=(const SceneWindows&) = delete;
+
     // Puts `dialog` under `parent` at `localZOrder`, rewound to its first frame, and counts it; a
     // dialog that lives on from an earlier scene is taken from there first. Null is skipped.
     template <class D>
@@ -30,7 +34,6 @@ class SceneWindows {
     void attachDialog(engine::Node* parent, Dialog* dialog, int localZOrder);
 
     std::vector<engine::RefPtr<Dialog>> dialogs_;
-    engine::RefPtr<engine::EventListenerBackKey> backKey_;
 };
 
 }  // namespace ui
