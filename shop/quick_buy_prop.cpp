@@ -101,8 +101,7 @@ void QuickBuyProp::show(int kind) {
     kind_ = kind;
     setText("action_node/btn_buy/num", offer->coins > 0 ? std::to_string(offer->coins) : kFireworksPrice);
     // A real-money price carries no coin.
-    if (engine::Node* coin = find("action_node/btn_buy/coin"))
-        coin->setVisible(offer->coins > 0);
+    if (engine::Node* coin = find("action_node/btn_buy/coin")) coin->setVisible(offer->coins > 0);
     showOnlyPanel(offer->panel);
     open();
 }

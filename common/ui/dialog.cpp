@@ -30,8 +30,8 @@ bool Dialog::initDialog(const std::string& sceneFile) {
     auto touchBlocker = engine::EventListenerTouchOneByOne::create();
     touchBlocker->setSwallowTouches(true);
     touchBlocker->onTouchBegan = [this](const engine::Touch&) { return isShown(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchBlocker,
-                                                                                                  this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        touchBlocker, this);
     loadText();
     engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",
                                                            [this](engine::Ref*) { loadText(); });
@@ -68,8 +68,17 @@ void Dialog::close() {
 
 // The timeline calls back at the end of every range it plays, and of every round of the idle loop.
 void Dialog::onRangeEnd() {
-    if (phase_ == Phase::kOpening) finishOpening();
-    else if (phase_ == Phase::kClosing) finishClosing();
+    switch (phase_) {
+        case Phase::kOpening:
+            finishOpening();
+            break;
+        case Phase::kClosing:
+            finishClosing();
+            break;
+        case Phase::kHidden:
+        case Phase::kOpen:  // a round of the idle loop
+            break;
+    }
 }
 
 void Dialog::finishOpening() {

@@ -17,7 +17,8 @@ void SceneWindows::attachDialog(engine::Node* parent, Dialog* dialog, int localZ
 }
 
 bool SceneWindows::isWindowOpen() const {
-    return std::ranges::any_of(dialogs_, [](const engine::RefPtr<Dialog>& dialog) { return dialog->isShown(); });
+    return std::ranges::any_of(dialogs_,
+                               [](const engine::RefPtr<Dialog>& dialog) { return dialog->isShown(); });
 }
 
 void SceneWindows::listenToBackKey(engine::Node* scene, std::function<void()> action) {
@@ -25,7 +26,8 @@ void SceneWindows::listenToBackKey(engine::Node* scene, std::function<void()> ac
     backKey->onBackPressed = [this, action = std::move(action)] {
         if (!isWindowOpen()) action();
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(backKey, scene);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(backKey,
+                                                                                                  scene);
 }
 
 }  // namespace ui

@@ -57,7 +57,8 @@ class DialogTest : public common::testing::ContentTest {
   protected:
     void SetUp() override {
         ContentTest::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath(std::string(SOLITAIRE_SOURCE_DIR) + "/tests/common/ui");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(SOLITAIRE_SOURCE_DIR) +
+                                                        "/tests/common/ui");
         common::setDefaultBool(common::key::kSound, true);
         audio().takeRecordedEvents();
         scene_ = newScene(windows_);
@@ -74,8 +75,8 @@ class DialogTest : public common::testing::ContentTest {
             ++touchesBelow_;
             return true;
         };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                      below);
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+            listener, below);
         if (!dialog_) dialog_ = ProbeDialog::create();
         windows.attach(scene.get(), dialog_, 5);
         return scene;
