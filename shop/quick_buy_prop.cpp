@@ -2,30 +2,20 @@
 
 #include <string>
 
-#include "common/button_feedback.h"
-#include "common/dialog_touches.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/notification_center.h"
-#include "engine/studio/cs_loader.h"
-#include "engine/ui/text.h"
 #include "host/host_bridge.h"
 #include "shop/shop_layer.h"
 
 namespace {
 
 constexpr const char* kSceneFile = "layer_buy_booster.csb";
-constexpr int kOpenStart = 0;
-constexpr int kOpenEnd = 65;
-constexpr int kCloseStart = 90;
-constexpr int kCloseEnd = 110;
 // The pre-level offers share the scene; their panels never show here.
 constexpr const char* kOtherPanels[] = {"reserve", "turnover"};
 // The fireworks is product 19; the host is asked for a product by 50 + its number.
 constexpr int kFireworksRequest = 50 + 19;
 constexpr const char* kFireworksPrice = "$ 1.99";
-// The English text font; the text table will choose the font by language.
-constexpr const char* kTextFont = "ObelixPro.woff.ttf";
 
 // The English rows of the text table that the offers show, until the table itself arrives.
 const char* textRow(int row) {
@@ -71,13 +61,6 @@ const Offer* offerOf(int kind) {
     return kind >= QuickBuyProp::kShuffle && kind <= QuickBuyProp::kFireworks ? &kOffers[kind - 1] : nullptr;
 }
 
-void setText(engine::Node* node, const std::string& text) {
-    auto* label = dynamic_cast<engine::Text*>(node);
-    if (!label) return;
-    label->setFontName(kTextFont);
-    label->setString(text);
-}
-
 }  // namespace
 
 engine::RefPtr<QuickBuyProp> QuickBuyProp::create() {
@@ -85,46 +68,26 @@ engine::RefPtr<QuickBuyProp> QuickBuyProp::create() {
 }
 
 bool QuickBuyProp::init() {
-    auto scene = engine::CSLoader::createAnimatedNode(kSceneFile);
-    if (!scene.root) return false;
+    if (!initDialog(kSceneFile)) return false;
     // The pre-level offers load the same scene; the name tells this one apart in a node path.
     setName("quick_buy_prop");
-    scene_ = scene.root.get();
-    timeline_ = scene.timeline;
-    addChild(scene.root);
-    timeline_->gotoFrameAndPause(0);
     showOnlyPanel(nullptr);
-    wireButton("action_node/btn_buy", &QuickBuyProp::onBtnBuyTouch);
-    wireButton("action_node/btn_close", &QuickBuyProp::onBtnCloseTouch);
-    loadText();
-    engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",
-                                                           [this](engine::Ref*) { loadText(); });
-
-    blocker_ = swallowTouchesWhile(this, [this] { return shown_; });
+    wireButton("action_node/btn_buy", ui::ButtonSound::kOwn, [this] { onBtnBuyTouch(); });
+    wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { onBtnCloseTouch(); });
     return true;
-}
-
-QuickBuyProp::~QuickBuyProp() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
-
-void QuickBuyProp::wireButton(const char* path, void (QuickBuyProp::*handler)()) {
-    onButtonTapped(scene_->findByPath(path), [this, handler] {
-        if (shown_) (this->*handler)();
-    });
 }
 
 void QuickBuyProp::loadText() {
     for (const Offer& offer : kOffers) {
         const std::string panel = std::string("action_node/") + offer.panel;
-        setText(scene_->findByPath(panel + "/text_title"), textRow(offer.titleRow));
-        setText(scene_->findByPath(panel + "/text_des"), textRow(offer.descriptionRow));
+        setText(panel + "/text_title", textRow(offer.titleRow));
+        setText(panel + "/text_des", textRow(offer.descriptionRow));
     }
 }
 
 void QuickBuyProp::showOnlyPanel(const char* shownPanel) {
     auto showPanel = [this, shownPanel](const char* name) {
-        engine::Node* panel = scene_->findByPath(std::string("action_node/") + name);
+        engine::Node* panel = find(std::string("action_node/") + name);
         if (panel) panel->setVisible(shownPanel && std::string(name) == shownPanel);
     };
     for (const Offer& offer : kOffers) showPanel(offer.panel);
@@ -136,20 +99,16 @@ void QuickBuyProp::show(int kind) {
     if (!offer) return;
     for (int code : {23, 24}) sendMesseageToAndroid(code);
     kind_ = kind;
-    shown_ = true;
-    const std::string price = offer->coins > 0 ? std::to_string(offer->coins) : kFireworksPrice;
-    setText(scene_->findByPath("action_node/btn_buy/num"), price);
+    setText("action_node/btn_buy/num", offer->coins > 0 ? std::to_string(offer->coins) : kFireworksPrice);
     // A real-money price carries no coin.
-    if (engine::Node* coin = scene_->findByPath("action_node/btn_buy/coin"))
-        coin->setVisible(offer->coins > 0);
+    if (engine::Node* coin = find("action_node/btn_buy/coin")) coin->setVisible(offer->coins > 0);
     showOnlyPanel(offer->panel);
-    timeline_->gotoFrameAndPlay(kOpenStart, kOpenEnd, false);
+    open();
 }
 
 void QuickBuyProp::hide() {
     for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
-    shown_ = false;
-    timeline_->gotoFrameAndPlay(kCloseStart, kCloseEnd, false);
+    close();
 }
 
 void QuickBuyProp::onBtnBuyTouch() {
@@ -183,6 +142,5 @@ void QuickBuyProp::buyForCoins() {
 }
 
 void QuickBuyProp::onBtnCloseTouch() {
-    common::playSoundEffect("sound/Button");
     hide();
 }

@@ -85,10 +85,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
         addReserveDialog_ = dialog.get();
         addChild(dialog, kDialogOrder);
     }
-    if (auto offer = QuickBuyProp::create()) {
-        quickBuyProp_ = offer.get();
-        addChild(offer, kDialogOrder);
-    }
+    quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
     addBackground();
     addCardLayer();
     addPerfectEffects();
@@ -231,6 +228,7 @@ rules::TableLayout GameLayer::tableLayout() const {
 void GameLayer::showStartCounters() {
     updateCardsNumState();
     ui_->changeRefreshNum(state().turnoversLeft);
+    if (!table_->canAddReserveSlot()) ui_->hideAddExtraButton();
     ui_->showGameScore(state().score, state().comboChain);
     ui_->showGold();
     // The display reads every booster count from the profile and hands it to the table.
@@ -255,16 +253,17 @@ void GameLayer::update(float dt) {
 }
 
 bool GameLayer::isAddReserveDialogOpen() const {
-    return addReserveDialog_ && addReserveDialog_->isOpen();
+    return addReserveDialog_ && addReserveDialog_->isShown();
 }
 
 bool GameLayer::isQuickBuyOpen() const {
     return quickBuyProp_ && quickBuyProp_->isShown();
 }
 
-// The level's other dialogs (store, achievements, quit, result, free gift) count here as they arrive.
+// The level's other dialogs (store, achievements, quit, result, free gift) count once attached to
+// `windows_`; the add-reserve dialog is not one of them.
 bool GameLayer::isWindowOpen() const {
-    return isQuickBuyOpen();
+    return windows_.isWindowOpen();
 }
 
 int GameLayer::levelAttempts() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/profile_keys.h"
+#include "common/ui/scene_windows.h"
 #include "engine/core/actions_composite.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/math.h"
@@ -358,6 +359,7 @@ class GameLayer : public engine::Node {
     std::array<PerfectEffect, 4> perfectEffects_{};  // spade, heart, club, diamond
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     QuickBuyProp* quickBuyProp_ = nullptr;
+    ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
 
     bool shuffleMark_ = false;
     rules::FireworkTargets fireworkTargets_;

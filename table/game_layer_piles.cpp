@@ -103,6 +103,7 @@ void GameLayer::showAddReserveNode(int mode) {
     if (!addReserveDialog_) return;
     const int version = common::getDefaultInt(common::key::kVersion);
     if (mode == AddReserveDialog::kTurnover && version > kLastVersionOfferingTurnovers) return;
+    if (mode == AddReserveDialog::kReserveSlot && !table_->canAddReserveSlot()) return;
     addReserveDialog_->show(mode, kAddReservePrice);
 }
 

@@ -33,7 +33,7 @@ float levelCardScale(const level::LevelRows& rows) {
 }
 
 int levelReserveSlots(int levelNumber, bool extraReserve) {
-    return extraReserve || levelNumber == 2 || levelNumber == 3 ? 2 : 1;
+    return extraReserve || levelNumber == 2 || levelNumber == 3 ? kMaxReserveSlots : 1;
 }
 
 Table::Table(StageState state, const TableLayout& layout, common::Random& random)

@@ -24,6 +24,9 @@ struct TableLayout {
     int reserveSlots = 1;  // 2 fills the reserve pile on every draw too
 };
 
+// The waste and the reserve: no level has more piles to draw into.
+inline constexpr int kMaxReserveSlots = 2;
+
 // Told before a rule changes the table, with the state as it was: the one place undo saves from.
 class ChangeListener {
   public:
@@ -72,6 +75,8 @@ class Table {
     const StageState& state() const { return state_; }
     const TableLayout& layout() const { return layout_; }
     void setReserveSlots(int slots) { layout_.reserveSlots = slots; }
+    // Whether a slot can still be bought: not once the level or the reserve booster opened both.
+    bool canAddReserveSlot() const { return layout_.reserveSlots < kMaxReserveSlots; }
     void setPilePositions(const PilePositions& piles) { layout_.piles = piles; }
     void setChangeListener(ChangeListener* listener) { listener_ = listener; }
     // Puts back a saved state (undo). The selection is not part of it and stays.

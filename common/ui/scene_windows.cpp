@@ -1,0 +1,33 @@
+#include "common/ui/scene_windows.h"
+
+#include <algorithm>
+
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+
+namespace ui {
+
+void SceneWindows::attachDialog(engine::Node* parent, Dialog* dialog, int localZOrder) {
+    // Keeps the dialog alive between leaving its old parent and joining the new one.
+    engine::RefPtr<Dialog> kept(dialog);
+    dialog->removeFromParent();
+    parent->addChild(dialog, localZOrder);
+    dialog->InitActAction();
+    dialogs_.push_back(std::move(kept));
+}
+
+bool SceneWindows::isWindowOpen() const {
+    return std::ranges::any_of(dialogs_,
+                               [](const engine::RefPtr<Dialog>& dialog) { return dialog->isShown(); });
+}
+
+void SceneWindows::listenToBackKey(engine::Node* scene, std::function<void()> action) {
+    auto backKey = engine::EventListenerBackKey::create();
+    backKey->onBackPressed = [this, action = std::move(action)] {
+        if (!isWindowOpen()) action();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(backKey,
+                                                                                                  scene);
+}
+
+}  // namespace ui
