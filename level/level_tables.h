@@ -83,17 +83,6 @@ class LevelTables {
     std::array<LevelRows, kLevelCount> levels_{};
 };
 
-// The row pointers under the names the game code reads them by: level N is index N - 1, as in the
-// compiled tables they stand for. An index out of range points at an all-zero row, never null.
-namespace StageData {
-const int* LevelData(int index);  // kLayoutInts
-}
-namespace MatchData {
-const int* Mstage(int index);      // kStageInts
-const int* Mgen(int index);        // kGenInts
-const int* Predefined(int index);  // kPredefinedInts
-}  // namespace MatchData
-
 // The card scale of the header's scale code: 0..6 give 1.0 down to 0.7 in steps of 0.05, 11 and above
 // give code / 100, anything else 0 (no level uses such a code).
 float cardScaleFromCode(int code);
