@@ -6,9 +6,6 @@
 namespace level {
 namespace {
 
-// The generator flags list the suits in an order of their own.
-constexpr std::array<int, cards::kSuitCount> kSuitOfGenSuit = {cards::kClubs, cards::kSpades, cards::kHearts,
-                                                               cards::kDiamonds};
 // From this level on the stage row gives the number of deck copies itself.
 constexpr int kFirstLevelWithStageCopies = 145;
 constexpr int kJokerLevel = 3;
@@ -45,8 +42,7 @@ std::vector<int> allowedCodes(const GenRow& gen) {
     for (int genSuit = 0; genSuit < cards::kSuitCount; ++genSuit) {
         if (gen[kGenClubs + genSuit] == 0) continue;
         for (int rank = cards::kAce; rank <= cards::kKing; ++rank) {
-            if (gen[kGenFirstRank + rank - 1] != 0)
-                codes.push_back(cards::codeOf(kSuitOfGenSuit[genSuit], rank));
+            if (gen[kGenFirstRank + rank - 1] != 0) codes.push_back(cards::codeOf(kGenSuits[genSuit], rank));
         }
     }
     return codes;

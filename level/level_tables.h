@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/base/cards.h"
+
 namespace level {
 
 inline constexpr int kLevelCount = 220;
@@ -48,6 +50,9 @@ inline constexpr int kGenClubs = 0;
 inline constexpr int kGenSpades = 1;
 inline constexpr int kGenHearts = 2;
 inline constexpr int kGenDiamonds = 3;
+// The suit of each suit flag.
+inline constexpr std::array<int, cards::kSuitCount> kGenSuits = {cards::kClubs, cards::kSpades,
+                                                                 cards::kHearts, cards::kDiamonds};
 inline constexpr int kGenFirstRank = 4;  // rank r is field kGenFirstRank + r - 1
 
 inline constexpr int kPredefinedStockSize = 0;  // 0 lets the deck builder choose
