@@ -20,12 +20,6 @@ void PrintTo(const CardPair& pair, std::ostream* out) {
 
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
-
 class BoostersTest : public testing::TableTest {
   protected:
     std::vector<CardPair> targets(const FireworkTargets& found) const {

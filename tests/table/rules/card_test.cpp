@@ -7,11 +7,6 @@
 namespace rules {
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-
 struct TitleCase {
     int lhs;
     int rhs;

@@ -117,3 +117,12 @@ class TableTest : public ::testing::Test {
 };
 
 }  // namespace rules::testing
+
+// The rule tests name their cards and build their tables with these, unqualified.
+namespace rules {
+using testing::club;
+using testing::diamond;
+using testing::heart;
+using testing::spade;
+using testing::TableBuilder;
+}  // namespace rules
