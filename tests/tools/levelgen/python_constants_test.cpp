@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/base/cards.h"
+#include "level/hard_levels.h"
 #include "level/level_tables.h"
 
 namespace {
@@ -63,6 +64,7 @@ const std::vector<Agreement>& agreements() {
           cards::suitOfSuitCard(cards::kClubCard), cards::suitOfSuitCard(cards::kDiamondCard)}},
         {"*cards.GEN_SUITS,", {level::kGenSuits.begin(), level::kGenSuits.end()}},
         {"levelgen.RANK_NO_VALUE,", {level::kRankNoValue}},
+        {"*sorted(plan.HARD_LEVELS),", {level::kHardLevels.begin(), level::kHardLevels.end()}},
         {"*[round(layout.SCALE_OF_CODE[c] * 100) for c in range(7)],",
          scaleHundredths({0, 1, 2, 3, 4, 5, 6})},
         {"*[round(preview.card_scale(c) * 100) for c in (11, 80, 87, 100)],",
@@ -73,7 +75,7 @@ const std::vector<Agreement>& agreements() {
 
 // One line of numbers per case, from one run of the interpreter.
 std::string script() {
-    std::string text = "import cards, layout, levelgen, preview\n";
+    std::string text = "import cards, layout, levelgen, plan, preview\n";
     for (const Agreement& a : agreements()) text += "print(*(" + std::string(a.python) + "))\n";
     return text;
 }
