@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "common/base/cards.h"
+#include "common/base/random.h"
+#include "level/deck_builder.h"
 #include "level/hard_levels.h"
 #include "level/level_tables.h"
 
@@ -73,34 +76,67 @@ const std::vector<Agreement>& agreements() {
     return cases;
 }
 
-// One line of numbers per case, from one run of the interpreter.
-std::string script() {
-    std::string text = "import cards, layout, levelgen, plan, preview\n";
-    for (const Agreement& a : agreements()) text += "print(*(" + std::string(a.python) + "))\n";
-    return text;
+// Runs `script` with the generator's modules importable and answers its output, a list of
+// numbers per line.
+class LevelgenPython : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    }
+
+    static std::vector<std::vector<int>> run(const std::string& script) {
+        const std::string path = ::testing::TempDir() + "levelgen_agreement.py";
+        std::ofstream(path) << script;
+        const std::string command =
+            "PYTHONPATH='" SOLITAIRE_SOURCE_DIR "/tools/levelgen' python3 -B '" + path + "'";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return {};
+        std::string output;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        EXPECT_EQ(pclose(pipe), 0) << output;
+        std::vector<std::vector<int>> lines;
+        std::istringstream text(output);
+        for (std::string line; std::getline(text, line);) {
+            std::istringstream numbers(line);
+            lines.emplace_back();
+            for (int n; numbers >> n;) lines.back().push_back(n);
+        }
+        return lines;
+    }
+};
+
+TEST_F(LevelgenPython, NumbersCardsKindsAndScalesAsTheGame) {
+    std::string script = "import cards, layout, levelgen, plan, preview\n";
+    for (const Agreement& a : agreements()) script += "print(*(" + std::string(a.python) + "))\n";
+    const std::vector<std::vector<int>> lines = run(script);
+    ASSERT_EQ(lines.size(), agreements().size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], agreements()[i].expected) << agreements()[i].python;
 }
 
-TEST(LevelgenPython, NumbersCardsKindsAndScalesAsTheGame) {
-    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    const std::string path = ::testing::TempDir() + "levelgen_constants.py";
-    std::ofstream(path) << script();
-    const std::string command =
-        "PYTHONPATH='" SOLITAIRE_SOURCE_DIR "/tools/levelgen' python3 -B '" + path + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    ASSERT_EQ(pclose(pipe), 0) << output;
+// The generator sizes each stock so that a level's card records at set-up (table cards, the stock,
+// the bandages' second copies) fit the card models: it must count them as the deck builder deals them.
+TEST_F(LevelgenPython, CountsTheRecordsAtSetUpAsTheDeckBuilder) {
+    const std::vector<std::vector<int>> lines = run(R"(
+import json, levelgen
+for entry in json.loads(levelgen.LEVELS.read_text())["levels"]:
+    gen = entry["gen"]
+    allowed = sum(gen[0:4]) * sum(gen[4:17])
+    size = entry["stock"] or levelgen.automatic_deck_size(entry["level"], entry["cards"], allowed, entry["stage"][13])
+    print(levelgen.records_at_setup(entry["cards"], size))
+)");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(level::kLevelCount));
 
-    std::istringstream lines(output);
-    for (const Agreement& a : agreements()) {
-        std::string line;
-        ASSERT_TRUE(std::getline(lines, line)) << a.python;
-        std::istringstream numbers(line);
-        std::vector<int> actual;
-        for (int n; numbers >> n;) actual.push_back(n);
-        EXPECT_EQ(actual, a.expected) << a.python;
+    level::LevelTables& tables = level::LevelTables::instance();
+    std::string error;
+    ASSERT_TRUE(tables.loadFromFile(SOLITAIRE_SOURCE_DIR "/res/levels/levels.json", &error)) << error;
+    common::Random random(1);
+    for (int n = 1; n <= level::kLevelCount; ++n) {
+        const level::DealtDeck dealt = level::buildDeck(n, tables.rows(n), false, {}, random);
+        const auto jokers = std::count(dealt.stock.begin(), dealt.stock.end(), cards::kJoker);
+        const int records = static_cast<int>(dealt.tableCodes.size() + dealt.stock.size() - jokers);
+        EXPECT_EQ(lines[n - 1], std::vector<int>{records}) << "level " << n;
     }
 }
 
