@@ -6,30 +6,19 @@
 namespace level {
 namespace {
 
-constexpr int kRanksPerSuit = 13;
-// The generator flags list the suits as clubs, spades, hearts, diamonds, while codes number them
-// spade 0, heart 1, club 2, diamond 3.
-constexpr std::array<int, 4> kCodeSuitOfGenSuit = {2, 0, 1, 3};
 // From this level on the stage row gives the number of deck copies itself.
 constexpr int kFirstLevelWithStageCopies = 145;
 constexpr int kJokerLevel = 3;
 constexpr int kJokersPerGift = 2;
 
-int rankOf(int code) {
-    return (code - 1) % kRanksPerSuit + 1;
-}
-int suitOf(int code) {
-    return (code - 1) / kRanksPerSuit + 1;
-}  // 1 spades .. 4 diamonds
-
 bool receivesValue(int kind, int rank) {
-    const bool valueless = kind == 3 || (kind >= 6 && kind <= 10);
-    return rank != kRankNoValue && !valueless;
+    return rank != kRankNoValue && cards::receivesDeckValue(kind);
 }
 
 // The cards the number of deck copies is sized for: plain cards, twins and plain keys and locks.
 bool sizesTheDeck(int kind, int rank) {
-    return rank != kRankNoValue && (kind == 1 || kind == 2 || kind == 4 || kind == 5);
+    return rank != kRankNoValue && (kind == cards::kPlain || kind == cards::kHiddenTwin ||
+                                    kind == cards::kKey || kind == cards::kLock);
 }
 
 struct TableCard {
@@ -50,11 +39,10 @@ std::vector<TableCard> tableCards(const LayoutRow& layout) {
 
 std::vector<int> allowedCodes(const GenRow& gen) {
     std::vector<int> codes;
-    for (int genSuit = 0; genSuit < 4; ++genSuit) {
+    for (int genSuit = 0; genSuit < cards::kSuitCount; ++genSuit) {
         if (gen[kGenClubs + genSuit] == 0) continue;
-        for (int rank = 1; rank <= kRanksPerSuit; ++rank) {
-            if (gen[kGenFirstRank + rank - 1] != 0)
-                codes.push_back(rank + kRanksPerSuit * kCodeSuitOfGenSuit[genSuit]);
+        for (int rank = cards::kAce; rank <= cards::kKing; ++rank) {
+            if (gen[kGenFirstRank + rank - 1] != 0) codes.push_back(cards::codeOf(kGenSuits[genSuit], rank));
         }
     }
     return codes;
@@ -124,14 +112,14 @@ std::vector<int> dealInOrder(const std::vector<TableCard>& cards, std::vector<in
 std::vector<int> dealByConstraints(const std::vector<TableCard>& cards, std::vector<int>& deck) {
     std::vector<int> codes(cards.size(), 0);
     const std::array<bool (*)(const TableCard&), 3> passes = {
-        [](const TableCard& card) { return card.rank != 0; },
-        [](const TableCard& card) { return card.rank == 0 && card.suit != 0; },
-        [](const TableCard& card) { return card.rank == 0 && card.suit == 0; },
+        [](const TableCard& card) { return card.rank != cards::kAnyRank; },
+        [](const TableCard& card) { return card.rank == cards::kAnyRank && card.suit != cards::kAnySuit; },
+        [](const TableCard& card) { return card.rank == cards::kAnyRank && card.suit == cards::kAnySuit; },
     };
     for (const auto& inPass : passes) {
         for (std::size_t i = 0; i < cards.size(); ++i) {
             if (receivesValue(cards[i].kind, cards[i].rank) && inPass(cards[i])) {
-                codes[i] = getPlotTitle(deck, cards[i].rank, cards[i].suit);
+                codes[i] = cards::getPlotTitle(deck, cards[i].rank, cards[i].suit);
             }
         }
     }
@@ -148,27 +136,17 @@ void insertAtRandom(std::vector<int>& deck, int code, common::Random& random) {
 void addBandageCopies(const std::vector<TableCard>& cards, const std::vector<int>& codes,
                       std::vector<int>& deck, common::Random& random) {
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (cards[i].kind == kBandagedKind && codes[i] != 0) insertAtRandom(deck, codes[i], random);
+        if (cards[i].kind == cards::kBandaged && codes[i] != cards::kNoCode)
+            insertAtRandom(deck, codes[i], random);
     }
 }
 
 void addJokers(int levelNumber, bool twoJokers, std::vector<int>& deck, common::Random& random) {
     const int jokers = (levelNumber == kJokerLevel ? kJokersPerGift : 0) + (twoJokers ? kJokersPerGift : 0);
-    for (int i = 0; i < jokers; ++i) insertAtRandom(deck, kJokerCode, random);
+    for (int i = 0; i < jokers; ++i) insertAtRandom(deck, cards::kJoker, random);
 }
 
 }  // namespace
-
-int getPlotTitle(std::vector<int>& deck, int rank, int suit) {
-    if (deck.empty()) return 0;
-    auto found = std::find_if(deck.begin(), deck.end(), [rank, suit](int code) {
-        return (rank == 0 || rankOf(code) == rank) && (suit == 0 || suitOf(code) == suit);
-    });
-    if (found == deck.end()) found = deck.end() - 1;
-    const int code = *found;
-    deck.erase(found);
-    return code;
-}
 
 DealtDeck buildDeck(int levelNumber, const LevelRows& rows, bool twoJokers,
                     const std::vector<int>& fileSequence, common::Random& random) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "level/deck_builder.h"
+#include "common/base/cards.h"
 
 namespace level {
 namespace {
@@ -64,7 +64,7 @@ std::optional<std::vector<int>> sequenceValues(std::string_view text, int attemp
 }
 
 bool isCardCode(int value) {
-    return value >= 1 && value <= kJokerCode;
+    return cards::isPlainCode(value) || cards::isJoker(value);
 }
 
 }  // namespace

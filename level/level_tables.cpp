@@ -248,24 +248,6 @@ LevelRows& LevelTables::mutableRows(int levelNumber) {
     return levels_[levelNumber - 1];
 }
 
-namespace StageData {
-const int* LevelData(int index) {
-    return LevelTables::instance().rows(index + 1).layout.data();
-}
-}  // namespace StageData
-
-namespace MatchData {
-const int* Mstage(int index) {
-    return LevelTables::instance().rows(index + 1).stage.data();
-}
-const int* Mgen(int index) {
-    return LevelTables::instance().rows(index + 1).gen.data();
-}
-const int* Predefined(int index) {
-    return LevelTables::instance().rows(index + 1).predefined.data();
-}
-}  // namespace MatchData
-
 float cardScaleFromCode(int code) {
     if (code >= 0 && code <= 6) return 1.0f - 0.05f * static_cast<float>(code);
     if (code >= 11) return static_cast<float>(code) / 100.0f;

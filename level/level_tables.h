@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/base/cards.h"
+
 namespace level {
 
 inline constexpr int kLevelCount = 220;
@@ -48,6 +50,9 @@ inline constexpr int kGenClubs = 0;
 inline constexpr int kGenSpades = 1;
 inline constexpr int kGenHearts = 2;
 inline constexpr int kGenDiamonds = 3;
+// The suit of each suit flag.
+inline constexpr std::array<int, cards::kSuitCount> kGenSuits = {cards::kClubs, cards::kSpades,
+                                                                 cards::kHearts, cards::kDiamonds};
 inline constexpr int kGenFirstRank = 4;  // rank r is field kGenFirstRank + r - 1
 
 inline constexpr int kPredefinedStockSize = 0;  // 0 lets the deck builder choose
@@ -82,17 +87,6 @@ class LevelTables {
   private:
     std::array<LevelRows, kLevelCount> levels_{};
 };
-
-// The row pointers under the names the game code reads them by: level N is index N - 1, as in the
-// compiled tables they stand for. An index out of range points at an all-zero row, never null.
-namespace StageData {
-const int* LevelData(int index);  // kLayoutInts
-}
-namespace MatchData {
-const int* Mstage(int index);      // kStageInts
-const int* Mgen(int index);        // kGenInts
-const int* Predefined(int index);  // kPredefinedInts
-}  // namespace MatchData
 
 // The card scale of the header's scale code: 0..6 give 1.0 down to 0.7 in steps of 0.05, 11 and above
 // give code / 100, anything else 0 (no level uses such a code).

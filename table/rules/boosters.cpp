@@ -79,8 +79,8 @@ CardPair dealNewValues(StageState& state, const std::vector<int>& cards, common:
         std::find_if(values.begin(), values.end(), [](int code) { return !isJoker(code); });
     if (pair.first >= 0 && firstValue != values.end()) {
         const int rank = rankOf(*firstValue);
-        state.cards[pair.first][kFieldCode] = getPlotTitle(values, rank, 0);
-        state.cards[pair.second][kFieldCode] = getPlotTitle(values, rank, 0);
+        state.cards[pair.first][kFieldCode] = getPlotTitle(values, rank, cards::kAnySuit);
+        state.cards[pair.second][kFieldCode] = getPlotTitle(values, rank, cards::kAnySuit);
     } else {
         pair = {};
     }
@@ -94,18 +94,6 @@ CardPair dealNewValues(StageState& state, const std::vector<int>& cards, common:
 }
 
 }  // namespace
-
-int getPlotTitle(std::vector<int>& codes, int rank, int suit) {
-    if (codes.empty()) return kNoCode;
-    auto qualifies = [&](int code) {
-        return (rank == 0 || (code - 1) % 13 + 1 == rank) && (suit == 0 || (code - 1) / 13 + 1 == suit);
-    };
-    auto chosen = std::find_if(codes.begin(), codes.end(), qualifies);
-    if (chosen == codes.end()) chosen = codes.end() - 1;
-    const int code = *chosen;
-    codes.erase(chosen);
-    return code;
-}
 
 ShuffleResult Table::shuffle() {
     ShuffleResult result;

@@ -41,11 +41,6 @@ struct FireworkTargets {
     bool singles = false;
 };
 
-// Takes out of `codes` the first code of `rank` (1..13, 0 any) and `suit` (1 spade .. 4 diamond, 0
-// any) and answers it; when none qualifies, the last code. By the same formulas the joker counts
-// as an Ace. kNoCode for an empty list.
-int getPlotTitle(std::vector<int>& codes, int rank, int suit);
-
 // The rotation (degrees, clockwise, 0 pointing up) of a rocket that moved by `motion` since the last
 // frame. A rocket at rest (waiting to burst) keeps `lastAngle`.
 float rocketAngle(Vec2 motion, float lastAngle);

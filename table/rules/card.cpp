@@ -17,7 +17,10 @@ int compareTitle(int lhs, int rhs, int comboChain) {
     }
     if (isJoker(rhs)) return isRed(lhs) ? kJokerRed : kJokerBlack;
     // Kings leave alone, so no pair that holds one adds up; a code of 0 only "adds up" with a king.
-    if ((lhs + rhs) % 13 != 0 || lhs % 13 == 0 || rhs % 13 == 0) return kNoMatch;
+    if ((lhs + rhs) % cards::kPairSum != 0 || lhs % cards::kRanksPerSuit == 0 ||
+        rhs % cards::kRanksPerSuit == 0) {
+        return kNoMatch;
+    }
     if (suitOf(lhs) == suitOf(rhs)) return kSpadePerfect + suitOf(lhs);
     if (isRed(lhs) == isRed(rhs)) return isRed(lhs) ? kRedPair : kBlackPair;
     return kMixedColours;

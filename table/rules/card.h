@@ -1,11 +1,27 @@
 #pragma once
-// One card of the table model: the 11-integer record, its kinds and locations, and the card code
-// rules (suit, colour, rank, the pairing rule). The record stays a plain array of ints because the
-// scenario runner dumps it field by field and undo copies it wholesale.
+// One card of the table model: the 11-integer record and its locations, and the pairing rule. The
+// record stays a plain array of ints because the scenario runner dumps it field by field and undo
+// copies it wholesale. Codes, suits, ranks and kinds are the shared card vocabulary.
 
 #include <array>
 
+#include "common/base/cards.h"
+
 namespace rules {
+
+// The rules speak the card vocabulary unqualified, and the table's code reaches it through them.
+using cards::getPlotTitle;
+using cards::isJoker;
+using cards::isKing;
+using cards::isPlainCode;
+using cards::isRed;
+using cards::isSuitCard;
+using cards::Kind;
+using cards::kJoker;
+using cards::kNoCode;
+using cards::rankOf;
+using cards::suitOf;
+using enum cards::Kind;
 
 enum CardField {
     kFieldKind = 0,
@@ -31,26 +47,6 @@ enum Location {
     kAbsorbed = 5,
 };
 inline constexpr int kLocationCount = 6;
-
-enum Kind {
-    kPlain = 1,
-    kHiddenTwin = 2,
-    kTwinCover = 3,
-    kKey = 4,
-    kLock = 5,
-    kSpadeCard = 6,
-    kHeartCard = 7,
-    kClubCard = 8,
-    kDiamondCard = 9,
-    kRedKey = 11,
-    kRedLock = 12,
-    kBandaged = 13,
-    kMossRoot = 14,
-    kMossCovered = 15,
-};
-
-inline constexpr int kNoCode = 0;
-inline constexpr int kJoker = 53;
 
 struct CardRecord {
     std::array<int, kCardFieldCount> fields{};
@@ -80,31 +76,9 @@ CardRecord tableCard(int kind, int layer, int y, int x, int rotation, int code);
 // A face-down stock card at place `order` of the stock (0 at the bottom).
 CardRecord stockCard(int code, int order);
 
-// Card codes: 1..52 are suit * 13 + rank, 53 the joker, 0 no value. Suits: 0 spade, 1 heart, 2 club,
-// 3 diamond.
-inline int suitOf(int code) {
-    return (code - 1) / 13;
-}
-inline int rankOf(int code) {
-    return (code - 1) % 13 + 1;
-}
-inline bool isRed(int code) {
-    return suitOf(code) % 2 == 1;
-}
-// A card without a value (code 0) is no king: it never leaves alone.
-inline bool isKing(int code) {
-    return code > 0 && code % 13 == 0;
-}
-inline bool isJoker(int code) {
-    return code == kJoker;
-}
-
-inline bool isSuitCard(int kind) {
-    return kind >= kSpadeCard && kind <= kDiamondCard;
-}
 // Whether a suit card of `suitCardKind` takes a plain card of `code` (its own suit).
 inline bool suitCardTakes(int suitCardKind, int code) {
-    return code >= 1 && code <= 52 && suitOf(code) == suitCardKind - kSpadeCard;
+    return isPlainCode(code) && suitOf(code) == cards::suitOfSuitCard(suitCardKind);
 }
 
 // Kinds the hint and the boosters treat as playable table cards.

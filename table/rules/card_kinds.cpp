@@ -12,7 +12,7 @@ void makePlain(CardRecord& card) {
     card[kFieldKind] = kPlain;
 }
 
-// Kinds that show their face once uncovered (16 and 17 have looks but no rules).
+// Kinds that show their face once uncovered (the spare marks have looks but no rules).
 bool turnsFaceUp(int kind) {
     switch (kind) {
         case kPlain:
@@ -21,8 +21,8 @@ bool turnsFaceUp(int kind) {
         case kBandaged:
         case kMossRoot:
         case kMossCovered:
-        case 16:
-        case 17:
+        case kSpareMarkA:
+        case kSpareMarkB:
             return true;
         default:
             return false;

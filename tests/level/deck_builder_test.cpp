@@ -42,12 +42,7 @@ std::vector<Card> plainCards(int count) {
     return std::vector<Card>(count);
 }
 
-int rankOf(int code) {
-    return (code - 1) % 13 + 1;
-}
-int code(int rank, int suitIndex) {
-    return rank + 13 * suitIndex;
-}  // suit index: spade 0 .. diamond 3
+using cards::rankOf;
 
 // Every code the deal handed out, table and stock together, sorted.
 std::vector<int> allCodes(const DealtDeck& dealt) {
@@ -64,50 +59,14 @@ std::vector<int> sorted(std::vector<int> codes) {
     return codes;
 }
 
-// ---- getPlotTitle ------------------------------------------------------------------------------
-
-struct PlotCase {
-    const char* name;
-    std::vector<int> deck;
-    int rank;
-    int suit;
-    int taken;
-    std::vector<int> left;
-};
-
-void PrintTo(const PlotCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class GetPlotTitle : public ::testing::TestWithParam<PlotCase> {};
-
-TEST_P(GetPlotTitle, TakesTheFirstMatchOrElseTheLastCode) {
-    const PlotCase& c = GetParam();
-    std::vector<int> deck = c.deck;
-    EXPECT_EQ(getPlotTitle(deck, c.rank, c.suit), c.taken);
-    EXPECT_EQ(deck, c.left);
-}
-
-// Codes: 5 = spade 5, 18 = heart 5, 31 = club 5, 27 = club ace, 13 = spade king.
-INSTANTIATE_TEST_SUITE_P(Cases, GetPlotTitle,
-                         ::testing::Values(PlotCase{"AnyCodeIsTheFront", {27, 5, 18}, 0, 0, 27, {5, 18}},
-                                           PlotCase{"FirstOfTheRank", {27, 18, 5}, 5, 0, 18, {27, 5}},
-                                           PlotCase{"RankAndSuit", {27, 18, 31, 5}, 5, 3, 31, {27, 18, 5}},
-                                           PlotCase{"SuitOnly", {18, 27, 31}, 0, 3, 27, {18, 31}},
-                                           PlotCase{"NoRankTakesTheLast", {27, 18, 5}, 13, 0, 5, {27, 18}},
-                                           PlotCase{"RankFourteenMatchesNothing", {13, 18}, 14, 0, 18, {13}},
-                                           PlotCase{"RankOfWrongSuitTakesTheLast", {5, 31}, 5, 2, 31, {5}},
-                                           PlotCase{"EmptyDeckGivesZero", {}, 5, 0, 0, {}}),
-                         [](const auto& info) { return info.param.name; });
-
 // ---- the random deck ---------------------------------------------------------------------------
 
 // The allowed list in generator order (clubs, spades, hearts, diamonds), ranks ascending.
 std::vector<int> allowedList(std::initializer_list<int> genSuits, std::initializer_list<int> ranks) {
-    constexpr int kCodeSuit[4] = {2, 0, 1, 3};
+    constexpr int kCodeSuit[4] = {cards::kClubs, cards::kSpades, cards::kHearts, cards::kDiamonds};
     std::vector<int> codes;
     for (int suit : genSuits) {
-        for (int rank : ranks) codes.push_back(code(rank, kCodeSuit[suit]));
+        for (int rank : ranks) codes.push_back(cards::codeOf(kCodeSuit[suit], rank));
     }
     return codes;
 }
@@ -134,7 +93,7 @@ TEST(BuildDeck, LevelOneDealsItsRanksAndGivesMissingRanksTheLastCode) {
     // j = 9 and C = 24 give one copy plus one, F = 24: the deck is a random order of the list.
     std::vector<int> expectedDeck = referenceDraw(allowedList(suits, allowedRanks), 24, Random(11));
     std::vector<int> expectedTable;
-    for (int rank : ranks) expectedTable.push_back(getPlotTitle(expectedDeck, rank, 0));
+    for (int rank : ranks) expectedTable.push_back(cards::getPlotTitle(expectedDeck, rank, 0));
 
     Random random(11);
     const DealtDeck dealt = buildDeck(1, rows, false, {}, random);
@@ -231,7 +190,7 @@ TEST(BuildDeck, NoAllowedCodesGivesNoValues) {
 
 TEST(BuildDeck, BandagedCardAddsItsCodeOnceMoreWithoutAFileSequence) {
     std::vector<Card> cards = plainCards(8);
-    cards.push_back({kBandagedKind, 0, 0});
+    cards.push_back({cards::kBandaged, 0, 0});
     const LevelRows rows = makeRows(cards, {kClubs, kSpades, kHearts, kDiamonds}, {1, 2, 3, 4, 5, 6});
     for (long seed = 0; seed < 10; ++seed) {
         Random random(seed);
@@ -264,9 +223,9 @@ TEST_P(Jokers, AreInsertedButNeverLast) {
     for (long seed = 0; seed < 30; ++seed) {
         Random random(seed);
         const DealtDeck dealt = buildDeck(c.level, rows, c.twoJokers, {}, random);
-        EXPECT_EQ(std::count(dealt.stock.begin(), dealt.stock.end(), kJokerCode), c.jokers)
+        EXPECT_EQ(std::count(dealt.stock.begin(), dealt.stock.end(), cards::kJoker), c.jokers)
             << "seed " << seed;
-        EXPECT_NE(dealt.stock.back(), kJokerCode) << "seed " << seed;
+        EXPECT_NE(dealt.stock.back(), cards::kJoker) << "seed " << seed;
     }
 }
 
@@ -289,13 +248,13 @@ TEST(BuildDeck, FileSequenceDealsInTableOrderSkippingValuelessCards) {
 }
 
 TEST(BuildDeck, FileSequenceGetsNoBandageCopyButItsJokers) {
-    const std::vector<Card> cards = {{kBandagedKind, 0, 0}, {1, 0, 0}};
+    const std::vector<Card> cards = {{cards::kBandaged, 0, 0}, {1, 0, 0}};
     const LevelRows rows = makeRows(cards, {kClubs}, {1});
     Random random(4);
     const DealtDeck dealt = buildDeck(3, rows, true, {20, 21, 22, 23, 24}, random);
     std::vector<int> withoutJokers;
     std::copy_if(dealt.stock.begin(), dealt.stock.end(), std::back_inserter(withoutJokers),
-                 [](int c) { return c != kJokerCode; });
+                 [](int c) { return c != cards::kJoker; });
     EXPECT_EQ(withoutJokers, (std::vector<int>{22, 23, 24}));
     EXPECT_EQ(dealt.stock.size(), 7u);
     EXPECT_EQ(dealt.stock.back(), 24);

@@ -8,12 +8,13 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "common/base/cards.h"
 #include "common/base/random.h"
 #include "level/deck_builder.h"
+#include "level/hard_levels.h"
 #include "level/level_tables.h"
 #include "table/rules/geometry.h"
 
@@ -27,26 +28,8 @@ constexpr float kScreenHeight = 720;
 constexpr float kPileCentreY = 96;  // the stock, waste and reserve marks
 constexpr int kMostRecords = 104;
 
-// The levels the map marks as hard.
-const std::set<int> kHardLevels = {15,  20,  25,  30,  37,  40,  45,  49,  54,  59,  61,  74,  76,
-                                   81,  83,  87,  103, 105, 111, 114, 115, 117, 122, 125, 126, 128,
-                                   132, 136, 139, 142, 143, 147, 148, 152, 153, 154, 156, 157, 162,
-                                   166, 169, 174, 176, 182, 186, 194, 197, 202, 211};
-
-constexpr int kPlain = 1;
-constexpr int kHiddenTwin = 2;
-constexpr int kTwinCover = 3;
-constexpr int kKey = 4;
-constexpr int kLock = 5;
-constexpr int kSpadeCard = 6;
-constexpr int kHeartCard = 7;
-constexpr int kClubCard = 8;
-constexpr int kDiamondCard = 9;
-constexpr int kRedKey = 11;
-constexpr int kRedLock = 12;
-constexpr int kBandaged = 13;
-constexpr int kMossRoot = 14;
-constexpr int kMossy = 15;
+using cards::Kind;
+using enum cards::Kind;
 
 struct TableCard {
     int kind, rank, layer, y, x, rotation, suit;
@@ -158,7 +141,7 @@ TEST_F(LevelContent, EverySpecialCardCanBeFreed) {
         EXPECT_LE(count[kLock], count[kKey]);
         EXPECT_LE(count[kRedLock], count[kRedKey]);
         EXPECT_EQ(count[kHiddenTwin], count[kTwinCover]);
-        if (count[kMossy] > 0) {
+        if (count[kMossCovered] > 0) {
             EXPECT_GT(count[kMossRoot], 0);
         }
     }
@@ -177,8 +160,8 @@ int mechanicOf(int kind) {
         case kTwinCover:
             return kHiddenTwin;
         case kMossRoot:
-        case kMossy:
-            return kMossy;
+        case kMossCovered:
+            return kMossCovered;
         default:
             return kind;
     }
@@ -196,11 +179,10 @@ TEST_F(LevelContent, SpecialKindsArriveOneAtATimeOnEasyLevels) {
         EXPECT_LE(newMechanics, 1) << "level " << level;
     }
     for (const auto& [mechanic, level] : firstLevel) {
-        EXPECT_FALSE(kHardLevels.contains(level))
-            << "kind " << mechanic << " first met on hard level " << level;
+        EXPECT_FALSE(isHardLevel(level)) << "kind " << mechanic << " first met on hard level " << level;
     }
-    for (int kind :
-         {kLock, kRedLock, kHiddenTwin, kBandaged, kMossy, kSpadeCard, kHeartCard, kClubCard, kDiamondCard}) {
+    for (int kind : {kLock, kRedLock, kHiddenTwin, kBandaged, kMossCovered, kSpadeCard, kHeartCard, kClubCard,
+                     kDiamondCard}) {
         EXPECT_TRUE(firstLevel.contains(kind)) << "kind " << kind << " never met";
     }
 }

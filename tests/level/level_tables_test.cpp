@@ -207,12 +207,10 @@ class ShippedLevels : public ::testing::Test {
     static inline std::string error_;
 };
 
-TEST_F(ShippedLevels, PointerTablesReadTheLoadedRows) {
-    EXPECT_EQ(StageData::LevelData(0), rows(1).layout.data());
-    EXPECT_EQ(MatchData::Mstage(219), rows(220).stage.data());
-    EXPECT_EQ(MatchData::Mgen(5)[kGenFirstRank + 3], 1);  // level 6 allows fours
-    EXPECT_EQ(MatchData::Predefined(50)[kPredefinedStockSize], 78);
-    EXPECT_EQ(MatchData::Mstage(220)[kStageStar1], 0);  // no level 221: the zero row, not a stray read
+TEST_F(ShippedLevels, RowsOfALevelNumber) {
+    EXPECT_EQ(rows(6).gen[kGenFirstRank + 3], 1);  // level 6 allows fours
+    EXPECT_EQ(rows(51).predefined[kPredefinedStockSize], 78);
+    EXPECT_EQ(rows(221).stage[kStageStar1], 0);  // no level 221: the zero row, not a stray read
 }
 
 struct DescribedLevel {

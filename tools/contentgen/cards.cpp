@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/base/cards.h"
 #include "tools/contentgen/art.h"
 #include "tools/contentgen/content.h"
 
@@ -45,19 +46,19 @@ void drawCornerIndices(Canvas& card, const std::string& rank, const std::string&
 
 Canvas face(int code) {
     Canvas card = blankFront();
-    int suit = (code - 1) / 13;
-    int rank = (code - 1) % 13 + 1;
+    const int suit = cards::suitOf(code);
+    const int rank = cards::rankOf(code);
     Color color = suitColor(suit);
     drawCornerIndices(card, rankName(rank), suitSymbol(suit), color);
-    if (rank > 10) {
+    if (rank >= cards::kJack) {
         // Court cards: the letter in a tinted panel, so that they stand apart from the numbers.
-        Color tint = suit % 2 ? Color{250, 222, 222} : Color{222, 226, 240};
+        Color tint = cards::isRed(code) ? Color{250, 222, 222} : Color{222, 226, 240};
         card.fill(roundedRect(46, 62, 88, 132, 10), tint);
         card.fill(roundedFrame(46, 62, 88, 132, 10, 3), color);
         card.fitText(rankName(rank), {kMiddle.x, kMiddle.y - 12}, 62, 70, {color});
         card.fitText(suitSymbol(suit), {kMiddle.x, kMiddle.y + 44}, 30, 30, {color});
     } else {
-        float size = rank == 1 ? 110 : 84;
+        float size = rank == cards::kAce ? 110 : 84;
         card.fitText(suitSymbol(suit), kMiddle, size, size, {color});
     }
     return card;
@@ -228,11 +229,11 @@ Canvas frameMark(Color color, Color accent) {
 }  // namespace
 
 void addCards(Content& content) {
-    for (int code = 1; code <= 52; ++code) {
+    for (int code = 1; code <= cards::kLastPlainCode; ++code) {
         content.pictures.push_back(
             {"card/face_" + std::to_string(code) + ".png", [code] { return face(code); }});
     }
-    content.pictures.push_back({"card/face_53.png", jokerFace});
+    content.pictures.push_back({"card/face_" + std::to_string(cards::kJoker) + ".png", jokerFace});
     content.pictures.push_back({"card/front.png", blankFront});
     content.pictures.push_back({"card/shadow.png", shadow});
     content.pictures.push_back({"card/back_1.png", [] {

@@ -8,11 +8,15 @@ namespace levelcheck {
 namespace {
 
 constexpr std::string_view kRankLetters = "A23456789TJQK";
-constexpr std::string_view kSuitLetters = "cdhs";
-constexpr int kSuits = 4;
+// The letter of each suit, in the order of cards::Suit.
+constexpr std::string_view kSuitLetters = "shcd";
+// A fresh deck lies by rank, and within a rank in the letters' alphabetical order; seeded deals
+// depend on it.
+constexpr std::array<uint8_t, cards::kSuitCount> kFreshDeckSuits = {cards::kClubs, cards::kDiamonds,
+                                                                    cards::kHearts, cards::kSpades};
 
 int cardCode(ClassicCard card) {
-    return (card.rank - 1) * kSuits + card.suit;
+    return (card.rank - 1) * cards::kSuitCount + card.suit;
 }
 
 std::optional<ClassicCard> parseCard(std::string_view token) {
@@ -86,8 +90,8 @@ std::string formatClassicDeck(const ClassicDeck& deck) {
 ClassicDeck dealClassicDeck(common::Random& random) {
     ClassicDeck deck;
     for (int code = 0; code < kDeckCards; ++code) {
-        deck[code] =
-            ClassicCard{static_cast<uint8_t>(code / kSuits + 1), static_cast<uint8_t>(code % kSuits)};
+        deck[code] = ClassicCard{static_cast<uint8_t>(code / cards::kSuitCount + 1),
+                                 kFreshDeckSuits[code % cards::kSuitCount]};
     }
     for (int i = kDeckCards - 1; i > 0; --i) std::swap(deck[i], deck[random.below(i + 1)]);
     return deck;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/base/cards.h"
+
 namespace common {
 class Random;
 }
@@ -19,13 +21,13 @@ constexpr int kPyramidRows = 7;
 constexpr int kPyramidCards = kPyramidRows * (kPyramidRows + 1) / 2;
 constexpr int kStockCards = 24;
 constexpr int kDeckCards = kPyramidCards + kStockCards;
-constexpr int kKing = 13;
-// Two cards whose ranks add up to this leave together (A = 1, J = 11, Q = 12, K = 13 alone).
-constexpr int kPairSum = 13;
+// The ranks and the pairing of the game's own cards: A = 1, J = 11, Q = 12, K = 13 alone.
+using cards::kKing;
+using cards::kPairSum;
 
 struct ClassicCard {
     uint8_t rank = 0;  // 1 (ace) to 13 (king)
-    uint8_t suit = 0;  // 0 to 3: clubs, diamonds, hearts, spades
+    uint8_t suit = 0;  // a cards::Suit
 };
 
 using ClassicDeck = std::array<ClassicCard, kDeckCards>;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/base/cards.h"
 #include "tools/levelcheck/level_deal.h"
 
 namespace levelcheck {
@@ -12,7 +13,7 @@ std::optional<Move> nextGreedyMove(const rules::Table& table, bool skipHint) {
     const rules::StageState& state = table.state();
     if (state.pairAvailable && !skipHint) {
         Move pair{Move::Kind::Removal, state.tipFirst, state.tipSecond};
-        if (pair.first != pair.second && rules::isKing(state.cards[pair.first].code())) {
+        if (pair.first != pair.second && cards::isKing(state.cards[pair.first].code())) {
             std::swap(pair.first, pair.second);
         }
         return pair;

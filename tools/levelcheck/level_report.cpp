@@ -6,17 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "level/hard_levels.h"
 #include "level/level_tables.h"
 
 namespace levelcheck {
 namespace {
-
-// The levels the map draws with the hard-level button and target panel.
-constexpr std::array<int, 49> kHardLevels = {
-    15,  20,  25,  30,  37,  40,  45,  49,  54,  59,  61,  74,  76,  81,  83,  87,  103,
-    105, 111, 114, 115, 117, 122, 125, 126, 128, 132, 136, 139, 142, 143, 147, 148, 152,
-    153, 154, 156, 157, 162, 166, 169, 174, 176, 182, 186, 194, 197, 202, 211,
-};
 
 // The plot's frame in SVG user units.
 constexpr double kPlotLeft = 60;
@@ -48,13 +42,13 @@ std::string notes(const LevelSummary& level) {
 }
 
 std::string tableRow(const LevelSummary& level) {
-    return "| " + std::to_string(level.level) + " | " + (isHardLevel(level.level) ? "hard" : "") + " | " +
-           std::to_string(percentOf(level.solvable, level.deals)) + "% | " + std::to_string(level.notProven) +
-           " | " + std::to_string(percentOf(level.greedyWins, level.deals)) + "% | " +
-           scores(level.greedyScore) + " | " + scores(level.bestScore) + " | " +
-           std::to_string(level.bestNotProven) + " | " + std::to_string(level.stars[0]) + " / " +
-           std::to_string(level.stars[1]) + " / " + std::to_string(level.stars[2]) + " | " + notes(level) +
-           " |\n";
+    return "| " + std::to_string(level.level) + " | " + (level::isHardLevel(level.level) ? "hard" : "") +
+           " | " + std::to_string(percentOf(level.solvable, level.deals)) + "% | " +
+           std::to_string(level.notProven) + " | " +
+           std::to_string(percentOf(level.greedyWins, level.deals)) + "% | " + scores(level.greedyScore) +
+           " | " + scores(level.bestScore) + " | " + std::to_string(level.bestNotProven) + " | " +
+           std::to_string(level.stars[0]) + " / " + std::to_string(level.stars[1]) + " / " +
+           std::to_string(level.stars[2]) + " | " + notes(level) + " |\n";
 }
 
 double plotX(int levelNumber) {
@@ -90,7 +84,7 @@ std::string gridAndAxes() {
 std::string hardMarks(const std::vector<LevelSummary>& levels) {
     std::string svg;
     for (const LevelSummary& level : levels) {
-        if (!isHardLevel(level.level)) continue;
+        if (!level::isHardLevel(level.level)) continue;
         const std::string x = number(plotX(level.level));
         svg += "<line x1=\"" + x + "\" y1=\"" + number(kPlotTop) + "\" x2=\"" + x + "\" y2=\"" +
                number(kPlotBottom) + "\" stroke=\"#f3c6c6\"/>\n";
@@ -128,10 +122,6 @@ bool writeText(const std::filesystem::path& path, const std::string& text, std::
 }
 
 }  // namespace
-
-bool isHardLevel(int levelNumber) {
-    return std::binary_search(kHardLevels.begin(), kHardLevels.end(), levelNumber);
-}
 
 std::string levelReportMarkdown(const std::vector<LevelSummary>& levels, const LevelModeOptions& options) {
     std::string text = "# Level calibration\n\n";

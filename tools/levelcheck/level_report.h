@@ -11,9 +11,6 @@
 
 namespace levelcheck {
 
-// Whether the map shows level `levelNumber` as a hard level.
-bool isHardLevel(int levelNumber);
-
 std::string levelReportMarkdown(const std::vector<LevelSummary>& levels, const LevelModeOptions& options);
 std::string difficultySvg(const std::vector<LevelSummary>& levels);
 

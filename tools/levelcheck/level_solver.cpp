@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "common/base/cards.h"
 #include "table/rules/scoring.h"
 #include "tools/levelcheck/level_deal.h"
 
@@ -15,6 +16,14 @@ namespace {
 using rules::CardRecord;
 using rules::Move;
 using rules::StageState;
+
+// Counts of cards by rank, 1..13 (index 0 unused).
+using RankCounts = std::array<int, cards::kKing + 1>;
+
+// The ranks that pair with a greater rank: ace to six.
+constexpr bool isLowerOfAPair(int rank) {
+    return 2 * rank < cards::kPairSum;
+}
 
 constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
 constexpr size_t kFirstMemoSlots = 1 << 12;
@@ -82,15 +91,17 @@ int chainBound(int chain, int redMatches, int blackMatches) {
 }
 
 // Pairs of ranks (r, 13 - r) among `counts` (by rank 1..12).
-int complementPairs(const std::array<int, 14>& counts) {
+int complementPairs(const RankCounts& counts) {
     int pairs = 0;
-    for (int rank = 1; rank <= 6; ++rank) pairs += std::min(counts[rank], counts[13 - rank]);
+    for (int rank = cards::kAce; isLowerOfAPair(rank); ++rank) {
+        pairs += std::min(counts[rank], counts[cards::kPairSum - rank]);
+    }
     return pairs;
 }
 
 // A bandaged card is matched twice: once for the bandage, once more as a plain card.
 int matchesNeeded(const CardRecord& card) {
-    return card.kind() == rules::kBandaged ? 2 : 1;
+    return card.kind() == cards::kBandaged ? 2 : 1;
 }
 
 int pileCards(const StageState& state) {
@@ -129,21 +140,21 @@ int rankAfter(const BeamWeights& weights, const rules::Table& table, const Move&
 }  // namespace
 
 bool cannotClear(const StageState& state) {
-    std::array<int, 14> onTable{};  // by rank, kings left out: they leave alone
-    std::array<int, 14> inPiles{};
+    RankCounts onTable{};  // kings left out: they leave alone
+    RankCounts inPiles{};
     int jokers = 0;
     for (const CardRecord& card : state.cards) {
         if (!inPlay(card)) continue;
         const int code = card.code();
-        if (rules::isJoker(code)) {
+        if (cards::isJoker(code)) {
             ++jokers;
-        } else if (code >= 1 && code <= 52 && !rules::isKing(code)) {
-            (card.onTable() ? onTable : inPiles)[rules::rankOf(code)] += matchesNeeded(card);
+        } else if (cards::isPlainCode(code) && !cards::isKing(code)) {
+            (card.onTable() ? onTable : inPiles)[cards::rankOf(code)] += matchesNeeded(card);
         }
     }
     int unpartnered = 0;
-    for (int rank = 1; rank <= 6; ++rank) {
-        const int other = 13 - rank;
+    for (int rank = cards::kAce; isLowerOfAPair(rank); ++rank) {
+        const int other = cards::kPairSum - rank;
         unpartnered += std::max(0, onTable[rank] - onTable[other] - inPiles[other]);
         unpartnered += std::max(0, onTable[other] - onTable[rank] - inPiles[rank]);
     }
@@ -221,17 +232,17 @@ int pairsApart(const CoverLines& lines, const RankCards& lows, const RankCards& 
 }  // namespace
 
 bool CoverLines::cannotClearApart(const StageState& state) const {
-    std::array<RankCards, 14> onTable;
-    std::array<int, 14> inPiles{};
+    std::array<RankCards, cards::kKing + 1> onTable;
+    RankCounts inPiles{};
     for (int i = 0; i < state.cardCount(); ++i) {
         const CardRecord& card = state.cards[i];
         if (!inPlay(card)) continue;
         const int code = card.code();
-        if (rules::isJoker(code) || rules::isSuitCard(card.kind())) return false;
+        if (cards::isJoker(code) || cards::isSuitCard(card.kind())) return false;
         // Kings leave alone, twin covers are absorbed by their twins, and a card without a value
         // waits for none.
-        if (code < 1 || code > 52 || rules::isKing(code) || card.kind() == rules::kTwinCover) continue;
-        const int rank = rules::rankOf(code);
+        if (!cards::isPlainCode(code) || cards::isKing(code) || card.kind() == cards::kTwinCover) continue;
+        const int rank = cards::rankOf(code);
         if (!card.onTable()) {
             inPiles[rank] += matchesNeeded(card);
         } else if (i < static_cast<int>(lines_.size())) {
@@ -240,14 +251,15 @@ bool CoverLines::cannotClearApart(const StageState& state) const {
             return false;  // a table card the lines do not know
         }
     }
-    for (int rank = 1; rank <= 6; ++rank) {
+    for (int rank = cards::kAce; isLowerOfAPair(rank); ++rank) {
+        const int other = cards::kPairSum - rank;
         const RankCards& lows = onTable[rank];
-        const RankCards& highs = onTable[13 - rank];
+        const RankCards& highs = onTable[other];
         // The piles alone can partner every one of them.
-        if (lows.count <= inPiles[13 - rank] && highs.count <= inPiles[rank]) continue;
+        if (lows.count <= inPiles[other] && highs.count <= inPiles[rank]) continue;
         if (!lows.complete() || !highs.complete()) continue;
         const int pairs = pairsApart(*this, lows, highs);
-        if (lows.count - pairs > inPiles[13 - rank] || highs.count - pairs > inPiles[rank]) return true;
+        if (lows.count - pairs > inPiles[other] || highs.count - pairs > inPiles[rank]) return true;
     }
     return false;
 }
@@ -278,8 +290,8 @@ void seedFromState(common::Random& random, uint64_t clearing) {
 }
 
 int scoreBound(const StageState& state) {
-    std::array<std::array<int, 14>, 4> bySuit{};  // non-king cards by suit and rank
-    std::array<int, 2> kings{};                   // black, red
+    std::array<RankCounts, cards::kSuitCount> bySuit{};  // non-king cards by suit and rank
+    std::array<int, 2> kings{};                          // black, red
     int jokers = 0;
     int labels = 0;
     int pileCards = 0;
@@ -289,12 +301,12 @@ int scoreBound(const StageState& state) {
         pileCards += !card.onTable();
         const int code = card.code();
         const int copies = matchesNeeded(card);
-        if (rules::isJoker(code)) {
+        if (cards::isJoker(code)) {
             jokers += copies;
-        } else if (rules::isKing(code)) {
-            kings[rules::isRed(code)] += copies;
-        } else if (code >= 1 && code <= 52) {
-            bySuit[rules::suitOf(code)][rules::rankOf(code)] += copies;
+        } else if (cards::isKing(code)) {
+            kings[cards::isRed(code)] += copies;
+        } else if (cards::isPlainCode(code)) {
+            bySuit[cards::suitOf(code)][cards::rankOf(code)] += copies;
         }
     }
     std::array<int, 2> pairs{};  // same-colour pairs by colour
@@ -302,10 +314,10 @@ int scoreBound(const StageState& state) {
     int perfects = 0;
     for (int colour = 0; colour < 2; ++colour) {
         // Suits 0 and 2 are black, 1 and 3 red.
-        const std::array<int, 14>& first = bySuit[colour];
-        const std::array<int, 14>& second = bySuit[colour + 2];
-        std::array<int, 14> both{};
-        for (int rank = 1; rank <= 12; ++rank) {
+        const RankCounts& first = bySuit[colour];
+        const RankCounts& second = bySuit[colour + 2];
+        RankCounts both{};
+        for (int rank = cards::kAce; rank < cards::kKing; ++rank) {
             both[rank] = first[rank] + second[rank];
             cards[colour] += both[rank];
         }

@@ -20,8 +20,9 @@ Then the star scores are set from the last measurements:
 
 The hand-made levels (1, 2, 6, 51, 220) keep their own stars and are only measured.
 
-    python3 tools/levelgen/calibrate.py [--levelcheck build-levels/bin/levelcheck] [--deals 200]
-        [--threads 2] [--levels 1-220] [--stars-only]
+Only the levels asked for (--levels) are measured and changed, in calibration.json and in
+res/levels/levels.json; every other level keeps what it has. A hard level's gap to its neighbours
+(rule 3) is checked and opened only with neighbours among the levels asked.
 """
 
 import argparse
@@ -32,34 +33,17 @@ import tempfile
 from pathlib import Path
 
 import levelgen
+from level_numbers import level_list, parse_levels
 from plan import HARD_LEVELS, LEVEL_COUNT
 
 ROOT = Path(__file__).resolve().parents[2]
+LEVELCHECK = ROOT / "build/bin/levelcheck"
 SOLVABLE_SHARE = 0.6
 SOLVABLE_AIM = 0.63  # a little above the rule, so a level does not sit on its edge
 HARD_SOLVABLE_AIM = 0.66
 HARD_MARGIN = 0.10  # how much lower a hard level's greedy win share must be than its neighbours'
 EASE_RANGE = (-3, 6)
 HARD_VARIANTS = 3  # fresh draws of a hard level tried besides its steps
-
-
-def parse_levels(text):
-    levels = []
-    for part in text.split(","):
-        first, _, last = part.partition("-")
-        levels += range(int(first), int(last or first) + 1)
-    return sorted(set(levels))
-
-
-def level_list(levels):
-    """The levels as levelcheck's comma list of ranges."""
-    runs = []
-    for n in sorted(levels):
-        if runs and runs[-1][1] == n - 1:
-            runs[-1][1] = n
-        else:
-            runs.append([n, n])
-    return ",".join(f"{a}-{b}" if a != b else str(a) for a, b in runs)
 
 
 class Calibration:
@@ -125,8 +109,8 @@ class Calibration:
                 step = max(tried, key=lambda s: solvable_share(tried[s]))
                 self.keep(n, step, tried[step])
 
-    def stiffen_hard_levels(self):
-        hard = [n for n in sorted(HARD_LEVELS) if n not in levelgen.DESIGNED]
+    def stiffen_hard_levels(self, levels):
+        hard = [n for n in sorted(HARD_LEVELS & set(levels)) if n not in levelgen.DESIGNED]
         steps = [(step, variant) for variant in range(HARD_VARIANTS) for step in range(EASE_RANGE[0], 5)]
         tried = self.try_steps({n: steps for n in hard})
         for n, by_step in tried.items():
@@ -135,45 +119,52 @@ class Calibration:
                 max(by_step, key=lambda s: solvable_share(by_step[s]))
             self.keep(n, step, by_step[step])
 
-    def open_hard_gaps(self):
-        """Eases the easy neighbours of hard levels whose greedy win share is not clearly lower."""
+    def open_hard_gaps(self, levels):
+        """Eases the easy neighbours, among `levels`, of hard levels whose greedy win share is not
+        clearly lower."""
         wanted = {}  # neighbour -> the greedy share it must reach
-        for n in sorted(HARD_LEVELS):
+        for n in sorted(HARD_LEVELS & set(levels)):
             if hard_gap(n, self.results) >= HARD_MARGIN:
                 continue
             for m in easy_neighbours(n):
-                if m not in levelgen.DESIGNED:
+                if m in levels and m not in levelgen.DESIGNED:
                     wanted[m] = max(wanted.get(m, 0), greedy_share(self.results[n]) + HARD_MARGIN + 0.03)
         self.ease_until(wanted,
                         lambda m, r: greedy_share(r) >= wanted[m] and solvable_share(r) >= SOLVABLE_AIM)
 
     def run(self, levels, redesign=True):
+        print(f"calibrating levels {level_list(levels)}: only they change in {levelgen.CALIBRATION.name} "
+              f"and {levelgen.LEVELS.name}", file=sys.stderr)
         self.results = self.measure(levels, self.ease, self.variant)
         print(f"measured {len(self.results)} levels", file=sys.stderr)
         if redesign:
-            self.redesign()
+            self.redesign(levels)
         for number, result in self.results.items():
             if number not in levelgen.DESIGNED:
                 self.stars[number] = stars_from(result)
         levelgen.CALIBRATION.write_text(calibration_text(self.entries(self.ease, self.variant)))
-        levelgen.write_levels()
+        levelgen.write_levels(levels=set(levels))
 
-    def redesign(self):
+    def redesign(self, levels):
         self.ease_until([n for n, r in self.results.items() if n not in levelgen.DESIGNED
                          and n not in HARD_LEVELS and solvable_share(r) < SOLVABLE_AIM],
                         lambda n, r: solvable_share(r) >= SOLVABLE_AIM)
         print("eased the levels the solver clears too seldom", file=sys.stderr)
-        self.stiffen_hard_levels()
+        self.stiffen_hard_levels(levels)
         print("stiffened the hard levels", file=sys.stderr)
-        self.open_hard_gaps()
+        self.open_hard_gaps(levels)
         print("eased the neighbours of hard levels", file=sys.stderr)
 
     def report(self):
         results = self.results
         misses = [n for n, r in sorted(results.items()) if solvable_share(r) < SOLVABLE_SHARE]
-        soft_hard = [n for n in sorted(HARD_LEVELS & set(results)) if hard_gap(n, results) < HARD_MARGIN]
+        hard = sorted(HARD_LEVELS & set(results))
+        alone = [n for n in hard if not any(m in results for m in easy_neighbours(n))]
+        soft_hard = [n for n in hard if n not in alone and hard_gap(n, results) < HARD_MARGIN]
         print(f"below {SOLVABLE_SHARE:.0%} solvable: {misses or 'none'}", file=sys.stderr)
         print(f"hard levels not clearly harder than their neighbours: {soft_hard or 'none'}", file=sys.stderr)
+        if alone:
+            print(f"hard levels whose neighbours were not asked for, so not compared: {alone}", file=sys.stderr)
 
 
 def calibration_text(entries):
@@ -231,16 +222,21 @@ def stars_from(result):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--levelcheck", default=str(ROOT / "build-levels/bin/levelcheck"))
-    parser.add_argument("--levels", default=f"1-{LEVEL_COUNT}")
-    parser.add_argument("--deals", type=int, default=200)
-    parser.add_argument("--threads", type=int, default=2)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--levelcheck", type=Path, default=LEVELCHECK,
+                        help="the levelcheck to measure with (default: the build's, %(default)s)")
+    parser.add_argument("--levels", type=parse_levels, default=f"1-{LEVEL_COUNT}",
+                        help="the levels to calibrate, as 1-3,7 (default: %(default)s)")
+    parser.add_argument("--deals", type=int, default=200, help="deals per level (default: %(default)s)")
+    parser.add_argument("--threads", type=int, default=2, help="levelcheck threads (default: %(default)s)")
     parser.add_argument("--stars-only", action="store_true",
-                        help="keep every level as it is and only set the stars again (after a solver change)")
+                        help="keep the levels as they are and only set the stars again (after a solver change)")
     args = parser.parse_args()
-    calibration = Calibration(args.levelcheck, args.deals, args.threads)
-    calibration.run(parse_levels(args.levels), redesign=not args.stars_only)
+    if not args.levelcheck.is_file():
+        parser.error(f"no levelcheck at {args.levelcheck}: build it (cmake --build build --target levelcheck) "
+                     "or name one with --levelcheck")
+    calibration = Calibration(str(args.levelcheck), args.deals, args.threads)
+    calibration.run(args.levels, redesign=not args.stars_only)
     calibration.report()
 
 

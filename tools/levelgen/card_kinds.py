@@ -2,27 +2,21 @@
 from the start (so no lock or moss can hold them down), locks and twins lie under other cards (so
 that uncovering them is part of the level)."""
 
-PLAIN, HIDDEN_TWIN, TWIN_COVER, KEY, LOCK = 1, 2, 3, 4, 5
-SPADE_CARD, HEART_CARD, CLUB_CARD, DIAMOND_CARD = 6, 7, 8, 9
-RED_KEY, RED_LOCK, BANDAGED, MOSS_ROOT, MOSSY = 11, 12, 13, 14, 15
+from cards import (BANDAGED, CLUB_CARD, DIAMOND_CARD, HEART_CARD, HIDDEN_TWIN, KEY, LOCK, MOSS_COVERED, MOSS_ROOT,
+                   PLAIN, RED_KEY, RED_LOCK, SPADE_CARD, TWIN_COVER)
 
 # The special kinds by what the level plan calls them; pairs are a card and the card that frees it.
 MECHANICS = {
     "lock": (LOCK, KEY),
     "red_lock": (RED_LOCK, RED_KEY),
     "twins": (HIDDEN_TWIN, TWIN_COVER),
-    "moss": (MOSSY, MOSS_ROOT),
+    "moss": (MOSS_COVERED, MOSS_ROOT),
     "bandage": (BANDAGED,),
     "spade_card": (SPADE_CARD,),
     "heart_card": (HEART_CARD,),
     "club_card": (CLUB_CARD,),
     "diamond_card": (DIAMOND_CARD,),
 }
-# Which generator suit (0 clubs, 1 spades, 2 hearts, 3 diamonds) a suit card needs in the deck.
-GEN_SUIT_OF_SUIT_CARD = {SPADE_CARD: 1, HEART_CARD: 2, CLUB_CARD: 0, DIAMOND_CARD: 3}
-
-# Cards that take no value from the deck.
-VALUELESS = {TWIN_COVER, SPADE_CARD, HEART_CARD, CLUB_CARD, DIAMOND_CARD}
 
 
 def place_specials(layout, wanted, rng):

@@ -7,18 +7,20 @@ The output is the same on every run.
     python3 tools/levelgen/levelgen.py [OUT]
 """
 
+import argparse
 import json
 import random
-import sys
 from pathlib import Path
 
+from card_kinds import place_specials
+from cards import ACE, BANDAGED, HIDDEN_TWIN, KEY, KING, LOCK, MOSS_COVERED, MOSS_ROOT, PLAIN, receives_deck_value
 from layout import place
 from plan import LEVEL_COUNT, level_plan
-from card_kinds import BANDAGED, HIDDEN_TWIN, KEY, LOCK, MOSS_ROOT, MOSSY, PLAIN, VALUELESS, place_specials
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 CALIBRATION = HERE / "calibration.json"
+LEVELS = ROOT / "res/levels/levels.json"
 
 ALL_SUITS = [1, 1, 1, 1]
 
@@ -28,7 +30,7 @@ def card(kind, rank, layer, y, x, rotation=0, suit=0):
 
 
 def gen_flags(ranks, suits=ALL_SUITS, unread=0):
-    return suits + [1 if r in ranks else 0 for r in range(1, 14)] + [unread]
+    return suits + [1 if r in ranks else 0 for r in range(ACE, KING + 1)] + [unread]
 
 
 def stage(turnovers, stars, card_count, copies=0):
@@ -91,7 +93,7 @@ def level_220():
     # lies open and the stock is the whole puzzle.
     rows = [card(PLAIN, 0, 1, y, round(640 + (i - 6) * 82), (i - 6) * (1 if y < 300 else -1))
             for y in (250, 362) for i in range(13)]
-    moss = [card(MOSSY, 0, 1, 474, 640 + (i - 3) * 130, (i - 3) * 3) for i in range(7)]
+    moss = [card(MOSS_COVERED, 0, 1, 474, 640 + (i - 3) * 130, (i - 3) * 3) for i in range(7)]
     roots = [card(MOSS_ROOT, 0, 1, 586, round(640 + (i - 4.5) * 104), 0) for i in range(10)]
     return level(220, 4, rows + moss + roots, 0, (200, 460, 600), list(range(1, 13)), 82, copies=1)
 
@@ -107,7 +109,7 @@ DECK_SIZING_KINDS = (PLAIN, HIDDEN_TWIN, KEY, LOCK)  # the cards the deck builde
 
 
 def receives_value(c):
-    return c[1] != RANK_NO_VALUE and c[0] not in VALUELESS
+    return c[1] != RANK_NO_VALUE and receives_deck_value(c[0])
 
 
 def automatic_deck_size(number, cards, allowed_count, copies):
@@ -181,13 +183,26 @@ def format_level(entry):
             f'     "cards": [\n{cards}\n     ]}}')
 
 
-def write_levels(out=ROOT / "res/levels/levels.json", calibration=None):
-    """Writes every level; `calibration` (level -> entry) stands for calibration.json when given."""
+def write_levels(out=LEVELS, calibration=None, levels=None):
+    """Writes the level data; `calibration` (level -> entry) stands for calibration.json when given.
+    With `levels`, only those are built anew and every other level keeps its entry in `out`."""
     calibration = load_calibration() if calibration is None else calibration
-    levels = [DESIGNED[n]() if n in DESIGNED else designed_level(n, calibration)
-              for n in range(1, LEVEL_COUNT + 1)]
-    Path(out).write_text('{"levels": [\n' + ",\n".join(format_level(e) for e in levels) + "\n]}\n")
+    kept = json.loads(Path(out).read_text())["levels"] if levels is not None else []
+    entries = [kept[n - 1] if levels is not None and n not in levels else built_level(n, calibration)
+               for n in range(1, LEVEL_COUNT + 1)]
+    Path(out).write_text('{"levels": [\n' + ",\n".join(format_level(e) for e in entries) + "\n]}\n")
+
+
+def built_level(number, calibration):
+    return DESIGNED[number]() if number in DESIGNED else designed_level(number, calibration)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("out", nargs="?", default=str(LEVELS),
+                        help="the level data file to write (default: %(default)s)")
+    write_levels(parser.parse_args().out)
 
 
 if __name__ == "__main__":
-    write_levels(*sys.argv[1:2])
+    main()

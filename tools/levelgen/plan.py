@@ -6,6 +6,7 @@ easy level of its own before it joins the mix."""
 import math
 import random
 
+from cards import ACE, KING, PAIR_SUM
 from shapes import FIGURES, SHAPES
 
 LEVEL_COUNT = 220
@@ -34,7 +35,7 @@ SHAPE_TURNS = ["pyramid", "wall", "peaks", "rings", "figure", "diamond", "twin_p
                "spiral", "figure", "four_peaks", "pyramid", "figure", "wall", "rings", "diamond", "figure",
                "twin_peaks"]
 
-RANK_PAIRS = [(1, 12), (2, 11), (3, 10), (4, 9), (5, 8), (6, 7)]
+RANK_PAIRS = [(rank, PAIR_SUM - rank) for rank in range(ACE, PAIR_SUM // 2 + 1)]  # (1, 12) .. (6, 7)
 MIN_SPARE = 12  # the fewest stock cards a plan leaves beyond the table's
 
 
@@ -102,7 +103,7 @@ def choose_ranks(number, hard, rng):
     pairs = min(6, 3 + number // 70 + (hard and number > 30) + (rng.random() < 0.3))
     ranks = sorted(r for pair in rng.sample(RANK_PAIRS, pairs) for r in pair)
     if rng.random() < 0.4:
-        ranks.append(13)
+        ranks.append(KING)
     return ranks
 
 

@@ -3,7 +3,7 @@
 layout can be looked at without starting the game. Cards are drawn in record order (later ones on
 top), coloured by kind; the bar at the bottom marks where the piles lie.
 
-    python3 tools/levelgen/preview.py OUT.png [FIRST-LAST] [--data res/levels/levels.json]
+    python3 tools/levelgen/preview.py OUT.png [LEVELS] [--data res/levels/levels.json]
 """
 
 import argparse
@@ -12,8 +12,11 @@ import struct
 import zlib
 from pathlib import Path
 
+import cards
 from geometry import PILE_Y, SCREEN_H, SCREEN_W, corners
 from layout import SCALE_OF_CODE
+from level_numbers import parse_levels
+from levelgen import LEVELS
 
 ZOOM = 0.25
 COLUMNS = 5
@@ -22,10 +25,13 @@ TABLE_COLOUR = (22, 70, 96)
 PILE_COLOUR = (40, 40, 40)
 EDGE = (20, 20, 20)
 KIND_COLOURS = {
-    1: (235, 235, 225), 2: (90, 90, 200), 3: (140, 140, 230), 4: (240, 200, 60), 5: (150, 110, 30),
-    6: (60, 60, 60), 7: (200, 60, 60), 8: (60, 60, 60), 9: (200, 60, 60), 11: (255, 120, 120),
-    12: (170, 50, 50), 13: (250, 170, 200), 14: (60, 160, 60), 15: (120, 200, 120),
+    cards.PLAIN: (235, 235, 225), cards.HIDDEN_TWIN: (90, 90, 200), cards.TWIN_COVER: (140, 140, 230),
+    cards.KEY: (240, 200, 60), cards.LOCK: (150, 110, 30),
+    cards.SPADE_CARD: (60, 60, 60), cards.HEART_CARD: (200, 60, 60), cards.CLUB_CARD: (60, 60, 60),
+    cards.DIAMOND_CARD: (200, 60, 60), cards.RED_KEY: (255, 120, 120), cards.RED_LOCK: (170, 50, 50),
+    cards.BANDAGED: (250, 170, 200), cards.MOSS_ROOT: (60, 160, 60), cards.MOSS_COVERED: (120, 200, 120),
 }
+UNKNOWN_KIND_COLOUR = (255, 0, 255)
 
 
 def card_scale(code):
@@ -80,17 +86,18 @@ def draw_level(canvas, entry, left, top):
     canvas.rectangle(left, pile_top, w, top + h - pile_top, PILE_COLOUR)
     for kind, _, _, y, x, rotation, _ in entry["cards"]:
         points = [(left + px * ZOOM, top + h - py * ZOOM) for px, py in corners(x, y, rotation, scale)]
-        canvas.polygon(points, KIND_COLOURS.get(kind, (255, 0, 255)))
+        canvas.polygon(points, KIND_COLOURS.get(kind, UNKNOWN_KIND_COLOUR))
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("out")
-    parser.add_argument("levels", nargs="?", default="1-20")
-    parser.add_argument("--data", default=str(Path(__file__).resolve().parents[2] / "res/levels/levels.json"))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("out", help="the PNG to write")
+    parser.add_argument("levels", nargs="?", type=parse_levels, default="1-20",
+                        help="the levels to draw, as 41-60 or 1-3,7 (default: %(default)s)")
+    parser.add_argument("--data", default=str(LEVELS), help="the level data (default: %(default)s)")
     args = parser.parse_args()
-    first, _, last = args.levels.partition("-")
-    entries = json.loads(Path(args.data).read_text())["levels"][int(first) - 1:int(last or first)]
+    levels = json.loads(Path(args.data).read_text())["levels"]
+    entries = [levels[n - 1] for n in args.levels]
     w, h = int(SCREEN_W * ZOOM) + FRAME, int(SCREEN_H * ZOOM) + FRAME
     rows = (len(entries) + COLUMNS - 1) // COLUMNS
     canvas = Canvas(w * min(COLUMNS, len(entries)), h * rows)

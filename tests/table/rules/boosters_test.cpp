@@ -20,12 +20,6 @@ void PrintTo(const CardPair& pair, std::ostream* out) {
 
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
-
 class BoostersTest : public testing::TableTest {
   protected:
     std::vector<CardPair> targets(const FireworkTargets& found) const {
@@ -125,39 +119,6 @@ TEST_F(BoostersTest, ShuffleMakesNoPairOfJokersOrWithCardZero) {
     build(TableBuilder().table(spade(5)).table(heart(2), kKey).stock(club(5)).stock(diamond(8)));
     EXPECT_EQ(table_->shuffle().pairedCards, CardPair{});
 }
-
-struct PlotCase {
-    const char* name;
-    std::vector<int> codes;
-    int rank;
-    int suit;
-    int taken;
-    std::vector<int> left;
-};
-
-void PrintTo(const PlotCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class PlotTitleTest : public ::testing::TestWithParam<PlotCase> {};
-
-TEST_P(PlotTitleTest, TakesTheFirstQualifyingCodeOrElseTheLast) {
-    const PlotCase& c = GetParam();
-    std::vector<int> codes = c.codes;
-    EXPECT_EQ(getPlotTitle(codes, c.rank, c.suit), c.taken);
-    EXPECT_EQ(codes, c.left);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlotTitleTest,
-    ::testing::Values(
-        PlotCase{"ByRank", {club(2), spade(5), heart(5)}, 5, 0, spade(5), {club(2), heart(5)}},
-        PlotCase{"ByRankAndSuit", {spade(5), heart(5), club(5)}, 5, 2, heart(5), {spade(5), club(5)}},
-        PlotCase{"AnyCode", {club(2), spade(5)}, 0, 0, club(2), {spade(5)}},
-        PlotCase{"NoneQualifiesTakesTheLast", {club(2), spade(3)}, 7, 0, spade(3), {club(2)}},
-        PlotCase{"JokerCountsAsAnAce", {club(4), kJoker, spade(1)}, 1, 0, kJoker, {club(4), spade(1)}},
-        PlotCase{"EmptyList", {}, 3, 0, kNoCode, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Joker
 

@@ -7,12 +7,6 @@
 namespace rules {
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
-
 class SpecialCardsTest : public testing::TableTest {};
 
 // Spots far from the grid of TableBuilder::table, where cards can be stacked on purpose.

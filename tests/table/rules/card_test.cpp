@@ -9,24 +9,6 @@
 namespace rules {
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-
-TEST(CardCodeTest, SuitColourRankAndKing) {
-    EXPECT_EQ(suitOf(spade(1)), 0);
-    EXPECT_EQ(suitOf(heart(13)), 1);
-    EXPECT_EQ(suitOf(club(5)), 2);
-    EXPECT_EQ(suitOf(diamond(12)), 3);
-    EXPECT_EQ(rankOf(diamond(12)), 12);
-    EXPECT_FALSE(isRed(club(5)));
-    EXPECT_TRUE(isRed(diamond(1)));
-    EXPECT_TRUE(isKing(heart(13)));
-    EXPECT_FALSE(isKing(kNoCode));  // a card without a value never leaves alone
-    EXPECT_FALSE(isKing(kJoker));
-}
-
 struct TitleCase {
     int lhs;
     int rhs;

@@ -11,12 +11,6 @@
 namespace rules {
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
-
 struct HintCase {
     const char* name;
     TableBuilder table;

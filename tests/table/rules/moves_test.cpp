@@ -12,12 +12,6 @@
 namespace rules {
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
-
 class MovesTest : public testing::TableTest {
   protected:
     std::vector<Move> moves() {

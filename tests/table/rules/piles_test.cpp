@@ -9,12 +9,6 @@
 namespace rules {
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
-
 class PilesTest : public testing::TableTest {};
 
 struct DrawCase {

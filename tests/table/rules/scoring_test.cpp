@@ -11,12 +11,6 @@
 namespace rules {
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
-
 struct ScoreCase {
     const char* name;
     std::vector<int> titles;  // removals in order, from a chain of 0

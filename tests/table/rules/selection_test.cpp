@@ -9,11 +9,6 @@
 namespace rules {
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
 using Action = SelectResult::Action;
 
 class SelectionTest : public testing::TableTest {};

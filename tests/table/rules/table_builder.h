@@ -12,18 +12,18 @@
 
 namespace rules::testing {
 
-// Card codes by suit and rank, as the game numbers them.
+// Card codes by suit and rank.
 inline int spade(int rank) {
-    return rank;
+    return cards::codeOf(cards::kSpades, rank);
 }
 inline int heart(int rank) {
-    return 13 + rank;
+    return cards::codeOf(cards::kHearts, rank);
 }
 inline int club(int rank) {
-    return 26 + rank;
+    return cards::codeOf(cards::kClubs, rank);
 }
 inline int diamond(int rank) {
-    return 39 + rank;
+    return cards::codeOf(cards::kDiamonds, rank);
 }
 
 class TableBuilder {
@@ -117,3 +117,12 @@ class TableTest : public ::testing::Test {
 };
 
 }  // namespace rules::testing
+
+// The rule tests name their cards and build their tables with these, unqualified.
+namespace rules {
+using testing::club;
+using testing::diamond;
+using testing::heart;
+using testing::spade;
+using testing::TableBuilder;
+}  // namespace rules

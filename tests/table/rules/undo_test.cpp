@@ -19,12 +19,6 @@ void PrintTo(const CardMove& move, std::ostream* out) {
 
 namespace {
 
-using testing::club;
-using testing::diamond;
-using testing::heart;
-using testing::spade;
-using testing::TableBuilder;
-
 // A spot away from the builder's grid where a card can lie on another.
 constexpr int kStackX = 1500;
 constexpr int kStackY = 1500;

@@ -60,18 +60,22 @@ inline SmallLevel randomSmallLevel(common::Random& random) {
     constexpr int kSpotsX[] = {300, 360, 420, 600, 800};
     constexpr int kSpotsY[] = {300, 400};
     constexpr int kRanks[] = {1, 3, 6, 7, 10, 12, 13};
-    auto code = [&] { return 13 * random.below(4) + kRanks[random.below(7)]; };
+    auto code = [&] {
+        return cards::kRanksPerSuit * random.below(cards::kSuitCount) + kRanks[random.below(7)];
+    };
     SmallLevel small;
     const int tableCards = 3 + random.below(4);
-    auto partnerOf = [&](int value) { return 13 * random.below(4) + 13 - rules::rankOf(value); };
+    auto partnerOf = [&](int value) {
+        return cards::codeOf(random.below(cards::kSuitCount), cards::kPairSum - cards::rankOf(value));
+    };
     for (int i = 0; i < tableCards; ++i) {
         // Every other card is likely to pair with the one before it.
-        const bool pairUp = i % 2 == 1 && !rules::isKing(small.cards[i - 1].code) && random.below(4) != 0;
+        const bool pairUp = i % 2 == 1 && !cards::isKing(small.cards[i - 1].code) && random.below(4) != 0;
         const int value = pairUp ? partnerOf(small.cards[i - 1].code) : code();
         small.cards.push_back({value, kSpotsX[random.below(5)], kSpotsY[random.below(2)]});
     }
     const int stockCards = random.below(5);
-    for (int i = 0; i < stockCards; ++i) small.stock.push_back(random.below(8) == 0 ? 53 : code());
+    for (int i = 0; i < stockCards; ++i) small.stock.push_back(random.below(8) == 0 ? cards::kJoker : code());
     small.turnovers = random.below(2);
     small.reserveSlots = 1 + random.below(2);
     return small;
