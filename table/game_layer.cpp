@@ -77,6 +77,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     common::gameType = common::kGameTypePlaying;
     tipDelay_ = hintDelayFor(level);
+    undoPrice_ = rules::UndoPrice(common::getDefaultInt(common::key::kVersion));
     // The level's own dialogs (achievements, result, free gift, quit, piggy bank, store) are built
     // here, hidden, as each of them arrives; the add-reserve dialog and the quick purchase are here.
     auto dialog = AddReserveDialog::create([this] { onBtnBuyAddReserveTouch(); },
@@ -102,6 +103,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     showStartCounters();
     listenToTouches();
     observeBoosterRequests();
+    observeCoinsAndBoosters();
     scheduleUpdate();
     current_ = this;
     return true;
@@ -190,7 +192,15 @@ void GameLayer::addPerfectEffects() {
 }
 
 bool GameLayer::addDisplay() {
-    auto display = GameUILayer::create(this);
+    GameUISetup setup;
+    setup.level = level_;
+    setup.skipIntro = skipHudIntro_;
+    setup.cardScale = cardScale_;
+    const level::StageRow& stage = level::LevelTables::instance().rows(level_).stage;
+    setup.starScores = {stage[level::kStageStar1], stage[level::kStageStar2], stage[level::kStageStar3]};
+    setup.offersTurnovers = offersTurnovers();
+    setup.showFireworks = common::getDefaultBool(common::key::kShowFireWorks);
+    auto display = GameUILayer::create(this, setup);
     if (!display) {
         engine::log("game: the head-up display could not be built");
         return false;
@@ -231,10 +241,21 @@ rules::TableLayout GameLayer::tableLayout() const {
 void GameLayer::showStartCounters() {
     updateCardsNumState();
     ui_->changeRefreshNum(state().turnoversLeft);
-    ui_->showGameScore(state().score, state().comboChain);
-    ui_->showGold();
-    // The display reads every booster count from the profile and hands it to the table.
-    for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) ui_->showPropNum(kind);
+    ui_->showGameScore({state().score, state().comboChain});
+    ui_->showGold(common::getDefaultInt(common::key::kGold));
+    readBoosterCounts();
+}
+
+// The store and the other screens change coins and boosters in the profile and say so.
+void GameLayer::observeCoinsAndBoosters() {
+    auto* notifications = engine::NotificationCenter::getInstance();
+    notifications->addObserver(this, "showmoney", [this](engine::Ref*) {
+        ui_->showGold(common::getDefaultInt(common::key::kGold));
+    });
+    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) {
+        ui_->easeShowGold(common::getDefaultInt(common::key::kGold));
+    });
+    notifications->addObserver(this, "propflush", [this](engine::Ref*) { readBoosterCounts(); });
 }
 
 void GameLayer::listenToTouches() {

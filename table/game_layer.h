@@ -25,6 +25,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text_atlas.h"
+#include "hud/table_controls.h"
 #include "table/rules/scoring.h"
 #include "table/rules/table.h"
 #include "table/rules/undo.h"
@@ -33,7 +34,7 @@ class AddReserveDialog;
 class GameUILayer;
 class QuickBuyProp;
 
-class GameLayer : public engine::Node {
+class GameLayer : public engine::Node, public TableControls {
   public:
     static engine::RefPtr<engine::Scene> createScene(int level, bool extraTurnover, bool extraReserve,
                                                      bool twoJokers, bool skipHudIntro);
@@ -93,6 +94,16 @@ class GameLayer : public engine::Node {
 
     void update(float dt) override;
 
+    // --- the display's buttons ---
+    // Each waits while the table is busy; the boosters and the undo also while a tutorial guide
+    // holds the table.
+    void undoPressed() override;
+    void shufflePressed() override;
+    void jokerPressed() override;
+    void fireworksPressed() override;
+    void addReservePressed() override;
+    void bonusJokerLanded() override;
+
     // --- coins ---
     // Takes the coins when the player has enough; otherwise the coin store is asked for.
     bool paygold(int coins);
@@ -102,7 +113,8 @@ class GameLayer : public engine::Node {
     // The settings key that holds the count of a booster kind; null for any other kind.
     static const common::IntKey* boosterKey(int kind);
     int boosterCount(int kind) const;
-    void setBoosterCount(int kind, int count);
+    // Reads every booster count from the profile, where the store and other screens change them.
+    void readBoosterCounts();
     // Spends one booster of `kind`: the count, its key and its button go down by one. False, and
     // nothing changes, when none is left.
     bool playProp(int kind);
@@ -128,9 +140,10 @@ class GameLayer : public engine::Node {
 
     // --- undo ---
     // Takes back the last table change, paid with an undo booster if one is left, else with `price`
-    // coins. With nothing to take back nothing is charged.
-    void backStep(int price);
+    // coins. With nothing to take back nothing is charged. Answers whether a change was taken back.
+    bool backStep(int price);
     int undoCount() const { return boosterCount(kUndoBooster); }
+    int undoPrice() const { return undoPrice_.coins(); }
 
     // --- tutorial guides ---
     // Guides 1 and 6 (levels 1 and 4) mask the table down to the hinted pair for three removals;
@@ -176,6 +189,7 @@ class GameLayer : public engine::Node {
 
     // Set-up steps.
     void sendLevelStartMessages();
+    void observeCoinsAndBoosters();
     void addBackground();
     void addSwimmingFish(engine::Node* background);
     void addBackgroundSkeleton(engine::Node* background, const std::string& name);
@@ -224,6 +238,8 @@ class GameLayer : public engine::Node {
                                                               engine::Vec3 effectPoint);
 
     // Boosters.
+    bool boostersAnswer() const;
+    void showBoosterCount(int kind);
     bool beginBooster(int kind);
     void observeBoosterRequests();
     void addRockets();
@@ -265,6 +281,7 @@ class GameLayer : public engine::Node {
     void turnBackToStock(int index, float seconds);
     rules::CardPair hintPair() const;
     void checkmisscard(const rules::CardPair& missed);
+    bool offersTurnovers() const;
     void onBtnBuyAddReserveTouch();
     void onBtnCloseAddReserveNodeTouch();
 
@@ -321,6 +338,7 @@ class GameLayer : public engine::Node {
     void rollCoinBonus(int card, int attempts);
     void updateExtraScorePos(float dt);
     void followCard(engine::Node* follower, int card, engine::Vec2 offset) const;
+    void cancelPerfectFlightsAfter(size_t historySize);
     void removeLabel(int card);
     void removeGoldIcon(int card);
 
@@ -346,6 +364,8 @@ class GameLayer : public engine::Node {
     int jokerBonusCard_ = -1;
     bool deckTouched_ = false;
     std::array<int, 4> boosterCounts_{};  // by booster kind - 1: shuffle, joker, undo, fireworks
+    int jokersFlying_ = 0;                // won, counted, and not yet shown on their button
+    rules::UndoPrice undoPrice_{common::key::kVersion.defaultValue};  // set from the profile at set-up
 
     engine::Node* cardLayer_ = nullptr;
     engine::Node* bonusLayer_ = nullptr;
@@ -379,6 +399,13 @@ class GameLayer : public engine::Node {
     bool guide4Showing_ = false;
     engine::Sprite* guideFinger_ = nullptr;  // shared by guides 2, 3 and 4
 
+    // A perfect label on its way to a card, with the pieces flying with it; `move` is the history
+    // size its match left, so that an undo of the match can take it back.
+    struct PerfectFlight {
+        size_t move = 0;
+        engine::RefPtr<engine::Node> pieces;
+    };
+    std::vector<PerfectFlight> perfectFlights_;
     std::map<int, engine::TextAtlas*> extraScoreLabels_;
     std::map<int, engine::Sprite*> extraGoldIcons_;
 

@@ -87,17 +87,63 @@ int GameLayer::boosterCount(int kind) const {
     return isBoosterKind(kind) ? boosterCounts_[kind - 1] : 0;
 }
 
-void GameLayer::setBoosterCount(int kind, int count) {
-    if (isBoosterKind(kind)) boosterCounts_[kind - 1] = count;
+void GameLayer::readBoosterCounts() {
+    for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) {
+        boosterCounts_[kind - 1] = common::getDefaultInt(*boosterKey(kind));
+        showBoosterCount(kind);
+    }
+}
+
+// A won joker is counted at once but shows on its button only when its flight arrives there.
+void GameLayer::showBoosterCount(int kind) {
+    const int count = boosterCount(kind);
+    switch (kind) {
+        case kShuffleBooster:
+            ui_->showBoosterCount(GameUILayer::Booster::kShuffle, count);
+            break;
+        case kJokerBooster:
+            ui_->showBoosterCount(GameUILayer::Booster::kJoker, count - jokersFlying_);
+            break;
+        case kUndoBooster:
+            ui_->showUndoButton(count, undoPrice_.coins());
+            break;
+        case kFireworksBooster:
+            ui_->showBoosterCount(GameUILayer::Booster::kFireworks, count);
+            break;
+    }
 }
 
 bool GameLayer::playProp(int kind) {
     const int count = boosterCount(kind);
     if (count < 1) return false;
-    setBoosterCount(kind, count - 1);
+    boosterCounts_[kind - 1] = count - 1;
     common::setDefaultInt(*boosterKey(kind), count - 1);
-    ui_->showPropNum(kind);
+    showBoosterCount(kind);
     return true;
+}
+
+void GameLayer::bonusJokerLanded() {
+    if (jokersFlying_ > 0) --jokersFlying_;
+    showBoosterCount(kJokerBooster);
+}
+
+// The booster buttons wait while the table is busy and while a tutorial guide holds the table.
+bool GameLayer::boostersAnswer() const {
+    return ready_ && !guidesBlockBoosters();
+}
+
+void GameLayer::shufflePressed() {
+    if (!boostersAnswer()) return;
+    sendStatistics("game_bottom_shuffle_taped");
+    shuffle();
+}
+
+void GameLayer::jokerPressed() {
+    if (boostersAnswer()) addJoker();
+}
+
+void GameLayer::fireworksPressed() {
+    if (boostersAnswer()) addFireworks();
 }
 
 // The start every booster shares: nothing while the table is busy; with none left the quick purchase
@@ -163,6 +209,8 @@ void GameLayer::shuffle() {
     sendStatistics("game_bottom_shuffle_used");
     ready_ = false;
     const rules::ShuffleResult shuffled = table_->shuffle();
+    // The shuffle clears the card bonuses, and the history the flights were counted by.
+    cancelPerfectFlightsAfter(0);
     for (int card : shuffled.bonusesCleared) {
         removeLabel(card);
         removeGoldIcon(card);

@@ -99,10 +99,21 @@ void GameLayer::checkmisscard(const rules::CardPair& missed) {
     showGuide3();
 }
 
+bool GameLayer::offersTurnovers() const {
+    return common::getDefaultInt(common::key::kVersion) <= kLastVersionOfferingTurnovers;
+}
+
+// Like the booster buttons, the offer of a second slot waits while the table is busy.
+void GameLayer::addReservePressed() {
+    if (!ready_) return;
+    common::playSoundEffect("sound/Button");
+    sendStatistics("game_bottom_add_extra_taped");
+    showAddReserveNode(AddReserveDialog::kReserveSlot);
+}
+
 void GameLayer::showAddReserveNode(int mode) {
     if (!addReserveDialog_) return;
-    const int version = common::getDefaultInt(common::key::kVersion);
-    if (mode == AddReserveDialog::kTurnover && version > kLastVersionOfferingTurnovers) return;
+    if (mode == AddReserveDialog::kTurnover && !offersTurnovers()) return;
     addReserveDialog_->show(mode, kAddReservePrice);
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/base/random.h"
 #include "common/numbers.h"
+#include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "hud/display_text.h"
@@ -23,6 +24,8 @@ constexpr int kExtraScoreGlyphHeight = 39;
 constexpr Vec2 kLabelOnCard{0, -50};
 constexpr Vec2 kJokerMarkOnCard{-40, -60};
 constexpr int kLongestChainSound = 7;
+// The last perfect icon lands 3 s after the match.
+constexpr float kPerfectFlightEnd = 3.0f;
 
 struct PerfectPieces {
     const char* icon;
@@ -54,7 +57,7 @@ void GameLayer::showScoreChange(const rules::RemovalResult& removal) {
     const int second = removal.second >= 0 ? removal.second : removal.first;
     const Vec2 at = cardScreenPosition(second);
     const rules::ScoreChange& change = removal.score;
-    ui_->addScore(at, change.points, change.shownChain, change.perfect);
+    ui_->addScore(at, change.points, change.shownChain, change.perfect, {state().score, state().comboChain});
     if (removal.perfectSuit > 0) {
         showPerfectEffect(removal.perfectSuit, at);
         addExtraScore(at, removal.perfectSuit, removal.perfectBonusCard);
@@ -87,6 +90,10 @@ void GameLayer::addExtraScore(Vec2 position, int suit, int card) {
     const Vec2 from = bonusLayer_->convertToNodeSpace(position);
     const Vec2 to = bonusLayer_->convertToNodeSpace(cardWorldPoint(card, kLabelOnCard));
     const PerfectPieces pieces = perfectPiecesOf(suit);
+    // The label and its icons fly together, so that an undo of the match takes them all back.
+    auto flight = engine::Node::create();
+    bonusLayer_->addChild(flight);
+    perfectFlights_.push_back({historySize(), flight});
 
     struct Piece {
         float wait;
@@ -105,7 +112,7 @@ void GameLayer::addExtraScore(Vec2 position, int suit, int card) {
         icon->setVisible(false);
         icon->setOpacity(piece.opacity);
         icon->setScale(piece.scale);
-        bonusLayer_->addChild(icon);
+        flight->addChild(icon);
         icon->runAction(engine::Sequence::create({
             engine::DelayTime::create(piece.wait),
             engine::Show::create(),
@@ -118,17 +125,30 @@ void GameLayer::addExtraScore(Vec2 position, int suit, int card) {
     label->setPosition(from);
     label->setVisible(false);
     label->setScale(0.7f);
-    bonusLayer_->addChild(label);
+    flight->addChild(label);
     label->runAction(engine::Sequence::create({
         engine::DelayTime::create(1.25f),
         engine::Show::create(),
         perfectArc(from, to),
-        engine::CallFunc::create([this, card] {
+        engine::CallFunc::create([this, card, flight = flight.get()] {
+            std::erase_if(perfectFlights_,
+                          [flight](const PerfectFlight& f) { return f.pieces.get() == flight; });
             table_->landExtraScore(card);
             showExtraScore(card);
         }),
         engine::RemoveSelf::create(),
     }));
+    // The icons land last; the empty flight goes with them.
+    flight->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kPerfectFlightEnd), engine::RemoveSelf::create()}));
+}
+
+void GameLayer::cancelPerfectFlightsAfter(size_t historySize) {
+    std::erase_if(perfectFlights_, [historySize](const PerfectFlight& flight) {
+        if (flight.move <= historySize) return false;
+        flight.pieces->removeFromParent();
+        return true;
+    });
 }
 
 void GameLayer::useExtraBonuses(const rules::RemovalResult& removal) {
@@ -137,15 +157,19 @@ void GameLayer::useExtraBonuses(const rules::RemovalResult& removal) {
         if (bonus.extraScore <= 0 || label == extraScoreLabels_.end()) continue;
         const Vec2 at = label->second->getWorldPosition();
         removeLabel(bonus.card);
-        ui_->plusExtraScore(at, bonus.extraScore);
+        ui_->plusExtraScore(at, bonus.extraScore, {state().score, state().comboChain});
     }
     float delay = 0;
     for (const rules::BonusCollected& bonus : removal.bonuses) {
         auto icon = extraGoldIcons_.find(bonus.card);
-        if (bonus.extraGold > 0 && icon != extraGoldIcons_.end()) {
-            const Vec2 at = icon->second->getWorldPosition();
+        if (bonus.extraGold > 0) {
+            // The coins are the player's now; the coin text counts up when the coin arrives.
+            const int coins = common::getDefaultInt(common::key::kGold) + bonus.extraGold;
+            common::setDefaultInt(common::key::kGold, coins);
+            const Vec2 at = icon != extraGoldIcons_.end() ? icon->second->getWorldPosition()
+                                                          : cardWorldPoint(bonus.card, {});
             removeGoldIcon(bonus.card);
-            ui_->plusExtraGold(at, bonus.extraGold, delay);
+            ui_->plusExtraGold(at, coins, delay);
         }
         delay = 0.3f;  // the second card's coin follows a little later
     }
@@ -155,6 +179,10 @@ void GameLayer::useExtraBonuses(const rules::RemovalResult& removal) {
 void GameLayer::useExtraJoker(int card) {
     if (card < 0 || card != jokerBonusCard_) return;
     jokerBonusCard_ = -1;
+    // The joker is the player's at once; its flight to the button only shows it.
+    boosterCounts_[kJokerBooster - 1] += 1;
+    common::setDefaultInt(common::key::kJokerProp, boosterCount(kJokerBooster));
+    ++jokersFlying_;
     engine::Sprite3D* sprite = cardSprite(card);
     if (engine::Mesh* mark = sprite->getMeshByName("a62")) mark->setVisible(false);
     ui_->plusExtraJoker(cardWorldPoint(card, kJokerMarkOnCard));

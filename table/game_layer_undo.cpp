@@ -27,18 +27,31 @@ float pileFlightSeconds(int location) {
 
 }  // namespace
 
-void GameLayer::backStep(int price) {
+// The price rises only after an undo paid with coins.
+void GameLayer::undoPressed() {
+    if (!ready_ || guidesBlockUndo()) return;
+    const bool hadFreeUndo = undoCount() > 0;
+    if (backStep(undoPrice_.coins())) undoPrice_.afterPress(hadFreeUndo);
+    updateCardsNumState();
+    showBoosterCount(kUndoBooster);
+}
+
+bool GameLayer::backStep(int price) {
     hideGuide3();
     hideStuckTableGuides();
-    if (!ready_) return;
+    if (!ready_) return false;
     if (history_.empty() || !payForUndo(price)) {
         common::playSoundEffect("sound/CantPick");
-        return;
+        return false;
     }
     common::playSoundEffect("sound/Button");
-    // The animations still queued belong to the step being taken back.
+    // The animations still queued belong to the step being taken back, and so do the perfect
+    // labels it sent that have not landed yet.
     stopAllActions();
-    showUndo(history_.backStep(*table_));
+    const rules::UndoResult undo = history_.backStep(*table_);
+    cancelPerfectFlightsAfter(history_.size());
+    showUndo(undo);
+    return true;
 }
 
 bool GameLayer::payForUndo(int price) {
@@ -57,7 +70,7 @@ void GameLayer::showUndo(const rules::UndoResult& undo) {
     for (int card : undo.bonusesChanged) showBonuses(card);
     updateCardsNumState();
     ui_->changeRefreshNum(state().turnoversLeft);
-    ui_->showGameScore(state().score, state().comboChain);
+    ui_->showGameScore({state().score, state().comboChain});
     logHint();
     restartHintTimer();
 }
