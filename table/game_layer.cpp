@@ -93,11 +93,14 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     addBackground();
     addCardLayer();
     addPerfectEffects();
-    cardScale_ = rules::levelCardScale(level::LevelTables::instance().rows(level_));
+    const level::LevelRows& rows = level::LevelTables::instance().rows(level_);
+    cardScale_ = rules::levelCardScale(rows);
+    starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2],
+                   rows.stage[level::kStageStar3]};
     if (!addDisplay()) return false;
     initStatus();
     initS3D();
-    addRockets();
+    addFireworksRockets();
     addGuides();
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
@@ -173,9 +176,6 @@ void GameLayer::addCardLayer() {
     auto cards = engine::Node::create();
     cardLayer_ = cards.get();
     addChild(cards, kCardLayerOrder);
-    auto bonuses = engine::Node::create();
-    bonusLayer_ = bonuses.get();
-    addChild(bonuses, kBonusLayerOrder);
 }
 
 void GameLayer::addPerfectEffects() {
@@ -196,8 +196,7 @@ bool GameLayer::addDisplay() {
     setup.level = level_;
     setup.skipIntro = skipHudIntro_;
     setup.cardScale = cardScale_;
-    const level::StageRow& stage = level::LevelTables::instance().rows(level_).stage;
-    setup.starScores = {stage[level::kStageStar1], stage[level::kStageStar2], stage[level::kStageStar3]};
+    setup.starScores = {starScores_.one, starScores_.two, starScores_.three};
     setup.offersTurnovers = offersTurnovers();
     setup.showFireworks = common::getDefaultBool(common::key::kShowFireWorks);
     auto display = GameUILayer::create(this, setup);
@@ -221,8 +220,8 @@ void GameLayer::initStatus() {
     table_ = std::make_unique<rules::Table>(rules::initStatus(rows, deck, extraTurnover_), tableLayout(),
                                             common::gameRandom());
     table_->setChangeListener(&history_);
-    starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2],
-                   rows.stage[level::kStageStar3]};
+    flights_ = std::make_unique<CardFlights>(*table_, cardScale_);
+    bonuses_ = std::make_unique<BonusLabels>(*this, kBonusLayerOrder, *flights_);
     initialTableCards_ = state().tableCount;
 }
 
@@ -270,9 +269,30 @@ void GameLayer::listenToTouches() {
 }
 
 void GameLayer::update(float dt) {
-    turnRockets();
+    fireworks_->turnRockets();
     updateshowtip(dt);
-    updateExtraScorePos(dt);
+    bonuses_->follow();
+}
+
+void GameLayer::addFireworksRockets() {
+    Fireworks::Hits hits;
+    hits.single = [this](int card) { delectSingleCard(card); };
+    // The pair is taken through the player's own selection, so it scores as the player's match.
+    hits.pair = [this](rules::CardPair pair) {
+        selectclick(pair.first);
+        selectclick(pair.second);
+    };
+    // A table the fireworks cleared stays over.
+    hits.done = [this] { ready_ = state().tableCount > 0; };
+    fireworks_ = std::make_unique<Fireworks>(*this, *flights_, std::move(hits));
+}
+
+void GameLayer::addGuides() {
+    guides_ = std::make_unique<TutorialGuides>(*this, level_, *table_);
+}
+
+void GameLayer::showStuckTableGuide() {
+    guides_->showStuckTableGuide(boosterCount(kJokerBooster), boosterCount(kShuffleBooster));
 }
 
 bool GameLayer::isAddReserveDialogOpen() const {
@@ -293,7 +313,7 @@ int GameLayer::levelAttempts() const {
 }
 
 engine::Sprite3D* GameLayer::cardSprite(int index) const {
-    return index >= 0 && index < static_cast<int>(cardSprites_.size()) ? cardSprites_[index] : nullptr;
+    return flights_ ? flights_->sprite(index) : nullptr;
 }
 
 Vec2 GameLayer::cardScreenPosition(int index) const {

@@ -2,14 +2,11 @@
 
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/actions.h"
 #include "host/host_bridge.h"
 #include "hud/game_ui_layer.h"
 #include "shop/shop_layer.h"
 #include "table/add_reserve_dialog.h"
 #include "table/game_layer.h"
-
-using engine::Vec3;
 
 namespace {
 
@@ -21,7 +18,7 @@ constexpr int kLastVersionOfferingTurnovers = 6;
 
 void GameLayer::flipboxstack() {
     common::playSoundEffect("sound/PickCard");
-    hidePairGuides(false);
+    guides_->hidePairGuides(false);
     deckTouched_ = true;
     const rules::CardPair hinted = hintPair();
     const rules::DrawResult draw = table_->flipboxstack();
@@ -31,27 +28,9 @@ void GameLayer::flipboxstack() {
     if (draw.missedPair) checkmisscard(hinted);
     logHint();
     restartHintTimer();
-    if (draw.outOfMoves && !guide3Showing_) showStuckTableGuide();
-    animateDraw(draw.toWaste);
-    animateDraw(draw.toReserve);
-}
-
-void GameLayer::animateDraw(int index) {
-    engine::Sprite3D* sprite = cardSprite(index);
-    if (!sprite) return;
-    const Vec3 place = getPos(index);
-    sprite->setPositionZ(rules::kFlightHeight);
-    sprite->stopAllActions();
-    setBusy(index, true);
-    sprite->runAction(engine::Sequence::create({
-        engine::Spawn::create({
-            engine::MoveTo::create(0.3f, Vec3{place.x, place.y, rules::kFlightHeight}),
-            engine::RotateTo::create(0.3f, getRotate3D(index)),
-            engine::ScaleTo::create(0.2f, cardScale_ * 1.06f),
-        }),
-        engine::ScaleTo::create(0.05f, cardScale_),
-        settle(index),
-    }));
+    if (draw.outOfMoves && !guides_->isGuide3Showing()) showStuckTableGuide();
+    flights_->draw(draw.toWaste);
+    flights_->draw(draw.toReserve);
 }
 
 void GameLayer::resetboxstack() {
@@ -67,23 +46,8 @@ void GameLayer::resetboxstack() {
     logHint();
     restartHintTimer();
     // The reserve cards travel further, so they take twice as long.
-    for (int card : turnover.fromWaste) turnBackToStock(card, 0.2f);
-    for (int card : turnover.fromReserve) turnBackToStock(card, 0.4f);
-}
-
-void GameLayer::turnBackToStock(int index, float seconds) {
-    engine::Sprite3D* sprite = cardSprite(index);
-    if (!sprite) return;
-    setBusy(index, true);
-    sprite->stopAllActions();
-    sprite->runAction(engine::Sequence::create({
-        engine::Spawn::create({
-            engine::MoveTo::create(seconds, getPos(index)),
-            engine::RotateTo::create(seconds, getRotate3D(index)),
-            engine::ScaleTo::create(seconds, cardScale_),
-        }),
-        settle(index),
-    }));
+    for (int card : turnover.fromWaste) flights_->turnBackToStock(card, 0.2f);
+    for (int card : turnover.fromReserve) flights_->turnBackToStock(card, 0.4f);
 }
 
 // The hint pair as it stood before a stock move searched a new one.
