@@ -54,8 +54,6 @@ bool GameUILayer::init(TableControls* table, const GameUISetup& setup) {
     return true;
 }
 
-GameUILayer::~GameUILayer() = default;
-
 bool GameUILayer::loadScene() {
     auto scene = engine::CSLoader::createAnimatedNode(kSceneFile);
     if (!scene.root) return false;

@@ -39,7 +39,6 @@ class GameUILayer : public engine::Node {
 
     static engine::RefPtr<GameUILayer> create(TableControls* table, const GameUISetup& setup);
     bool init(TableControls* table, const GameUISetup& setup);
-    ~GameUILayer() override;
 
     // World places of the pile marks "sprite_left_back", "sprite_mid_back", "sprite_right_back".
     engine::Vec2 stockPosition() const { return stockPos_; }

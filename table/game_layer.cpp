@@ -38,7 +38,7 @@ constexpr int kBonusLayerOrder = 3;
 constexpr int kDialogOrder = 5;
 constexpr float kDealDelay = 1.0f;
 
-// The first levels and level 32 (where a new card kind appears) hint quickly.
+// The first levels and level 32 hint quickly.
 float hintDelayFor(int level) {
     return level <= 4 || level == 32 ? 0.7f : 5.0f;
 }
@@ -222,7 +222,6 @@ void GameLayer::initStatus() {
     table_->setChangeListener(&history_);
     flights_ = std::make_unique<CardFlights>(*table_, cardScale_);
     bonuses_ = std::make_unique<BonusLabels>(*this, kBonusLayerOrder, *flights_);
-    initialTableCards_ = state().tableCount;
 }
 
 rules::TableLayout GameLayer::tableLayout() const {

@@ -49,7 +49,6 @@ class GameLayer : public engine::Node, public TableControls {
     static GameLayer* current();
 
     int level() const { return level_; }
-    bool skipHudIntro() const { return skipHudIntro_; }
     bool isReady() const { return ready_; }
     bool isDealing() const { return dealing_; }
     bool isSettingsBarAllowed() const { return settingsBarAllowed_; }
@@ -60,8 +59,6 @@ class GameLayer : public engine::Node, public TableControls {
     int jokerBonusCard() const { return jokerBonusCard_; }
     size_t historySize() const { return history_.size(); }
     float cardScale() const { return cardScale_; }
-    rules::StarScores starScores() const { return starScores_; }
-    int initialTableCards() const { return initialTableCards_; }
     bool isAddReserveDialogOpen() const;
 
     // Where a tap hits card i now, and the stock mark (world).
@@ -276,14 +273,12 @@ class GameLayer : public engine::Node, public TableControls {
     std::unique_ptr<Fireworks> fireworks_;
     std::unique_ptr<TutorialGuides> guides_;
     float cardScale_ = 1;
-    int initialTableCards_ = 0;
     rules::StarScores starScores_;
     int cardBackType_ = 1;
     bool dealing_ = false;
     bool ready_ = false;
     bool settingsBarAllowed_ = true;
     int jokerBonusCard_ = -1;
-    bool deckTouched_ = false;
     std::array<int, 4> boosterCounts_{};  // by booster kind - 1: shuffle, joker, undo, fireworks
     int jokersFlying_ = 0;                // won, counted, and not yet shown on their button
     rules::UndoPrice undoPrice_{common::key::kVersion.defaultValue};  // set from the profile at set-up

@@ -19,7 +19,6 @@ using engine::Vec3;
 namespace {
 
 constexpr float kDealSpeedUp = 4.0f;
-constexpr const char* kJokerBonusMesh = "a62";
 
 // What a card kind shows: its face ("a" + code), a mark mesh, and the red tint of the red key and lock.
 struct CardLook {

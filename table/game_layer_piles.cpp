@@ -19,7 +19,6 @@ constexpr int kLastVersionOfferingTurnovers = 6;
 void GameLayer::flipboxstack() {
     common::playSoundEffect("sound/PickCard");
     guides_->hidePairGuides(false);
-    deckTouched_ = true;
     const rules::CardPair hinted = hintPair();
     const rules::DrawResult draw = table_->flipboxstack();
     if (!draw.done) return;
