@@ -5,17 +5,12 @@
 #include <string>
 
 #include "common/button_feedback.h"
-#include "common/profile.h"
-#include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
-#include "host/host_bridge.h"
 #include "hud/display_text.h"
-#include "table/game_layer.h"
 
 using engine::Vec2;
 
@@ -25,27 +20,26 @@ constexpr const char* kSceneFile = "scene_game.csb";
 constexpr int kEntranceEnd = 30;
 constexpr float kEntranceDelay = 0.5f;
 constexpr int kTemplateOrder = 10;
-// Profiles older than the first-run defaults may still buy turnovers, so the "add" mark shows there.
-constexpr int kFirstVersionWithoutTurnoverOffer = 7;
 
 }  // namespace
 
-engine::RefPtr<GameUILayer> GameUILayer::create(GameLayer* table) {
-    return engine::makeRef<GameUILayer>(table);
+engine::RefPtr<GameUILayer> GameUILayer::create(TableControls* table, const GameUISetup& setup) {
+    return engine::makeRef<GameUILayer>(table, setup);
 }
 
-bool GameUILayer::init(GameLayer* table) {
+bool GameUILayer::init(TableControls* table, const GameUISetup& setup) {
     if (!table || !loadScene()) return false;
     table_ = table;
+    cardScale_ = setup.cardScale;
+    offersTurnovers_ = setup.offersTurnovers;
     setContentSize(engine::Director::kDesignSize);
-    playEntrance();
-    setDisplayText(scene_->findChildRecursive("num_level"), std::to_string(table->level()));
+    playEntrance(setup.skipIntro);
+    setDisplayText(scene_->findChildRecursive("num_level"), std::to_string(setup.level));
     readPileMarks();
-    setUpScoreBar();
-    onButtonTapped(scene_->findChildRecursive("btn_add_extra"), [this] { onBtn_addreserveTouch(); });
-    undoPrice_ = rules::UndoPrice(common::getDefaultInt(common::key::kVersion));
-    onButtonTapped(scene_->findChildRecursive("btn_undo"), [this] { onBtnBackStepTouch(); });
-    setUpBoosterButtons();
+    setUpScoreBar(setup.starScores);
+    onButtonTapped(scene_->findChildRecursive("btn_add_extra"), [this] { table_->addReservePressed(); });
+    onButtonTapped(scene_->findChildRecursive("btn_undo"), [this] { table_->undoPressed(); });
+    setUpBoosterButtons(setup.showFireworks);
     // The overlay templates: every frame shown on a card is a new sprite of the same image.
     auto selection = engine::Sprite::create("layer_for_program/guide_frame.png");
     auto hint = engine::Sprite::create("layer_for_program/hint_frame.png");
@@ -56,20 +50,8 @@ bool GameUILayer::init(GameLayer* table) {
     }
     selectionTemplate_ = selection.get();
     hintTemplate_ = hint.get();
-    observeNotifications();
     scheduleUpdate();
     return true;
-}
-
-GameUILayer::~GameUILayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
-
-void GameUILayer::observeNotifications() {
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "showmoney", [this](engine::Ref*) { onShowMoney(); });
-    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { onEaseShowMoney(); });
-    notifications->addObserver(this, "propflush", [this](engine::Ref*) { onPropFlush(); });
 }
 
 bool GameUILayer::loadScene() {
@@ -81,8 +63,8 @@ bool GameUILayer::loadScene() {
     return true;
 }
 
-void GameUILayer::playEntrance() {
-    if (table_->skipHudIntro()) {
+void GameUILayer::playEntrance(bool skip) {
+    if (skip) {
         timeline_->gotoFrameAndPause(kEntranceEnd);
         return;
     }
@@ -118,112 +100,39 @@ void GameUILayer::changeRefreshNum(int turnoversLeft) {
     setDisplayText(scene_->findChildRecursive("num_turn"), std::to_string(turnoversLeft));
     engine::Node* turn = scene_->findChildRecursive("sprite_left_turn");
     engine::Node* add = scene_->findChildRecursive("sprite_left_add");
-    const bool offersTurnovers =
-        common::getDefaultInt(common::key::kVersion) < kFirstVersionWithoutTurnoverOffer;
     if (turn) turn->setVisible(turnoversLeft != 0);
-    if (add) add->setVisible(turnoversLeft == 0 && offersTurnovers);
+    if (add) add->setVisible(turnoversLeft == 0 && offersTurnovers_);
 }
 
-// Like the booster buttons, the offer of a second slot waits while the table is busy.
-void GameUILayer::onBtn_addreserveTouch() {
-    if (!table_->isReady()) return;
-    common::playSoundEffect("sound/Button");
-    sendStatistics("game_bottom_add_extra_taped");
-    table_->showAddReserveNode(2);
-}
-
-void GameUILayer::onBtnBackStepTouch() {
-    if (!table_->isReady() || table_->guidesBlockUndo()) return;
-    const bool hadFreeUndo = table_->undoCount() > 0;
-    table_->backStep(undoPrice_.coins());
-    table_->updateCardsNumState();
-    undoPrice_.afterPress(hadFreeUndo);
-    showUndoButton();
-}
-
-void GameUILayer::showUndoButton() {
-    const int freeUndos = table_->undoCount();
+void GameUILayer::showUndoButton(int freeUndos, int price) {
     engine::Node* count = scene_->findChildRecursive("num_undo");
-    engine::Node* price = scene_->findChildRecursive("num_coins");
+    engine::Node* coins = scene_->findChildRecursive("num_coins");
     if (count) count->setVisible(freeUndos > 0);
     setDisplayText(count, "x" + std::to_string(freeUndos));
     if (engine::Node* coin = scene_->findChildRecursive("sprite_coins")) coin->setVisible(freeUndos < 1);
-    if (price) price->setVisible(freeUndos < 1);
-    setDisplayText(price, std::to_string(undoPrice_.coins()));
+    if (coins) coins->setVisible(freeUndos < 1);
+    setDisplayText(coins, std::to_string(price));
 }
 
-void GameUILayer::setUpBoosterButtons() {
-    onButtonTapped(scene_->findChildRecursive("btn_shuffle"), [this] { onBtnShuffleTouch(); });
-    onButtonTapped(scene_->findChildRecursive("btn_joker"), [this] { onBtnJokerTouch(); });
-    onButtonTapped(scene_->findChildRecursive("btn_fireworks"), [this] { onBtnFireworksTouch(); });
-    // The fireworks is offered only once it has been unlocked.
+void GameUILayer::setUpBoosterButtons(bool showFireworks) {
+    onButtonTapped(scene_->findChildRecursive("btn_shuffle"), [this] { table_->shufflePressed(); });
+    onButtonTapped(scene_->findChildRecursive("btn_joker"), [this] { table_->jokerPressed(); });
+    onButtonTapped(scene_->findChildRecursive("btn_fireworks"), [this] { table_->fireworksPressed(); });
     if (engine::Node* fireworks = scene_->findChildRecursive("node_fireworks"))
-        fireworks->setVisible(common::getDefaultBool(common::key::kShowFireWorks));
+        fireworks->setVisible(showFireworks);
 }
 
-// The booster buttons wait while the table is busy and while a tutorial guide holds the table.
-bool GameUILayer::boosterButtonsAnswer() const {
-    return table_->isReady() && !table_->guidesBlockBoosters();
-}
-
-void GameUILayer::onBtnShuffleTouch() {
-    if (!boosterButtonsAnswer()) return;
-    sendStatistics("game_bottom_shuffle_taped");
-    table_->shuffle();
-}
-
-void GameUILayer::onBtnJokerTouch() {
-    if (!boosterButtonsAnswer()) return;
-    table_->addJoker();
-}
-
-void GameUILayer::onBtnFireworksTouch() {
-    if (!boosterButtonsAnswer()) return;
-    table_->addFireworks();
-}
-
-void GameUILayer::showPropNum(int kind) {
-    const common::IntKey* key = GameLayer::boosterKey(kind);
-    if (!key) return;
-    const int count = common::getDefaultInt(*key);
-    table_->setBoosterCount(kind, count);
-    switch (kind) {
-        case GameLayer::kShuffleBooster:
-            showBoosterButton("btn_shuffle", count);
-            break;
-        case GameLayer::kJokerBooster:
-            showBoosterButton("btn_joker", count);
-            break;
-        case GameLayer::kUndoBooster:
-            showUndoButton();
-            break;
-        case GameLayer::kFireworksBooster:
-            showBoosterButton("btn_fireworks", count);
-            break;
-    }
-}
-
-void GameUILayer::showBoosterButton(const char* button, int count) {
-    engine::Node* node = scene_->findChildRecursive(button);
+void GameUILayer::showBoosterCount(Booster booster, int count) {
+    const char* name = booster == Booster::kShuffle ? "btn_shuffle"
+                       : booster == Booster::kJoker ? "btn_joker"
+                                                    : "btn_fireworks";
+    engine::Node* node = scene_->findChildRecursive(name);
     if (!node) return;
     if (engine::Node* buyMark = node->getChildByName("textatlas")) buyMark->setVisible(count < 1);
     engine::Node* number = node->getChildByName("num");
     if (!number) return;
     number->setVisible(count > 0);
     setDisplayText(number, std::to_string(count));
-}
-
-void GameUILayer::onShowMoney() {
-    showGold();
-}
-
-void GameUILayer::onEaseShowMoney() {
-    easeShowGold();
-}
-
-void GameUILayer::onPropFlush() {
-    for (int kind = GameLayer::kShuffleBooster; kind <= GameLayer::kFireworksBooster; ++kind)
-        showPropNum(kind);
 }
 
 void GameUILayer::hideAddExtraButton() {
@@ -309,7 +218,7 @@ void GameUILayer::setDisplayRefreshTip(bool on) {
     hintTemplate_->stopAllActions();
     if (on) {
         hintTemplate_->setPosition(convertToNodeSpace(stockPos_));
-        hintTemplate_->setScale(table_->cardScale());
+        hintTemplate_->setScale(cardScale_);
         hintTemplate_->setOpacity(0);
         hintTemplate_->setVisible(true);
         hintTemplate_->runAction(engine::FadeIn::create(0.5f));

@@ -1,14 +1,13 @@
 #pragma once
 // The head-up display over the card table: level, score bar with its star marks, combo panel, coins,
 // the stock and turnover counters and the pile marks, and the overlays glued to the 3D cards
-// (selection and hint frames, shadows). The table owns it and calls it for every number it shows;
-// the display reads the table back for the score and the card scale, and calls it back for the
-// boosters and the undo. Its settings bar joins later.
+// (selection and hint frames, shadows). The table owns it and tells it every number it shows; the
+// display holds no game state and hands its button presses to the table through TableControls.
+// Its settings bar joins later.
 
 #include <array>
 #include <map>
 
-#include "common/profile_keys.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/studio/action_timeline.h"
@@ -16,15 +15,30 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text_atlas.h"
-#include "table/rules/undo.h"
+#include "hud/table_controls.h"
 
-class GameLayer;
+// What the display shows from the start and keeps for the whole level.
+struct GameUISetup {
+    int level = 1;
+    bool skipIntro = false;
+    float cardScale = 1;
+    std::array<int, 3> starScores{};  // the points of the three stars
+    bool offersTurnovers = false;     // the empty stock shows the "add" mark
+    bool showFireworks = false;       // the fireworks button has been unlocked
+};
+
+// The score and chain as the table holds them now.
+struct ShownScore {
+    int score = 0;
+    int chain = 0;
+};
 
 class GameUILayer : public engine::Node {
   public:
-    static engine::RefPtr<GameUILayer> create(GameLayer* table);
-    bool init(GameLayer* table);
-    ~GameUILayer() override;
+    enum class Booster { kShuffle, kJoker, kFireworks };
+
+    static engine::RefPtr<GameUILayer> create(TableControls* table, const GameUISetup& setup);
+    bool init(TableControls* table, const GameUISetup& setup);
 
     // World places of the pile marks "sprite_left_back", "sprite_mid_back", "sprite_right_back".
     engine::Vec2 stockPosition() const { return stockPos_; }
@@ -34,33 +48,23 @@ class GameUILayer : public engine::Node {
     // --- counters ---
     void showDeckNum(int stockCount);
     void changeRefreshNum(int turnoversLeft);
-    void showGold();
-    void easeShowGold();
-    void easeAddGold(int coins);
+    // The coin text jumps to `coins`, or counts up (or down) to them.
+    void showGold(int coins);
+    void easeShowGold(int coins);
     void hideAddExtraButton();
-    void onBtn_addreserveTouch();
-    // The undo button shows the table's free undos left, or the coin price once none is left.
-    void showUndoButton();
-    // The undo button: takes back the last table change at the current coin price.
-    void onBtnBackStepTouch();
-    // The booster buttons; each waits while the table is busy or a tutorial guide holds it.
-    void onBtnShuffleTouch();
-    void onBtnJokerTouch();
-    void onBtnFireworksTouch();
-    // Reads the count of a booster kind (GameLayer::BoosterKind) from the profile, hands it to the
-    // table and shows it on the booster's button: the count, or the buy mark once none is left.
-    void showPropNum(int kind);
-
-    // Coin and booster displays that follow what other screens change.
-    void onShowMoney();
-    void onEaseShowMoney();
-    void onPropFlush();
+    // The undo button shows the free undos left, or the coin price once none is left.
+    void showUndoButton(int freeUndos, int price);
+    // A booster's button shows its count, or the buy mark once none is left.
+    void showBoosterCount(Booster booster, int count);
 
     // --- scoring ---
-    void addScore(engine::Vec2 position, int points, int shownChain, bool perfect);
-    void showGameScore(int score, int chain);
-    void plusExtraScore(engine::Vec2 position, int amount);
-    void plusExtraGold(engine::Vec2 position, int amount, float delay);
+    // A match's point number flies to the score text, which then shows the score last told.
+    void addScore(engine::Vec2 position, int points, int shownChain, bool perfect, ShownScore now);
+    void showGameScore(ShownScore now);
+    // A collected card bonus flies to the score, the coin text or the joker button; what it brings
+    // is already the table's, and the flight only shows it arrive.
+    void plusExtraScore(engine::Vec2 position, int amount, ShownScore now);
+    void plusExtraGold(engine::Vec2 position, int coinsAfter, float delay);
     void plusExtraJoker(engine::Vec2 position);
 
     // --- overlays glued to cards ---
@@ -78,7 +82,6 @@ class GameUILayer : public engine::Node {
     // The lowest free parking slot for a fading overlay, -1 when all are taken.
     int gettemppairsNullIndex() const;
 
-    bool isComboPanelShown() const { return comboPanelShown_; }
     size_t selectionFrameCount() const { return selectionFrames_.size(); }
     size_t hintFrameCount() const { return hintFrames_.size(); }
 
@@ -90,7 +93,6 @@ class GameUILayer : public engine::Node {
     static constexpr engine::Vec2 kJokerButton{229, 76};
 
   private:
-    bool boosterButtonsAnswer() const;
     using Overlays = std::map<engine::Sprite3D*, engine::Sprite*>;
     struct Parked {
         engine::Sprite3D* card = nullptr;
@@ -100,12 +102,10 @@ class GameUILayer : public engine::Node {
 
     // Set-up.
     bool loadScene();
-    void playEntrance();
+    void playEntrance(bool skip);
     void readPileMarks();
-    void setUpScoreBar();
-    void setUpBoosterButtons();
-    void observeNotifications();
-    void showBoosterButton(const char* button, int count);
+    void setUpScoreBar(const std::array<int, 3>& starScores);
+    void setUpBoosterButtons(bool showFireworks);
 
     // Overlays.
     void showOverlay(Overlays& overlays, engine::Sprite* templateSprite, engine::Sprite3D* card,
@@ -116,6 +116,7 @@ class GameUILayer : public engine::Node {
     void updateAdapt();
 
     // Scoring.
+    void showScoreTarget(int score);
     void updateEaseShowScore(float dt);
     void setBar(float percent);
     void updateStarMarks();
@@ -123,7 +124,9 @@ class GameUILayer : public engine::Node {
     void updateEaseShowGold();
     void pulseJokerButton();
 
-    GameLayer* table_ = nullptr;
+    TableControls* table_ = nullptr;
+    float cardScale_ = 1;
+    bool offersTurnovers_ = false;
     engine::Node* scene_ = nullptr;
     engine::ActionTimeline* timeline_ = nullptr;
     engine::Vec2 stockPos_;
@@ -152,8 +155,7 @@ class GameUILayer : public engine::Node {
     float barSpeed_ = 0;
     bool barAnimating_ = false;
     bool comboPanelShown_ = false;
-
-    rules::UndoPrice undoPrice_{common::key::kVersion.defaultValue};  // set from the profile at set-up
+    ShownScore told_;
 
     int shownGold_ = 0;
     int goldTarget_ = 0;

@@ -7,16 +7,12 @@
 #include <string>
 
 #include "common/effects.h"
-#include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text_atlas.h"
 #include "hud/display_text.h"
 #include "hud/game_ui_layer.h"
-#include "level/level_tables.h"
-#include "table/game_layer.h"
 
 using engine::Vec2;
 
@@ -25,8 +21,6 @@ namespace {
 constexpr int kComboShowStart = 40, kComboShowEnd = 75;
 constexpr int kComboBumpStart = 90, kComboBumpEnd = 120;
 constexpr int kComboHideStart = 135, kComboHideEnd = 165;
-// A chain of 777 only moves the bar and leaves the combo panel alone.
-constexpr int kChainBarOnly = 777;
 constexpr float kBarLength = 265;
 // The third star sits at 95 % of the bar; a star just reached shows a little past its mark.
 constexpr float kThirdStarShare = 0.95f;
@@ -97,7 +91,8 @@ engine::RefPtr<engine::FiniteTimeAction> pointNumberFlight(Vec2 at) {
 
 }  // namespace
 
-void GameUILayer::addScore(Vec2 position, int points, int shownChain, bool perfect) {
+void GameUILayer::addScore(Vec2 position, int points, int shownChain, bool perfect, ShownScore now) {
+    told_ = now;
     const Vec2 at = convertToNodeSpace(position);
     const NumberFonts fonts = numberFontsFor(shownChain);
     const std::string text = std::to_string(points);
@@ -121,8 +116,8 @@ void GameUILayer::addScore(Vec2 position, int points, int shownChain, bool perfe
         addChild(number);
         number->runAction(engine::Sequence::create({
             pointNumberFlight(at),
-            engine::CallFunc::create(
-                [this] { showGameScore(table_->state().score, table_->state().comboChain); }),
+            // Whatever the table told last: an undo meanwhile has the last word.
+            engine::CallFunc::create([this] { showGameScore(told_); }),
             engine::FadeOut::create(0.05f),
             engine::RemoveSelf::create(),
         }));
@@ -143,12 +138,14 @@ void GameUILayer::addScore(Vec2 position, int points, int shownChain, bool perfe
     }));
 }
 
-void GameUILayer::showGameScore(int score, int chain) {
+void GameUILayer::showGameScore(ShownScore now) {
+    told_ = now;
+    const int chain = now.chain;
     engine::Node* redPlate = scene_->findChildRecursive("sprite_heart_diamond");
     engine::Node* blackPlate = scene_->findChildRecursive("sprite_spade_club");
     engine::Node* redNumber = scene_->findChildRecursive("num_red");
     engine::Node* blackNumber = scene_->findChildRecursive("num_black");
-    if (chain != 0 && chain != kChainBarOnly) {
+    if (chain != 0) {
         const bool red = chain > 0;
         for (engine::Node* node : {redPlate, redNumber}) {
             if (node) node->setVisible(red);
@@ -167,11 +164,11 @@ void GameUILayer::showGameScore(int score, int chain) {
         timeline_->gotoFrameAndPlay(kComboHideStart, kComboHideEnd, false);
         comboPanelShown_ = false;
     }
-    scoreTarget_ = score;
-    scoreChanged_ = true;
+    showScoreTarget(now.score);
 }
 
-void GameUILayer::plusExtraScore(Vec2 position, int amount) {
+void GameUILayer::plusExtraScore(Vec2 position, int amount, ShownScore now) {
+    told_ = now;
     const Vec2 at = convertToNodeSpace(position);
     const Vec2 target = kScoreTarget;
     struct Copy {
@@ -192,10 +189,8 @@ void GameUILayer::plusExtraScore(Vec2 position, int amount) {
             engine::EaseSineInOut::create(
                 engine::BezierTo::create(1.4f, {{at.x - 50, at.y + 22}, {target.x + 100, target.y}, target})),
             engine::CallFunc::create([this, leads] {
-                if (!leads) return;
                 // The bonus is already in the table's score; the bar only has to catch up.
-                scoreTarget_ = table_->state().score;
-                scoreChanged_ = true;
+                if (leads) showScoreTarget(told_.score);
             }),
             engine::FadeOut::create(0.2f),
             engine::RemoveSelf::create(),
@@ -203,10 +198,10 @@ void GameUILayer::plusExtraScore(Vec2 position, int amount) {
     }
 }
 
-void GameUILayer::plusExtraGold(Vec2 position, int amount, float delay) {
+void GameUILayer::plusExtraGold(Vec2 position, int coinsAfter, float delay) {
     auto coin = engine::Sprite::create("extra_coin.png");
     if (!coin) {
-        easeAddGold(amount);
+        easeShowGold(coinsAfter);
         return;
     }
     const Vec2 at = convertToNodeSpace(position);
@@ -217,16 +212,16 @@ void GameUILayer::plusExtraGold(Vec2 position, int amount, float delay) {
         engine::DelayTime::create(delay + 0.1f),
         engine::EaseSineOut::create(
             engine::BezierTo::create(0.8f, {{at.x, at.y + 150}, {target.x, target.y - 50}, target})),
-        engine::CallFunc::create([this, amount] {
+        engine::CallFunc::create([this, coinsAfter] {
             common::playSoundEffect("sound/add_coin");
-            easeAddGold(amount);
+            easeShowGold(coinsAfter);
         }),
         engine::RemoveSelf::create(),
     }));
 }
 
 void GameUILayer::plusExtraJoker(Vec2 position) {
-    const float s = table_->cardScale();
+    const float s = cardScale_;
     const Vec2 at = convertToNodeSpace(position);
     const Vec2 start{at.x, at.y + 70 * s};
     auto flight = [](float scaleTo) {
@@ -264,7 +259,10 @@ void GameUILayer::plusExtraJoker(Vec2 position) {
         startTrails.push_back(engine::CallFunc::create([copy = copy.get(), road] { copy->runAction(road); }));
     }
     auto joker = engine::Sprite::create("layer_for_program/joker.png");
-    if (!joker) return;
+    if (!joker) {
+        table_->bonusJokerLanded();
+        return;
+    }
     joker->setPosition(start);
     joker->setScale(s);
     addChild(joker);
@@ -273,8 +271,7 @@ void GameUILayer::plusExtraJoker(Vec2 position) {
     for (auto& step : startTrails) steps.push_back(step);
     steps.push_back(flight(0.25f * s));
     steps.push_back(engine::CallFunc::create([this] {
-        common::setDefaultInt(common::key::kJokerProp, common::getDefaultInt(common::key::kJokerProp) + 1);
-        engine::NotificationCenter::getInstance()->postNotification("propflush");
+        table_->bonusJokerLanded();
         common::playSoundEffect("sound/buy_items");
         pulseJokerButton();
     }));
@@ -295,9 +292,8 @@ void GameUILayer::pulseJokerButton() {
 
 // --- the score bar -------------------------------------------------------------------------------------
 
-void GameUILayer::setUpScoreBar() {
-    const level::StageRow& stage = level::LevelTables::instance().rows(table_->level()).stage;
-    starScores_ = {stage[level::kStageStar1], stage[level::kStageStar2], stage[level::kStageStar3]};
+void GameUILayer::setUpScoreBar(const std::array<int, 3>& starScores) {
+    starScores_ = starScores;
     scoreBar_ = dynamic_cast<engine::LoadingBar*>(scene_->findChildRecursive("loadingbar"));
     if (!scoreBar_) return;
     barMarker_ = scoreBar_->getChildByName("particle");
@@ -328,10 +324,19 @@ void GameUILayer::setBar(float percent) {
     if (barMarker_) barMarker_->setPositionX(percent * kBarLength / 100);
 }
 
+void GameUILayer::showScoreTarget(int score) {
+    scoreTarget_ = score;
+    scoreChanged_ = true;
+}
+
 void GameUILayer::updateEaseShowScore(float dt) {
     const float full = starScores_[2] / kThirdStarShare;
-    // A level without star thresholds has no bar to fill.
-    if (!scoreBar_ || full <= 0) return;
+    // Without a third star there is no bar to fill: the score text shows the score as it comes.
+    if (!scoreBar_ || full <= 0) {
+        if (scoreChanged_) setDisplayText(scoreText_, fourDigits(scoreTarget_));
+        scoreChanged_ = false;
+        return;
+    }
     if (scoreChanged_) {
         barTarget_ = scoreTarget_;
         // Any rise takes 1.5 s; a fall (after an undo) runs back ten times as fast.
@@ -395,21 +400,14 @@ void GameUILayer::lightStar(int star) {
 
 // --- coins ---------------------------------------------------------------------------------------------
 
-void GameUILayer::showGold() {
-    shownGold_ = goldTarget_ = common::getDefaultInt(common::key::kGold);
+void GameUILayer::showGold(int coins) {
+    shownGold_ = goldTarget_ = coins;
     goldAnimating_ = false;
     setDisplayText(scene_->findChildRecursive("num_gold"), std::to_string(shownGold_));
 }
 
-void GameUILayer::easeShowGold() {
-    goldTarget_ = common::getDefaultInt(common::key::kGold);
-    goldAnimating_ = true;
-}
-
-void GameUILayer::easeAddGold(int coins) {
-    shownGold_ = common::getDefaultInt(common::key::kGold);
-    goldTarget_ = shownGold_ + coins;
-    common::setDefaultInt(common::key::kGold, goldTarget_);
+void GameUILayer::easeShowGold(int coins) {
+    goldTarget_ = coins;
     goldAnimating_ = true;
 }
 

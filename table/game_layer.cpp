@@ -38,7 +38,7 @@ constexpr int kBonusLayerOrder = 3;
 constexpr int kDialogOrder = 5;
 constexpr float kDealDelay = 1.0f;
 
-// The first levels and level 32 (where a new card kind appears) hint quickly.
+// The first levels and level 32 hint quickly.
 float hintDelayFor(int level) {
     return level <= 4 || level == 32 ? 0.7f : 5.0f;
 }
@@ -77,6 +77,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     common::gameType = common::kGameTypePlaying;
     tipDelay_ = hintDelayFor(level);
+    undoPrice_ = rules::UndoPrice(common::getDefaultInt(common::key::kVersion));
     // The level's own dialogs (achievements, result, free gift, quit, piggy bank, store) are built
     // here, hidden, as each of them arrives; the add-reserve dialog and the quick purchase are here.
     auto dialog = AddReserveDialog::create([this] { onBtnBuyAddReserveTouch(); },
@@ -89,16 +90,20 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     addBackground();
     addCardLayer();
     addPerfectEffects();
-    cardScale_ = rules::levelCardScale(level::LevelTables::instance().rows(level_));
+    const level::LevelRows& rows = level::LevelTables::instance().rows(level_);
+    cardScale_ = rules::levelCardScale(rows);
+    starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2],
+                   rows.stage[level::kStageStar3]};
     if (!addDisplay()) return false;
     initStatus();
     initS3D();
-    addRockets();
+    addFireworksRockets();
     addGuides();
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
     listenToTouches();
     observeBoosterRequests();
+    observeCoinsAndBoosters();
     scheduleUpdate();
     current_ = this;
     return true;
@@ -168,9 +173,6 @@ void GameLayer::addCardLayer() {
     auto cards = engine::Node::create();
     cardLayer_ = cards.get();
     addChild(cards, kCardLayerOrder);
-    auto bonuses = engine::Node::create();
-    bonusLayer_ = bonuses.get();
-    addChild(bonuses, kBonusLayerOrder);
 }
 
 void GameLayer::addPerfectEffects() {
@@ -187,7 +189,14 @@ void GameLayer::addPerfectEffects() {
 }
 
 bool GameLayer::addDisplay() {
-    auto display = GameUILayer::create(this);
+    GameUISetup setup;
+    setup.level = level_;
+    setup.skipIntro = skipHudIntro_;
+    setup.cardScale = cardScale_;
+    setup.starScores = {starScores_.one, starScores_.two, starScores_.three};
+    setup.offersTurnovers = offersTurnovers();
+    setup.showFireworks = common::getDefaultBool(common::key::kShowFireWorks);
+    auto display = GameUILayer::create(this, setup);
     if (!display) {
         engine::log("game: the head-up display could not be built");
         return false;
@@ -208,9 +217,8 @@ void GameLayer::initStatus() {
     table_ = std::make_unique<rules::Table>(rules::initStatus(rows, deck, extraTurnover_), tableLayout(),
                                             common::gameRandom());
     table_->setChangeListener(&history_);
-    starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2],
-                   rows.stage[level::kStageStar3]};
-    initialTableCards_ = state().tableCount;
+    flights_ = std::make_unique<CardFlights>(*table_, cardScale_);
+    bonuses_ = std::make_unique<BonusLabels>(*this, kBonusLayerOrder, *flights_);
 }
 
 rules::TableLayout GameLayer::tableLayout() const {
@@ -229,10 +237,21 @@ void GameLayer::showStartCounters() {
     updateCardsNumState();
     ui_->changeRefreshNum(state().turnoversLeft);
     if (!table_->canAddReserveSlot()) ui_->hideAddExtraButton();
-    ui_->showGameScore(state().score, state().comboChain);
-    ui_->showGold();
-    // The display reads every booster count from the profile and hands it to the table.
-    for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) ui_->showPropNum(kind);
+    ui_->showGameScore({state().score, state().comboChain});
+    ui_->showGold(common::getDefaultInt(common::key::kGold));
+    readBoosterCounts();
+}
+
+// The store and the other screens change coins and boosters in the profile and say so.
+void GameLayer::observeCoinsAndBoosters() {
+    auto* notifications = engine::NotificationCenter::getInstance();
+    notifications->addObserver(this, "showmoney", [this](engine::Ref*) {
+        ui_->showGold(common::getDefaultInt(common::key::kGold));
+    });
+    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) {
+        ui_->easeShowGold(common::getDefaultInt(common::key::kGold));
+    });
+    notifications->addObserver(this, "propflush", [this](engine::Ref*) { readBoosterCounts(); });
 }
 
 void GameLayer::listenToTouches() {
@@ -247,9 +266,30 @@ void GameLayer::listenToTouches() {
 }
 
 void GameLayer::update(float dt) {
-    turnRockets();
+    fireworks_->turnRockets();
     updateshowtip(dt);
-    updateExtraScorePos(dt);
+    bonuses_->follow();
+}
+
+void GameLayer::addFireworksRockets() {
+    Fireworks::Hits hits;
+    hits.single = [this](int card) { delectSingleCard(card); };
+    // The pair is taken through the player's own selection, so it scores as the player's match.
+    hits.pair = [this](rules::CardPair pair) {
+        selectclick(pair.first);
+        selectclick(pair.second);
+    };
+    // A table the fireworks cleared stays over.
+    hits.done = [this] { ready_ = state().tableCount > 0; };
+    fireworks_ = std::make_unique<Fireworks>(*this, *flights_, std::move(hits));
+}
+
+void GameLayer::addGuides() {
+    guides_ = std::make_unique<TutorialGuides>(*this, level_, *table_);
+}
+
+void GameLayer::showStuckTableGuide() {
+    guides_->showStuckTableGuide(boosterCount(kJokerBooster), boosterCount(kShuffleBooster));
 }
 
 bool GameLayer::isAddReserveDialogOpen() const {
@@ -271,7 +311,7 @@ int GameLayer::levelAttempts() const {
 }
 
 engine::Sprite3D* GameLayer::cardSprite(int index) const {
-    return index >= 0 && index < static_cast<int>(cardSprites_.size()) ? cardSprites_[index] : nullptr;
+    return flights_ ? flights_->sprite(index) : nullptr;
 }
 
 Vec2 GameLayer::cardScreenPosition(int index) const {

@@ -1,15 +1,15 @@
 #pragma once
 // The card table of one level in play. GameLayer runs the table rules (table/rules/) and turns what
 // each rule reports into card flights, sounds and head-up display calls; it never decides a rule
-// itself. Its sources are split by concern: set-up and the per-frame tick (game_layer.cpp), sprites
-// and the opening deal (game_layer_deal.cpp), taps and removals (game_layer_taps.cpp), special-card
-// animations (game_layer_kinds.cpp), the stock and its dialog (game_layer_piles.cpp), the idle hint
-// (game_layer_hint.cpp), points and card bonuses (game_layer_scoring.cpp), the undo
-// (game_layer_undo.cpp), the boosters (game_layer_boosters.cpp) and the tutorial guides
-// (game_layer_guides.cpp).
+// itself. It composes parts that hold their own state: the card sprites and their flights
+// (CardFlights), the bonuses on the cards (BonusLabels), the fireworks (Fireworks) and the tutorial
+// guides (TutorialGuides). Its own sources are split by concern: set-up and the per-frame tick
+// (game_layer.cpp), sprites and the opening deal (game_layer_deal.cpp), taps and removals
+// (game_layer_taps.cpp), special-card animations (game_layer_kinds.cpp), the stock and its dialog
+// (game_layer_piles.cpp), the idle hint (game_layer_hint.cpp), points and card bonuses
+// (game_layer_scoring.cpp), the undo (game_layer_undo.cpp) and the boosters (game_layer_boosters.cpp).
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,19 +22,22 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/studio/action_timeline.h"
-#include "engine/ui/clipping_node.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
-#include "engine/ui/text_atlas.h"
+#include "hud/table_controls.h"
+#include "table/bonus_labels.h"
+#include "table/card_flights.h"
+#include "table/fireworks.h"
 #include "table/rules/scoring.h"
 #include "table/rules/table.h"
 #include "table/rules/undo.h"
+#include "table/tutorial_guides.h"
 
 class AddReserveDialog;
 class GameUILayer;
 class QuickBuyProp;
 
-class GameLayer : public engine::Node {
+class GameLayer : public engine::Node, public TableControls {
   public:
     static engine::RefPtr<engine::Scene> createScene(int level, bool extraTurnover, bool extraReserve,
                                                      bool twoJokers, bool skipHudIntro);
@@ -47,7 +50,6 @@ class GameLayer : public engine::Node {
     static GameLayer* current();
 
     int level() const { return level_; }
-    bool skipHudIntro() const { return skipHudIntro_; }
     bool isReady() const { return ready_; }
     bool isDealing() const { return dealing_; }
     bool isSettingsBarAllowed() const { return settingsBarAllowed_; }
@@ -58,8 +60,6 @@ class GameLayer : public engine::Node {
     int jokerBonusCard() const { return jokerBonusCard_; }
     size_t historySize() const { return history_.size(); }
     float cardScale() const { return cardScale_; }
-    rules::StarScores starScores() const { return starScores_; }
-    int initialTableCards() const { return initialTableCards_; }
     bool isAddReserveDialogOpen() const;
 
     // Where a tap hits card i now, and the stock mark (world).
@@ -94,6 +94,16 @@ class GameLayer : public engine::Node {
 
     void update(float dt) override;
 
+    // --- the display's buttons ---
+    // Each waits while the table is busy; the boosters and the undo also while a tutorial guide
+    // holds the table.
+    void undoPressed() override;
+    void shufflePressed() override;
+    void jokerPressed() override;
+    void fireworksPressed() override;
+    void addReservePressed() override;
+    void bonusJokerLanded() override;
+
     // --- coins ---
     // Takes the coins when the player has enough; otherwise the coin store is asked for.
     bool paygold(int coins);
@@ -103,7 +113,8 @@ class GameLayer : public engine::Node {
     // The settings key that holds the count of a booster kind; null for any other kind.
     static const common::IntKey* boosterKey(int kind);
     int boosterCount(int kind) const;
-    void setBoosterCount(int kind, int count);
+    // Reads every booster count from the profile, where the store and other screens change them.
+    void readBoosterCounts();
     // Spends one booster of `kind`: the count, its key and its button go down by one. False, and
     // nothing changes, when none is left.
     bool playProp(int kind);
@@ -113,13 +124,17 @@ class GameLayer : public engine::Node {
     void addJoker();
     void addFireworks();
     // Fires at the next fireworks target, or ends the fireworks when none is left.
-    void fn();
+    void fn() { fireworks_->fn(); }
     // Launches rocket `rocketSlot` at `target`: role 1 is a target's first rocket, role 2 its second.
-    void moveToTarget(engine::Vec2 target, int rocketSlot, int role);
+    void moveToTarget(engine::Vec2 target, int rocketSlot, int role) {
+        fireworks_->moveToTarget(target, rocketSlot, role);
+    }
+    // The fireworks take a single card alone.
+    void delectSingleCard(int index);
     void onUseshuffleprop(engine::Ref* sender);
     void onUsejokerprop(engine::Ref* sender);
     void onUseFireworksprop(engine::Ref* sender);
-    bool isFireworksRunning() const { return fireworksRunning_; }
+    bool isFireworksRunning() const { return fireworks_ && fireworks_->isRunning(); }
     // Set once a shuffle began: the deals that follow are re-deals, not the level's start.
     bool shuffleMark() const { return shuffleMark_; }
     // Whether one of the table's dialogs is open (the back key leaves the table alone then).
@@ -129,54 +144,38 @@ class GameLayer : public engine::Node {
 
     // --- undo ---
     // Takes back the last table change, paid with an undo booster if one is left, else with `price`
-    // coins. With nothing to take back nothing is charged.
-    void backStep(int price);
+    // coins. With nothing to take back nothing is charged. Answers whether a change was taken back.
+    bool backStep(int price);
     int undoCount() const { return boosterCount(kUndoBooster); }
+    int undoPrice() const { return undoPrice_.coins(); }
 
-    // --- tutorial guides ---
-    // Guides 1 and 6 (levels 1 and 4) mask the table down to the hinted pair for three removals;
-    // guide 3 points once per profile at the undo button after a missed pair; guides 2 and 4 point
-    // at the joker or the shuffle button whenever the table is stuck.
-    void openGuide1();
-    void openGuide6();
-    void openGuide3();
-    // From the idle hint: the hinted cards, the second null for a single card.
-    void showGuide1(engine::Sprite3D* first, engine::Sprite3D* second);
-    void showGuide6(engine::Sprite3D* first, engine::Sprite3D* second);
-    void showGuide2();
-    void showGuide3();
-    void showGuide4();
-    // A removal consumes one guided step; a draw only hides the mask until the next hint.
-    void hideGuide1(bool consume);
-    void hideGuide6(bool consume);
-    void hideGuide2();
-    void hideGuide3();
-    void hideGuide4();
-    // Whatever gets the table moving again (a booster, a bought turnover, an undo) ends guides 2 and 4.
-    void hideStuckTableGuides();
-    // The shuffle, joker and fireworks buttons do nothing while this holds.
-    bool guidesBlockBoosters() const;
-    // The undo button does nothing while this holds; guide 3 asks for it, so it does not count.
-    bool guidesBlockUndo() const;
-    bool isGuide1Open() const { return guide1_.open; }
-    bool isGuide6Open() const { return guide6_.open; }
-    bool isGuide2Showing() const { return guide2Showing_; }
-    bool isGuide3Showing() const { return guide3Showing_; }
-    bool isGuide4Showing() const { return guide4Showing_; }
+    // --- tutorial guides (TutorialGuides says what each does) ---
+    void showGuide1(engine::Sprite3D* first, engine::Sprite3D* second) { guides_->showGuide1(first, second); }
+    void showGuide6(engine::Sprite3D* first, engine::Sprite3D* second) { guides_->showGuide6(first, second); }
+    void showGuide2() { guides_->showGuide2(); }
+    void showGuide3() { guides_->showGuide3(); }
+    void showGuide4() { guides_->showGuide4(); }
+    void hideGuide1(bool consume) { guides_->hideGuide1(consume); }
+    void hideGuide6(bool consume) { guides_->hideGuide6(consume); }
+    void hideGuide2() { guides_->hideGuide2(); }
+    void hideGuide3() { guides_->hideGuide3(); }
+    void hideGuide4() { guides_->hideGuide4(); }
+    void hideStuckTableGuides() { guides_->hideStuckTableGuides(); }
+    bool guidesBlockBoosters() const { return guides_->blockBoosters(); }
+    bool guidesBlockUndo() const { return guides_->blockUndo(); }
+    bool isGuide1Open() const { return guides_->isGuide1Open(); }
+    bool isGuide6Open() const { return guides_->isGuide6Open(); }
+    bool isGuide2Showing() const { return guides_->isGuide2Showing(); }
+    bool isGuide3Showing() const { return guides_->isGuide3Showing(); }
+    bool isGuide4Showing() const { return guides_->isGuide4Showing(); }
 
   private:
-    struct Rocket {
-        engine::Sprite* sprite = nullptr;
-        engine::Vec2 lastPosition;
-        float angle = 0;
-    };
-    static constexpr int kRockets = 2 * rules::kFireworkTargetSlots;
-
     // Rest places of the cards and the rules' pile marks (the display's marks, world space).
     rules::TableLayout tableLayout() const;
 
     // Set-up steps.
     void sendLevelStartMessages();
+    void observeCoinsAndBoosters();
     void addBackground();
     void addSwimmingFish(engine::Node* background);
     void addBackgroundSkeleton(engine::Node* background, const std::string& name);
@@ -194,14 +193,8 @@ class GameLayer : public engine::Node {
     void resetCardSprite(engine::Sprite3D* sprite);
     // Cards a rule added to the records (a bandaged card's stock copy) get their sprites.
     void addCardSpritesForNewRecords();
-    engine::RefPtr<engine::FiniteTimeAction> dealFlight(int index, engine::Vec2 stock, bool last);
     void finishDeal();
     void speedUpDeal();
-    void setBusy(int index, bool busy);
-    bool isBusy(int index) const;
-    void markBusy(const std::vector<int>& cards);
-    // The card's sprite settles at its rest place (height included) and is no longer busy.
-    engine::RefPtr<engine::FiniteTimeAction> settle(int index);
     void runOnLayer(engine::FiniteTimeActions steps);
 
     // Taps and selection.
@@ -214,45 +207,24 @@ class GameLayer : public engine::Node {
     void showMatch(const rules::RemovalResult& removal);
     void showTransform(const rules::RemovalResult& removal);
     void afterRemoval(const rules::RemovalResult& removal);
-    engine::Vec3 effectPointOf(int index) const;
     bool keepsBandage(const rules::RemovalResult& removal, int index) const;
-    engine::RefPtr<engine::FiniteTimeAction> leaveTable(int index, bool risesFirst, engine::Vec3 effectPoint);
-    engine::RefPtr<engine::FiniteTimeAction> flyAway(int index);
-    engine::RefPtr<engine::FiniteTimeAction> backToRest(int index);
-    engine::RefPtr<engine::FiniteTimeAction> jokerMatchMove(const rules::RemovalResult& removal, int index);
-    engine::RefPtr<engine::FiniteTimeAction> flyToRest(int index, float seconds);
-    engine::RefPtr<engine::FiniteTimeAction> bandageStockCopy(int copy, int bandaged,
-                                                              engine::Vec3 effectPoint);
 
     // Boosters.
+    bool boostersAnswer() const;
+    void showBoosterCount(int kind);
     bool beginBooster(int kind);
     void observeBoosterRequests();
-    void addRockets();
+    void addFireworksRockets();
     void scatterForShuffle(const rules::ShuffleResult& shuffled);
-    engine::RefPtr<engine::FiniteTimeAction> turnFaceDownForShuffle(int index);
     void gatherForShuffle(const std::vector<int>& cards);
     void stackForRedeal();
     void flyInJoker(int joker);
-    engine::Vec2 targetPoint(int card) const;
-    void launchRocket(int rocketSlot, engine::Vec2 target);
-    void burstAt(engine::Vec2 target);
-    void landFirstRocket();
-    void landSecondRocket();
-    void delectSingleCard(int index);
-    engine::RefPtr<engine::FiniteTimeAction> turnUpForFireworks(int index);
-    void turnRockets();
 
     // Undo.
     bool payForUndo(int price);
     void showUndo(const rules::UndoResult& undo);
     void removeUndoneSprites(const std::vector<int>& cards);
-    void flyBack(const rules::CardMove& move);
-    void turnFaceDownAgain(int card);
     void showBonuses(int card);
-    engine::RefPtr<engine::FiniteTimeAction> undoFlight(const rules::CardMove& move);
-    engine::RefPtr<engine::FiniteTimeAction> returnFromAway(int index);
-    engine::RefPtr<engine::FiniteTimeAction> returnAbsorbed(int index);
-    engine::RefPtr<engine::FiniteTimeAction> returnToStock(int index);
 
     // Special cards: the animations of what the rules changed.
     void showInstantLooks(const rules::RemovalResult& removal);
@@ -262,10 +234,9 @@ class GameLayer : public engine::Node {
     void updateCardFlipSp(const std::vector<int>& cards);
 
     // Piles.
-    void animateDraw(int index);
-    void turnBackToStock(int index, float seconds);
     rules::CardPair hintPair() const;
     void checkmisscard(const rules::CardPair& missed);
+    bool offersTurnovers() const;
     void onBtnBuyAddReserveTouch();
     void onBtnCloseAddReserveNodeTouch();
 
@@ -275,40 +246,7 @@ class GameLayer : public engine::Node {
     void logHint() const;
 
     // Tutorial guides.
-    // A dark full-screen mask with holes, and the frames drawn around the holes.
-    struct GuideMask {
-        engine::ClippingNode* clip = nullptr;  // its stencil holds the holes
-        engine::Sprite* darkness = nullptr;
-        engine::Node* frames = nullptr;
-    };
-    // Guide 1 or 6: the mask over the hinted cards, with a finger above each of them.
-    struct PairGuide {
-        bool open = false;
-        int left = 0;  // guided removals still to come
-        float holeScale = 1;
-        GuideMask mask;
-        engine::Node* fingers = nullptr;
-    };
     void addGuides();
-    GuideMask addGuideMask(const std::string& name);
-    void openPairGuide(PairGuide& guide, float holeScale, const std::string& name);
-    // Answers whether the guide shows (it is open and was built).
-    bool showPairGuide(PairGuide& guide, engine::Sprite3D* first, engine::Sprite3D* second);
-    // Answers whether this removal closed the guide.
-    bool hidePairGuide(PairGuide& guide, bool consume);
-    void addGuideHole(const GuideMask& mask, engine::Vec2 at, float scale, float rotation);
-    void addGuideFinger(engine::Node* fingers, engine::Vec2 at);
-    void showGuideMask(const GuideMask& mask);
-    void hideGuideMask(const GuideMask& mask);
-    void pointGuideFingerAt(engine::Vec2 at);
-    void hideGuideFinger();
-    void showGuides(engine::Sprite3D* first, engine::Sprite3D* second);
-    void hidePairGuides(bool consume);
-    bool pairGuideOpen() const { return guide1_.open || guide6_.open; }
-    // While guide 1 or 6 is open the table takes only the hinted cards, and the stock only when no
-    // pair is left to hint.
-    bool guidesAllowCard(int index) const;
-    bool guidesAllowDraw() const;
     void showStuckTableGuide();
 
     // Scoring and bonuses.
@@ -318,12 +256,7 @@ class GameLayer : public engine::Node {
     void addExtraScore(engine::Vec2 position, int suit, int card);
     void useExtraBonuses(const rules::RemovalResult& removal);
     void useExtraJoker(int card);
-    engine::Vec2 cardWorldPoint(int card, engine::Vec2 offset) const;
     void rollCoinBonus(int card, int attempts);
-    void updateExtraScorePos(float dt);
-    void followCard(engine::Node* follower, int card, engine::Vec2 offset) const;
-    void removeLabel(int card);
-    void removeGoldIcon(int card);
 
     enum TipState { kTipStop = 0, kTipRestart = 1, kTipCounting = 2, kTipShown = 3 };
 
@@ -335,21 +268,23 @@ class GameLayer : public engine::Node {
 
     rules::UndoHistory history_;  // the table's change listener: it outlives the table
     std::unique_ptr<rules::Table> table_;
-    std::vector<engine::Sprite3D*> cardSprites_;  // owned by the card layer (and the card cache)
-    std::vector<bool> cardBusy_;
+    // The parts, made once the table is: they read it, and the later ones the card sprites too.
+    std::unique_ptr<CardFlights> flights_;
+    std::unique_ptr<BonusLabels> bonuses_;
+    std::unique_ptr<Fireworks> fireworks_;
+    std::unique_ptr<TutorialGuides> guides_;
     float cardScale_ = 1;
-    int initialTableCards_ = 0;
     rules::StarScores starScores_;
     int cardBackType_ = 1;
     bool dealing_ = false;
     bool ready_ = false;
     bool settingsBarAllowed_ = true;
     int jokerBonusCard_ = -1;
-    bool deckTouched_ = false;
     std::array<int, 4> boosterCounts_{};  // by booster kind - 1: shuffle, joker, undo, fireworks
+    int jokersFlying_ = 0;                // won, counted, and not yet shown on their button
+    rules::UndoPrice undoPrice_{common::key::kVersion.defaultValue};  // set from the profile at set-up
 
     engine::Node* cardLayer_ = nullptr;
-    engine::Node* bonusLayer_ = nullptr;
     GameUILayer* ui_ = nullptr;
     AddReserveDialog* addReserveDialog_ = nullptr;
     struct PerfectEffect {
@@ -362,27 +297,11 @@ class GameLayer : public engine::Node {
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
 
     bool shuffleMark_ = false;
-    rules::FireworkTargets fireworkTargets_;
-    int fireworkIndex_ = 0;
-    bool fireworksRunning_ = false;
-    std::array<Rocket, kRockets> rockets_{};
 
     int tipState_ = kTipCounting;
     float idleTime_ = 0;
     float tipDelay_ = 5.0f;
     int tipsShown_ = 0;
-
-    PairGuide guide1_;
-    PairGuide guide6_;
-    bool guide3Armed_ = false;
-    bool guide3Showing_ = false;
-    GuideMask guide3Mask_;
-    bool guide2Showing_ = false;
-    bool guide4Showing_ = false;
-    engine::Sprite* guideFinger_ = nullptr;  // shared by guides 2, 3 and 4
-
-    std::map<int, engine::TextAtlas*> extraScoreLabels_;
-    std::map<int, engine::Sprite*> extraGoldIcons_;
 
     static GameLayer* current_;
 };

@@ -1,16 +1,13 @@
-// The boosters on the table: the shuffle, the joker and the fireworks. The rules decide what each does
-// (rules::Table::shuffle, addJoker, chooseFireworkTargets); this spends the booster, opens the quick
-// purchase when none is left, and animates the result.
+// The boosters on the table: their counts and buttons, the shuffle, the joker and the fireworks. The
+// rules decide what each does (rules::Table::shuffle, addJoker, chooseFireworkTargets); this spends
+// the booster, opens the quick purchase when none is left, and animates the result (the rockets are
+// Fireworks', the single card flights CardFlights').
 
-#include <array>
 #include <vector>
 
-#include "common/effects.h"
-#include "common/numbers.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/log.h"
 #include "engine/core/notification_center.h"
 #include "host/host_bridge.h"
 #include "hud/game_ui_layer.h"
@@ -26,25 +23,6 @@ namespace {
 // it), then gathers them there before they go to the stock.
 constexpr Vec2 kShuffleHeap{640, 164};
 constexpr float kHeapHalfSpread = 30;
-
-// The joker flies in from off the left edge of the table, high above it.
-constexpr Vec3 kJokerStart{-100, 300, 900};
-constexpr float kJokerJumpHeight = 400;
-constexpr float kJokerTurns = 1080;
-
-// Every rocket starts from the bottom left of the table, above the cards and the display.
-constexpr Vec2 kLaunchPoint{333, 81};
-constexpr int kRocketOrder = 10;
-constexpr int kFirstRocket = 1;
-constexpr int kSecondRocket = 2;
-// The second rocket of a pair leaves a little after the first, so the two bursts do not coincide.
-constexpr float kSecondRocketWait = 0.15f;
-constexpr float kRocketFlight = 0.3f;
-constexpr float kBurstTime = 0.4f;
-constexpr float kNextTargetWait = 0.1f;
-constexpr const char* kTrailParticles = "particle/220.plist";
-constexpr const char* kBurstParticles[] = {"particle/216.plist", "particle/217.plist", "particle/218.plist",
-                                           "particle/219.plist"};
 
 // Kinds 1 to 4, the four booster counts.
 bool isBoosterKind(int kind) {
@@ -87,17 +65,63 @@ int GameLayer::boosterCount(int kind) const {
     return isBoosterKind(kind) ? boosterCounts_[kind - 1] : 0;
 }
 
-void GameLayer::setBoosterCount(int kind, int count) {
-    if (isBoosterKind(kind)) boosterCounts_[kind - 1] = count;
+void GameLayer::readBoosterCounts() {
+    for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) {
+        boosterCounts_[kind - 1] = common::getDefaultInt(*boosterKey(kind));
+        showBoosterCount(kind);
+    }
+}
+
+// A won joker is counted at once but shows on its button only when its flight arrives there.
+void GameLayer::showBoosterCount(int kind) {
+    const int count = boosterCount(kind);
+    switch (kind) {
+        case kShuffleBooster:
+            ui_->showBoosterCount(GameUILayer::Booster::kShuffle, count);
+            break;
+        case kJokerBooster:
+            ui_->showBoosterCount(GameUILayer::Booster::kJoker, count - jokersFlying_);
+            break;
+        case kUndoBooster:
+            ui_->showUndoButton(count, undoPrice_.coins());
+            break;
+        case kFireworksBooster:
+            ui_->showBoosterCount(GameUILayer::Booster::kFireworks, count);
+            break;
+    }
 }
 
 bool GameLayer::playProp(int kind) {
     const int count = boosterCount(kind);
     if (count < 1) return false;
-    setBoosterCount(kind, count - 1);
+    boosterCounts_[kind - 1] = count - 1;
     common::setDefaultInt(*boosterKey(kind), count - 1);
-    ui_->showPropNum(kind);
+    showBoosterCount(kind);
     return true;
+}
+
+void GameLayer::bonusJokerLanded() {
+    if (jokersFlying_ > 0) --jokersFlying_;
+    showBoosterCount(kJokerBooster);
+}
+
+// The booster buttons wait while the table is busy and while a tutorial guide holds the table.
+bool GameLayer::boostersAnswer() const {
+    return ready_ && !guidesBlockBoosters();
+}
+
+void GameLayer::shufflePressed() {
+    if (!boostersAnswer()) return;
+    sendStatistics("game_bottom_shuffle_taped");
+    shuffle();
+}
+
+void GameLayer::jokerPressed() {
+    if (boostersAnswer()) addJoker();
+}
+
+void GameLayer::fireworksPressed() {
+    if (boostersAnswer()) addFireworks();
 }
 
 // The start every booster shares: nothing while the table is busy; with none left the quick purchase
@@ -139,20 +163,6 @@ void GameLayer::onUseFireworksprop(engine::Ref*) {
     addFireworks();
 }
 
-void GameLayer::addRockets() {
-    for (Rocket& rocket : rockets_) {
-        auto sprite = engine::Sprite::create("fireworks.png");
-        if (!sprite) {
-            engine::log("game: no fireworks rockets");
-            return;
-        }
-        sprite->setVisible(false);
-        sprite->setName("rocket");
-        addChild(sprite, kRocketOrder);
-        rocket.sprite = sprite.get();
-    }
-}
-
 // --- shuffle --------------------------------------------------------------------------------------------
 
 void GameLayer::shuffle() {
@@ -163,17 +173,16 @@ void GameLayer::shuffle() {
     sendStatistics("game_bottom_shuffle_used");
     ready_ = false;
     const rules::ShuffleResult shuffled = table_->shuffle();
-    for (int card : shuffled.bonusesCleared) {
-        removeLabel(card);
-        removeGoldIcon(card);
-    }
+    // The shuffle clears the card bonuses, and the history the flights were counted by.
+    bonuses_->cancelPerfectAfter(0);
+    for (int card : shuffled.bonusesCleared) bonuses_->remove(card);
     scatterForShuffle(shuffled);
 }
 
 // The cards are swept into a heap one after another, turning face down; then they gather, go to the
 // stock with their new values, and the table is dealt again, whose end makes it ready.
 void GameLayer::scatterForShuffle(const rules::ShuffleResult& shuffled) {
-    markBusy(shuffled.cards);
+    flights_->markBusy(shuffled.cards);
     engine::FiniteTimeActions steps;
     for (size_t k = 0; k < shuffled.cards.size(); ++k) {
         const int card = shuffled.cards[k];
@@ -183,8 +192,8 @@ void GameLayer::scatterForShuffle(const rules::ShuffleResult& shuffled) {
             engine::Sprite3D* sprite = cardSprite(card);
             if (!sprite) return;
             sprite->stopAllActions();
-            sprite->runAction(
-                engine::Spawn::create({engine::MoveTo::create(0.3f, spot), turnFaceDownForShuffle(card)}));
+            sprite->runAction(engine::Spawn::create(
+                {engine::MoveTo::create(0.3f, spot), flights_->turnFaceDownForShuffle(card)}));
         }));
         steps.push_back(engine::DelayTime::create(0.01f));
     }
@@ -201,18 +210,6 @@ void GameLayer::scatterForShuffle(const rules::ShuffleResult& shuffled) {
     steps.push_back(engine::DelayTime::create(0.3f));
     steps.push_back(engine::CallFunc::create([this] { dealCards(); }));
     runOnLayer(std::move(steps));
-}
-
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::turnFaceDownForShuffle(int index) {
-    engine::Sprite3D* sprite = cardSprite(index);
-    const Vec3 now = sprite->getRotation3D();
-    return engine::Sequence::create({
-        engine::RotateTo::create(0.1f, Vec3{now.x, 180, now.z}),
-        engine::RotateTo::create(0.2f, Vec3{0, 180, 180}),
-        engine::CallFunc::create([sprite] {
-            sprite->setRotation3D({0, 180, 0});
-        }),
-    });
 }
 
 void GameLayer::gatherForShuffle(const std::vector<int>& cards) {
@@ -233,7 +230,8 @@ void GameLayer::stackForRedeal() {
         const rules::CardRecord& card = state().cards[i];
         if (!sprite) continue;
         if (card.location() == rules::kInStock) {
-            sprite->runAction(engine::Sequence::create({engine::MoveTo::create(0.2f, getPos(i)), settle(i)}));
+            sprite->runAction(
+                engine::Sequence::create({engine::MoveTo::create(0.2f, getPos(i)), flights_->settle(i)}));
         } else if (card.onTable()) {
             sprite->runAction(
                 engine::MoveTo::create(0.2f, Vec3{stock.x + d * 0.2f, stock.y - d * 0.3f, d * 5}));
@@ -252,28 +250,10 @@ void GameLayer::addJoker() {
     flyInJoker(added.joker);
 }
 
-// The joker jumps in from off the table, turning three times, onto the waste.
 void GameLayer::flyInJoker(int joker) {
     addCardSpritesForNewRecords();
-    engine::Sprite3D* sprite = cardSprite(joker);
-    if (!sprite) return;
-    const Vec3 place = getPos(joker);
-    const Vec3 rotation = getRotate3D(joker);
-    sprite->setPosition3D(kJokerStart);
-    sprite->setRotation3D(rotation);
-    sprite->setScale(cardScale_ * 1.06f);
-    setBusy(joker, true);
-    ui_->showShadowtoSp3D(sprite);
-    sprite->runAction(engine::Sequence::create({
-        engine::Spawn::create({
-            engine::JumpTo::create(0.8f, Vec2{place.x, place.y}, kJokerJumpHeight, 1),
-            engine::RotateBy::create(0.8f, kJokerTurns),
-        }),
-        engine::ScaleTo::create(0.1f, cardScale_),
-        // Whole turns leave it as it started; its rotation says so again.
-        engine::CallFunc::create([sprite, rotation] { sprite->setRotation3D(rotation); }),
-        settle(joker),
-    }));
+    flights_->flyInJoker(joker);
+    ui_->showShadowtoSp3D(cardSprite(joker));
 }
 
 // --- fireworks ------------------------------------------------------------------------------------------
@@ -281,119 +261,9 @@ void GameLayer::flyInJoker(int joker) {
 void GameLayer::addFireworks() {
     if (!beginBooster(kFireworksBooster)) return;
     ready_ = false;
-    fireworksRunning_ = true;
-    fireworkTargets_ = table_->chooseFireworkTargets();
-    fireworkIndex_ = 0;
-    // Every rocket starts from the same point, so their launch order shows nowhere; drawing it reseeds
-    // the game's random source from the clock, so that later draws differ from one play to the next.
-    std::array<int, kRockets> launchOrder{};
-    common::GetArray(launchOrder.data(), kRockets, kRockets + 1);
-    fn();
-}
-
-void GameLayer::fn() {
-    const bool targetLeft =
-        fireworkIndex_ < rules::kFireworkTargetSlots && fireworkTargets_.targets[fireworkIndex_].first >= 0;
-    if (!targetLeft) {
-        // A table the fireworks cleared stays over.
-        ready_ = state().tableCount > 0;
-        fireworksRunning_ = false;
-        fireworkTargets_.singles = false;
-        return;
-    }
-    const rules::CardPair target = fireworkTargets_.targets[fireworkIndex_];
-    const int slot = 2 * fireworkIndex_;
-    moveToTarget(targetPoint(target.first), slot, kFirstRocket);
-    if (target.second >= 0) moveToTarget(targetPoint(target.second), slot + 1, kSecondRocket);
-}
-
-Vec2 GameLayer::targetPoint(int card) const {
-    const Vec3 place = getPos(card);
-    return {place.x, place.y};
-}
-
-// The rocket flies to its target and bursts there; then the target is taken, and the rocket that
-// finishes a target (the second of a pair, or the only one of a single card) fires at the next.
-void GameLayer::moveToTarget(Vec2 target, int rocketSlot, int role) {
-    if (rocketSlot < 0 || rocketSlot >= kRockets) return;
-    const bool second = role == kSecondRocket;
-    const bool finishesTarget = second || fireworkTargets_.singles;
-    runOnLayer({
-        engine::DelayTime::create(second ? kSecondRocketWait : 0),
-        engine::CallFunc::create([this, rocketSlot, target] { launchRocket(rocketSlot, target); }),
-        engine::DelayTime::create(kRocketFlight),
-        engine::CallFunc::create([this, target] { burstAt(target); }),
-        engine::DelayTime::create(kBurstTime),
-        engine::CallFunc::create([this, rocketSlot, second] {
-            common::playSoundEffect("sound/FireworksBomb");
-            if (second) {
-                landSecondRocket();
-            } else {
-                landFirstRocket();
-            }
-            if (engine::Sprite* rocket = rockets_[rocketSlot].sprite) rocket->setVisible(false);
-        }),
-        engine::DelayTime::create(kNextTargetWait),
-        engine::CallFunc::create([this, finishesTarget] {
-            if (finishesTarget) fn();
-        }),
-    });
-}
-
-void GameLayer::launchRocket(int rocketSlot, Vec2 target) {
-    common::playSoundEffect("sound/Fireworks");
-    if (engine::ParticleSystem* trail =
-            common::addParticleEffect(this, kTrailParticles, kLaunchPoint, {0.5f, 0.5f})) {
-        trail->setLocalZOrder(kRocketOrder);
-        trail->runAction(engine::MoveTo::create(kRocketFlight, target));
-    }
-    Rocket& rocket = rockets_[rocketSlot];
-    if (!rocket.sprite) return;
-    rocket.sprite->setPosition(kLaunchPoint);
-    rocket.lastPosition = kLaunchPoint;
-    rocket.sprite->setVisible(true);
-    rocket.sprite->runAction(engine::MoveTo::create(kRocketFlight, target));
-}
-
-void GameLayer::burstAt(Vec2 target) {
-    for (const char* file : kBurstParticles) {
-        if (engine::ParticleSystem* burst = common::addParticleEffect(this, file, target, {0.5f, 0.5f}))
-            burst->setLocalZOrder(kRocketOrder);
-    }
-}
-
-// A single card leaves alone; a pair's first rocket only bursts, its second takes the pair.
-void GameLayer::landFirstRocket() {
-    if (!fireworkTargets_.singles) return;
-    delectSingleCard(fireworkTargets_.targets[fireworkIndex_].first);
-    ++fireworkIndex_;
-}
-
-// The pair is taken through the player's own selection, so it scores as the player's match.
-void GameLayer::landSecondRocket() {
-    const rules::CardPair pair = fireworkTargets_.targets[fireworkIndex_];
-    selectclick(pair.first);
-    selectclick(pair.second);
-    ++fireworkIndex_;
+    fireworks_->start(table_->chooseFireworkTargets());
 }
 
 void GameLayer::delectSingleCard(int index) {
     showRemoval(table_->removeSingleCard(index));
-}
-
-// A face-down card the fireworks hit shows its face before it leaves, so the player sees what went.
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::turnUpForFireworks(int index) {
-    return engine::RotateTo::create(0.3f, Vec3{0, 0, getRotate3D(index).z});
-}
-
-// Each flying rocket points along its way.
-void GameLayer::turnRockets() {
-    for (Rocket& rocket : rockets_) {
-        if (!rocket.sprite || !rocket.sprite->isVisible()) continue;
-        const Vec2 at = rocket.sprite->getPosition();
-        rocket.angle =
-            rules::rocketAngle({at.x - rocket.lastPosition.x, at.y - rocket.lastPosition.y}, rocket.angle);
-        rocket.sprite->setRotation(rocket.angle);
-        rocket.lastPosition = at;
-    }
 }

@@ -1,6 +1,5 @@
-// Card sprites, their looks and rest places, and the opening deal.
+// Card sprites and their looks, and the opening deal.
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -20,7 +19,6 @@ using engine::Vec3;
 namespace {
 
 constexpr float kDealSpeedUp = 4.0f;
-constexpr const char* kJokerBonusMesh = "a62";
 
 // What a card kind shows: its face ("a" + code), a mark mesh, and the red tint of the red key and lock.
 struct CardLook {
@@ -74,18 +72,14 @@ void showMesh(engine::Sprite3D& sprite, int number) {
     if (engine::Mesh* mesh = sprite.getMeshByName(name)) mesh->setVisible(true);
 }
 
-Vec3 toEngine(rules::Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-
 }  // namespace
 
 Vec3 GameLayer::getPos(int index) const {
-    return toEngine(table_->restPosition(index));
+    return flights_->restPlace(index);
 }
 
 Vec3 GameLayer::getRotate3D(int index) const {
-    return toEngine(table_->restRotation(index));
+    return flights_->restTurn(index);
 }
 
 void GameLayer::updateModel(int index) {
@@ -119,8 +113,6 @@ void GameLayer::resetCardSprite(engine::Sprite3D* sprite) {
 void GameLayer::initS3D() {
     const int n = state().cardCount();
     jokerBonusCard_ = rules::pickJokerBonusCard(state(), level_, levelAttempts(), common::gameRandom());
-    cardSprites_.clear();
-    cardBusy_.assign(n, false);
     const Vec2 stock = ui_->stockPosition();
     for (int i = 0; i < n; ++i) {
         engine::RefPtr<engine::Sprite3D> sprite = table::CardsCache::getInstance()->getCard(i, cardBackType_);
@@ -131,7 +123,7 @@ void GameLayer::initS3D() {
             sprite = createCard();
             if (!sprite) return;
         }
-        cardSprites_.push_back(sprite.get());
+        flights_->addSprite(sprite.get());
         sprite->setTag(state().cards[i].code());
         sprite->setRotation3D({0, 180, 0});
         // All cards start stacked on the stock mark, the first record on top.
@@ -143,40 +135,20 @@ void GameLayer::initS3D() {
 }
 
 void GameLayer::addCardSpritesForNewRecords() {
-    while (static_cast<int>(cardSprites_.size()) < state().cardCount()) {
+    while (flights_->spriteCount() < state().cardCount()) {
         engine::RefPtr<engine::Sprite3D> sprite = createCard();
         if (!sprite) return;
-        const int index = static_cast<int>(cardSprites_.size());
-        cardSprites_.push_back(sprite.get());
-        cardBusy_.resize(cardSprites_.size(), false);
+        const int index = flights_->spriteCount();
+        flights_->addSprite(sprite.get());
         sprite->setTag(state().cards[index].code());
         sprite->setScale(cardScale_);
         updateModel(index);
     }
 }
 
-void GameLayer::setBusy(int index, bool busy) {
-    if (index >= 0 && index < static_cast<int>(cardBusy_.size())) cardBusy_[index] = busy;
-}
-
-bool GameLayer::isBusy(int index) const {
-    return index >= 0 && index < static_cast<int>(cardBusy_.size()) && cardBusy_[index];
-}
-
-void GameLayer::markBusy(const std::vector<int>& cards) {
-    for (int card : cards) setBusy(card, true);
-}
-
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::settle(int index) {
-    return engine::CallFunc::create([this, index] {
-        if (engine::Sprite3D* sprite = cardSprite(index)) sprite->setPosition3D(getPos(index));
-        setBusy(index, false);
-    });
-}
-
 void GameLayer::dealCards() {
     dealing_ = true;
-    cardBusy_.assign(cardBusy_.size(), false);
+    flights_->clearBusy();
     int lastTableCard = -1;
     for (int i = 0; i < state().cardCount(); ++i) {
         if (state().cards[i].onTable()) lastTableCard = i;
@@ -191,46 +163,13 @@ void GameLayer::dealCards() {
         if (!state().cards[i].onTable()) continue;
         const float f = 12.0f / static_cast<float>(i + 12);
         queue.push_back(engine::CallFunc::create([this, i, stock, lastTableCard] {
-            cardSprite(i)->runAction(dealFlight(i, stock, i == lastTableCard));
+            std::function<void()> landed;
+            if (i == lastTableCard) landed = [this] { finishDeal(); };
+            cardSprite(i)->runAction(flights_->dealFlight(i, stock, std::move(landed)));
         }));
         if (i != lastTableCard) queue.push_back(engine::DelayTime::create(0.3f * f));
     }
     runOnLayer(std::move(queue));
-}
-
-// The card flies from the stock a little past its place, spinning, and settles onto it; later cards
-// fly faster, so a big table does not take long to deal.
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::dealFlight(int index, Vec2 stock, bool last) {
-    const Vec3 place = getPos(index);
-    const Vec3 rotation = getRotate3D(index);
-    const Vec2 offset{place.x - stock.x, place.y - stock.y};
-    const float length = std::hypot(offset.x, offset.y);
-    const Vec2 direction = length > 0 ? offset * (1 / length) : Vec2{};
-    const float f = 12.0f / static_cast<float>(index + 12);
-    const float flight = length / 1000 * f;
-    const Vec3 beyond{place.x + 10 * direction.x, place.y + 10 * direction.y, rules::kFlightHeight};
-    engine::Sprite3D* sprite = cardSprite(index);
-    return engine::Sequence::create({
-        engine::CallFunc::create([this, index, sprite] {
-            common::playSound("sound/Setcard");
-            setBusy(index, true);
-            sprite->setPositionZ(rules::kFlightHeight);
-        }),
-        engine::Spawn::create({
-            engine::MoveTo::create(flight, beyond),
-            engine::EaseSineOut::create(engine::RotateBy::create(flight, Vec3{0, 0, rotation.z + 365})),
-            engine::ScaleTo::create(0.1f * f, cardScale_ * 1.06f),
-        }),
-        engine::Spawn::create({
-            engine::MoveTo::create(0.15f * f, Vec3{place.x, place.y, rules::kFlightHeight}),
-            engine::RotateTo::create(0.15f * f, rotation),
-        }),
-        engine::ScaleTo::create(0.35f * f, cardScale_),
-        settle(index),
-        engine::CallFunc::create([this, last] {
-            if (last) finishDeal();
-        }),
-    });
 }
 
 void GameLayer::finishDeal() {
@@ -239,7 +178,7 @@ void GameLayer::finishDeal() {
     engine::Director::getInstance()->setTimeScale(1.0f);
     common::playSoundEffect("sound/send_one");
     const std::vector<int> flipped = table_->updateCardFlipData();
-    markBusy(flipped);
+    flights_->markBusy(flipped);
     updateCardFlipSp(flipped);
     table_->calculatetip();
     logHint();

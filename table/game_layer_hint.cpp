@@ -29,7 +29,7 @@ void GameLayer::updateshowtip(float dt) {
         case kTipCounting: {
             idleTime_ += dt;
             const rules::StageState& s = state();
-            if (idleTime_ < tipDelay_ || isBusy(s.tipFirst) || isBusy(s.tipSecond)) break;
+            if (idleTime_ < tipDelay_ || flights_->isBusy(s.tipFirst) || flights_->isBusy(s.tipSecond)) break;
             // Level 32 hints quickly four times, then the player has seen enough of them.
             ++tipsShown_;
             if (level_ == kQuickHintLevel && tipsShown_ >= kQuickHintsOnLevel32)
@@ -49,7 +49,7 @@ void GameLayer::showHint() {
     if (s.pairAvailable) {
         ui_->showTiptoSp3D(cardSprite(s.tipFirst), kHintFrameFade);
         ui_->showTiptoSp3D(cardSprite(s.tipSecond), kHintFrameFade);
-        showGuides(cardSprite(s.tipFirst), cardSprite(s.tipSecond));
+        guides_->showGuides(cardSprite(s.tipFirst), cardSprite(s.tipSecond));
         return;
     }
     if (s.stockCount == 0) {
@@ -57,7 +57,7 @@ void GameLayer::showHint() {
         return;
     }
     ui_->showTiptoSp3D(cardSprite(s.pileTop(rules::kInStock)), kHintFrameFade);
-    showGuides(cardSprite(s.pileTop(rules::kInStock)), nullptr);
+    guides_->showGuides(cardSprite(s.pileTop(rules::kInStock)), nullptr);
 }
 
 void GameLayer::logHint() const {

@@ -79,18 +79,7 @@ void GameLayer::updateCardFlipSp(const std::vector<int>& cards) {
     engine::FiniteTimeActions steps;
     for (int card : cards) {
         steps.push_back(engine::CallFunc::create([this, card, attempts] {
-            engine::Sprite3D* sprite = cardSprite(card);
-            if (!sprite) return;
-            setBusy(card, true);
-            sprite->stopAllActions();
-            sprite->setPositionZ(rules::kFlightHeight);
-            sprite->runAction(engine::Sequence::create({
-                engine::ScaleTo::create(0.05f, cardScale_ * 1.06f),
-                engine::RotateTo::create(0.2f, getRotate3D(card)),
-                engine::CallFunc::create([this, card, attempts] { rollCoinBonus(card, attempts); }),
-                engine::ScaleTo::create(0.05f, cardScale_),
-                settle(card),
-            }));
+            flights_->turnFaceUp(card, [this, card, attempts] { rollCoinBonus(card, attempts); });
         }));
         steps.push_back(engine::DelayTime::create(0.1f));
     }

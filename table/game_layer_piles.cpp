@@ -2,14 +2,11 @@
 
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/actions.h"
 #include "host/host_bridge.h"
 #include "hud/game_ui_layer.h"
 #include "shop/shop_layer.h"
 #include "table/add_reserve_dialog.h"
 #include "table/game_layer.h"
-
-using engine::Vec3;
 
 namespace {
 
@@ -21,8 +18,7 @@ constexpr int kLastVersionOfferingTurnovers = 6;
 
 void GameLayer::flipboxstack() {
     common::playSoundEffect("sound/PickCard");
-    hidePairGuides(false);
-    deckTouched_ = true;
+    guides_->hidePairGuides(false);
     const rules::CardPair hinted = hintPair();
     const rules::DrawResult draw = table_->flipboxstack();
     if (!draw.done) return;
@@ -31,27 +27,9 @@ void GameLayer::flipboxstack() {
     if (draw.missedPair) checkmisscard(hinted);
     logHint();
     restartHintTimer();
-    if (draw.outOfMoves && !guide3Showing_) showStuckTableGuide();
-    animateDraw(draw.toWaste);
-    animateDraw(draw.toReserve);
-}
-
-void GameLayer::animateDraw(int index) {
-    engine::Sprite3D* sprite = cardSprite(index);
-    if (!sprite) return;
-    const Vec3 place = getPos(index);
-    sprite->setPositionZ(rules::kFlightHeight);
-    sprite->stopAllActions();
-    setBusy(index, true);
-    sprite->runAction(engine::Sequence::create({
-        engine::Spawn::create({
-            engine::MoveTo::create(0.3f, Vec3{place.x, place.y, rules::kFlightHeight}),
-            engine::RotateTo::create(0.3f, getRotate3D(index)),
-            engine::ScaleTo::create(0.2f, cardScale_ * 1.06f),
-        }),
-        engine::ScaleTo::create(0.05f, cardScale_),
-        settle(index),
-    }));
+    if (draw.outOfMoves && !guides_->isGuide3Showing()) showStuckTableGuide();
+    flights_->draw(draw.toWaste);
+    flights_->draw(draw.toReserve);
 }
 
 void GameLayer::resetboxstack() {
@@ -67,23 +45,8 @@ void GameLayer::resetboxstack() {
     logHint();
     restartHintTimer();
     // The reserve cards travel further, so they take twice as long.
-    for (int card : turnover.fromWaste) turnBackToStock(card, 0.2f);
-    for (int card : turnover.fromReserve) turnBackToStock(card, 0.4f);
-}
-
-void GameLayer::turnBackToStock(int index, float seconds) {
-    engine::Sprite3D* sprite = cardSprite(index);
-    if (!sprite) return;
-    setBusy(index, true);
-    sprite->stopAllActions();
-    sprite->runAction(engine::Sequence::create({
-        engine::Spawn::create({
-            engine::MoveTo::create(seconds, getPos(index)),
-            engine::RotateTo::create(seconds, getRotate3D(index)),
-            engine::ScaleTo::create(seconds, cardScale_),
-        }),
-        settle(index),
-    }));
+    for (int card : turnover.fromWaste) flights_->turnBackToStock(card, 0.2f);
+    for (int card : turnover.fromReserve) flights_->turnBackToStock(card, 0.4f);
 }
 
 // The hint pair as it stood before a stock move searched a new one.
@@ -99,10 +62,21 @@ void GameLayer::checkmisscard(const rules::CardPair& missed) {
     showGuide3();
 }
 
+bool GameLayer::offersTurnovers() const {
+    return common::getDefaultInt(common::key::kVersion) <= kLastVersionOfferingTurnovers;
+}
+
+// Like the booster buttons, the offer of a second slot waits while the table is busy.
+void GameLayer::addReservePressed() {
+    if (!ready_) return;
+    common::playSoundEffect("sound/Button");
+    sendStatistics("game_bottom_add_extra_taped");
+    showAddReserveNode(AddReserveDialog::kReserveSlot);
+}
+
 void GameLayer::showAddReserveNode(int mode) {
     if (!addReserveDialog_) return;
-    const int version = common::getDefaultInt(common::key::kVersion);
-    if (mode == AddReserveDialog::kTurnover && version > kLastVersionOfferingTurnovers) return;
+    if (mode == AddReserveDialog::kTurnover && !offersTurnovers()) return;
     if (mode == AddReserveDialog::kReserveSlot && !table_->canAddReserveSlot()) return;
     addReserveDialog_->show(mode, kAddReservePrice);
 }

@@ -24,18 +24,18 @@ void GameLayer::handleTouchBegan(Vec2 location) {
         return;
     }
     // While guide 3 points at the undo button, the table waits for the undo.
-    if (!ready_ || guide3Showing_) return;
+    if (!ready_ || guides_->isGuide3Showing()) return;
     const Vec2 point = cardLayer_->convertToNodeSpace(location);
-    const rules::TapTarget target = table_->tapTarget({point.x, point.y}, cardBusy_);
+    const rules::TapTarget target = table_->tapTarget({point.x, point.y}, flights_->busyFlags());
     switch (target.kind) {
         case rules::TapTarget::Kind::TableCard:
         case rules::TapTarget::Kind::PileTop:
-            if (guidesAllowCard(target.index)) selectclick(target.index);
+            if (guides_->allowCard(target.index)) selectclick(target.index);
             break;
         case rules::TapTarget::Kind::MossCard:
             break;
         case rules::TapTarget::Kind::Stock:
-            if (guidesAllowDraw()) flipboxstack();
+            if (guides_->allowDraw()) flipboxstack();
             break;
         case rules::TapTarget::Kind::EmptyStock:
             if (state().turnoversLeft > 0) {
@@ -71,14 +71,7 @@ void GameLayer::selectclick(int index) {
 void GameLayer::liftCard(int index) {
     engine::Sprite3D* sprite = cardSprite(index);
     if (!sprite) return;
-    const Vec3 rest = getPos(index);
-    sprite->stopAllActions();
-    sprite->setPosition3D(rest);
-    sprite->setScale(cardScale_);
-    sprite->runAction(engine::EaseSineOut::create(engine::Spawn::create({
-        engine::MoveTo::create(0.2f, Vec3{rest.x, rest.y + kLift, rules::kFlightHeight}),
-        engine::ScaleTo::create(0.2f, cardScale_ * 1.06f),
-    })));
+    flights_->lift(index);
     ui_->showCLtoSp3D(sprite, kSelectionFrameFade);
 }
 
@@ -93,18 +86,14 @@ void GameLayer::putDown(const std::array<int, 2>& dropped) {
 void GameLayer::putDown(int index) {
     engine::Sprite3D* sprite = cardSprite(index);
     if (!sprite) return;
-    sprite->stopAllActions();
     ui_->hideCLtoSp3D(sprite, 0.2f);
-    sprite->runAction(engine::Spawn::create({
-        engine::MoveTo::create(0.15f, getPos(index)),
-        engine::ScaleTo::create(0.15f, cardScale_),
-    }));
+    flights_->putDown(index);
 }
 
 void GameLayer::showRemoval(const rules::RemovalResult& removal) {
     if (removal.first < 0) return;
     addCardSpritesForNewRecords();
-    hidePairGuides(true);
+    guides_->hidePairGuides(true);
     // A lone king and a single card taken by the fireworks were never lifted.
     const bool pair = removal.second >= 0 && removal.first != removal.second;
     const int lifted = pair ? removal.first : -1;
@@ -117,14 +106,6 @@ void GameLayer::showRemoval(const rules::RemovalResult& removal) {
     afterRemoval(removal);
 }
 
-// The point a match's effects start from: just above the second card, in flight height.
-Vec3 GameLayer::effectPointOf(int index) const {
-    engine::Sprite3D* sprite = cardSprite(index);
-    if (!sprite) return {};
-    const Vec3 at = sprite->getPosition3D();
-    return {at.x, at.y + kLift, rules::kFlightHeight};
-}
-
 bool GameLayer::keepsBandage(const rules::RemovalResult& removal, int index) const {
     const int kept = removal.special.bandagesKept;
     if (index < 0 || kept < 0) return false;
@@ -135,15 +116,15 @@ bool GameLayer::keepsBandage(const rules::RemovalResult& removal, int index) con
 void GameLayer::showMatch(const rules::RemovalResult& removal) {
     const int a = removal.first;
     const int b = removal.second >= 0 ? removal.second : removal.first;
-    const Vec3 effectPoint = effectPointOf(b);
+    const Vec3 effectPoint = flights_->effectPointOf(b);
     useExtraBonuses(removal);
     showScoreChange(removal);
     playMatchSound(removal);
     showInstantLooks(removal);
-    markBusy(removal.special.flipped);
+    flights_->markBusy(removal.special.flipped);
     // Cards that go back on the stock lie on top of it at once; they must not be drawn mid-flight.
-    setBusy(removal.returnedToStock, true);
-    setBusy(removal.stockCopy, true);
+    flights_->setBusy(removal.returnedToStock, true);
+    flights_->setBusy(removal.stockCopy, true);
 
     const bool joker = rules::isJokerTitle(removal.title);
     engine::FiniteTimeActions steps;
@@ -154,15 +135,16 @@ void GameLayer::showMatch(const rules::RemovalResult& removal) {
             engine::Sprite3D* sprite = cardSprite(card);
             if (!sprite) return;
             sprite->stopAllActions();
-            sprite->runAction(joker ? jokerMatchMove(removal, card)
-                                    : leaveTable(card, card == b, effectPoint));
+            sprite->runAction(joker
+                                  ? flights_->jokerMatchMove(removal, card)
+                                  : flights_->leaveTable(card, card == b, effectPoint, isFireworksRunning()));
         }));
     }
     if (removal.stockCopy >= 0) {
         steps.push_back(engine::CallFunc::create([this, removal, effectPoint] {
             const int bandaged = keepsBandage(removal, removal.first) ? removal.first : removal.second;
             if (engine::Sprite3D* copy = cardSprite(removal.stockCopy)) {
-                copy->runAction(bandageStockCopy(removal.stockCopy, bandaged, effectPoint));
+                copy->runAction(flights_->bandageStockCopy(removal.stockCopy, bandaged, effectPoint));
             }
         }));
     }
@@ -172,80 +154,11 @@ void GameLayer::showMatch(const rules::RemovalResult& removal) {
     runOnLayer(std::move(steps));
 }
 
-// A removed card flies off to the left, turning face down; the second card of a pair first rises to
-// the effect point. A bandaged card that stays only loses its bandage and goes back to its place.
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::leaveTable(int index, bool risesFirst, Vec3 effectPoint) {
-    if (state().cards[index].onTable()) return backToRest(index);
-    engine::FiniteTimeActions steps;
-    if (fireworksRunning_ && !state().cards[index].faceUp()) steps.push_back(turnUpForFireworks(index));
-    if (risesFirst) {
-        steps.push_back(engine::Spawn::create({
-            engine::MoveTo::create(0.1f, effectPoint),
-            engine::ScaleTo::create(0.1f, cardScale_ * 1.06f),
-        }));
-    }
-    steps.push_back(flyAway(index));
-    return engine::Sequence::create(std::move(steps));
-}
-
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::flyAway(int index) {
-    const Vec3 rotation = getRotate3D(index);
-    const rules::Vec3 away = rules::kMatchedAwayPosition;
-    return engine::Sequence::create({
-        engine::Spawn::create({
-            engine::MoveTo::create(0.8f, Vec3{away.x, away.y, away.z}),
-            engine::RotateTo::create(0.4f, rotation),
-        }),
-        engine::CallFunc::create([this, index] { cardSprite(index)->setScale(cardScale_); }),
-    });
-}
-
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::backToRest(int index) {
-    return engine::Spawn::create({
-        engine::MoveTo::create(0.15f, getPos(index)),
-        engine::RotateTo::create(0.15f, getRotate3D(index)),
-        engine::ScaleTo::create(0.15f, cardScale_),
-    });
-}
-
-// In a joker match the joker is used up; its partner goes back on top of the stock, or, when it was
-// bandaged, stays on the table and a copy of it goes to the stock instead.
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::jokerMatchMove(const rules::RemovalResult& removal,
-                                                                   int index) {
-    if (index == removal.returnedToStock) return flyToRest(index, 0.3f);
-    if (state().cards[index].onTable()) return backToRest(index);
-    return flyAway(index);
-}
-
-// The card flies, raised, to its rest place and turn, then settles there.
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::flyToRest(int index, float seconds) {
-    const Vec3 place = getPos(index);
-    return engine::Sequence::create({
-        engine::Spawn::create({
-            engine::MoveTo::create(seconds, Vec3{place.x, place.y, rules::kFlightHeight}),
-            engine::RotateTo::create(seconds, getRotate3D(index)),
-            engine::ScaleTo::create(seconds, cardScale_),
-        }),
-        settle(index),
-    });
-}
-
-engine::RefPtr<engine::FiniteTimeAction> GameLayer::bandageStockCopy(int copy, int bandaged,
-                                                                     Vec3 effectPoint) {
-    engine::Sprite3D* sprite = cardSprite(copy);
-    if (engine::Sprite3D* original = cardSprite(bandaged)) {
-        sprite->setPosition3D(original->getPosition3D());
-        sprite->setRotation3D(original->getRotation3D());
-    }
-    sprite->setScale(cardScale_ * 1.06f);
-    return engine::Sequence::create({engine::MoveTo::create(0.1f, effectPoint), flyToRest(copy, 0.3f)});
-}
-
 void GameLayer::showTransform(const rules::RemovalResult& removal) {
     const int plain = removal.absorbed;
     const int suitCard = removal.transformed;
-    markBusy(removal.special.flipped);
-    setBusy(suitCard, true);
+    flights_->markBusy(removal.special.flipped);
+    flights_->setBusy(suitCard, true);
     engine::Sprite3D* plainSprite = cardSprite(plain);
     engine::Sprite3D* suitSprite = cardSprite(suitCard);
     if (!plainSprite || !suitSprite) return;
@@ -262,7 +175,7 @@ void GameLayer::showTransform(const rules::RemovalResult& removal) {
         engine::CallFunc::create([this, plainSprite, suitCard] {
             updateModel(suitCard);
             plainSprite->setVisible(false);
-            setBusy(suitCard, false);
+            flights_->setBusy(suitCard, false);
         }),
     }));
     runOnLayer({engine::DelayTime::create(0.4f + 0.2f), twinAndFlipSteps(removal.special)});

@@ -67,7 +67,8 @@ class UndoPrice {
     explicit UndoPrice(int profileVersion) : rises_(profileVersion > kLastFixedPriceVersion) {}
 
     int coins() const { return coins_; }
-    // After a press of the undo button; `hadFreeUndo`: an undo booster was left when it was pressed.
+    // After an undo that took a step back; `hadFreeUndo`: an undo booster paid for it. A press that
+    // took nothing back (nothing to take back, too few coins) leaves the price alone.
     void afterPress(bool hadFreeUndo);
 
   private:

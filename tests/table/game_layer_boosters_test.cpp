@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/random.h"
 #include "common/profile.h"
 #include "engine/core/headless_loop.h"
 #include "host/desktop_host.h"
@@ -301,6 +302,45 @@ TEST_F(GameLayerBoostersTest, FireworksWithNothingToFireAtEndAtOnceAndAreSpent) 
     EXPECT_FALSE(game.isFireworksRunning());
     EXPECT_EQ(game.state(), before);
     EXPECT_EQ(common::getDefaultInt(common::key::kFireworksProp), 0);
+}
+
+// From level 8 a card may hide a joker on the level's first attempt; seed 108 hides it under the 5 of
+// spades of the small level.
+class JokerBonusTest : public GameLayerBoostersTest {
+  protected:
+    static constexpr int kBonusLevel = 8;
+
+    GameLayer& winJoker() {
+        levelRowsToChange(kBonusLevel);
+        setLevel({{rules::kPlain, 400, 400}, {rules::kPlain, 640, 400}, {rules::kPlain, 880, 400}},
+                 kBonusLevel);
+        useDeck(kDeck, kBonusLevel);
+        common::gameRandom().seed(108);
+        GameLayer& game = dealtLevel(kBonusLevel);
+        EXPECT_EQ(game.jokerBonusCard(), kSpadeFive);
+        tapCard(game, kSpadeFive);
+        tapCard(game, kHeartEight);
+        return game;
+    }
+};
+
+TEST_F(JokerBonusTest, AJokerWonIsTheTablesAtOnceAndShowsOnItsButtonWhenItArrives) {
+    GameLayer& game = winJoker();
+    EXPECT_EQ(game.jokerBonusCard(), -1);
+    EXPECT_EQ(common::getDefaultInt(common::key::kJokerProp), 1);
+    EXPECT_EQ(game.boosterCount(GameLayer::kJokerBooster), 1);
+    EXPECT_TRUE(visible("*/btn_joker/textatlas")) << "still on its way";
+    driver_.advance(2.0);
+    EXPECT_FALSE(visible("*/btn_joker/textatlas"));
+    EXPECT_EQ(shown("btn_joker/num"), "1");
+}
+
+TEST_F(JokerBonusTest, AJokerWonIsKeptWhenTheTableGoesWhileItFlies) {
+    winJoker();
+    driver_.advance(0.3);
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    driver_.advance(2.0);
+    EXPECT_EQ(common::getDefaultInt(common::key::kJokerProp), 1);
 }
 
 // Coins another screen adds or takes show on the table's coin text.

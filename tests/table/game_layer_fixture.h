@@ -42,8 +42,8 @@ struct LevelCard {
     int y;
 };
 
-inline void setLevel(std::initializer_list<LevelCard> cards) {
-    level::LevelRows& rows = level::LevelTables::instance().mutableRows(kLevel);
+inline void setLevel(std::initializer_list<LevelCard> cards, int levelNumber = kLevel) {
+    level::LevelRows& rows = level::LevelTables::instance().mutableRows(levelNumber);
     rows = level::LevelRows{};
     int record = 0;
     for (const LevelCard& card : cards) {
@@ -101,10 +101,10 @@ class GameLayerTest : public TableSceneTest {
         common::setDefaultBool(common::key::kGuide3, true);
     }
 
-    static void useDeck(std::string deck) {
+    static void useDeck(std::string deck, int levelNumber = kLevel) {
         level::ConvertStageData::getInstance()->setFileLoader(
-            [deck](const std::string& name) -> std::optional<std::string> {
-                if (name != level::levelFileName(kLevel)) return std::nullopt;
+            [deck, levelNumber](const std::string& name) -> std::optional<std::string> {
+                if (name != level::levelFileName(levelNumber)) return std::nullopt;
                 return level::scrambleLevelText(deck);
             });
     }
@@ -120,15 +120,15 @@ class GameLayerTest : public TableSceneTest {
         useDeck("{1, 2, 5, 21, 7, 34, 12,}");
     }
 
-    GameLayer& startLevel() {
-        auto scene = GameLayer::createScene(kLevel, false, false, false, true);
+    GameLayer& startLevel(int levelNumber = kLevel) {
+        auto scene = GameLayer::createScene(levelNumber, false, false, false, true);
         EXPECT_TRUE(scene);
         engine::Director::getInstance()->runWithScene(scene);
         return *GameLayer::current();
     }
 
-    GameLayer& dealtLevel() {
-        GameLayer& game = startLevel();
+    GameLayer& dealtLevel(int levelNumber = kLevel) {
+        GameLayer& game = startLevel(levelNumber);
         driver_.advance(kDealSeconds);
         return game;
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -347,16 +348,20 @@ TEST_F(GameLayerTest, AnUndoBoosterPaysBeforeCoinsAndAnEmptyHistoryCostsNothing)
     EXPECT_EQ(shown("num_gold"), "5");
 }
 
-// Paid presses raise the price shown on the button, whether they took anything back or not; a free
-// undo does not, and old profiles keep the first price.
+// Each undo paid with coins raises the price shown on the button. A free undo does not, nor a press
+// that took nothing back (nothing left to take back, too few coins); old profiles keep the first price.
 struct UndoPriceCase {
+    const char* name;
     int version;
     int freeUndos;
+    int gold;
     std::vector<std::string> pricesShown;  // before the first press, then after each press
+    size_t stepsLeft;
+    int goldLeft;
 };
 
 void PrintTo(const UndoPriceCase& c, std::ostream* out) {
-    *out << "profile version " << c.version << ", free undos " << c.freeUndos;
+    *out << c.name;
 }
 
 class UndoPriceTest : public GameLayerTest, public ::testing::WithParamInterface<UndoPriceCase> {};
@@ -365,23 +370,75 @@ TEST_P(UndoPriceTest, TheUndoButtonShowsThePriceOfTheNextPress) {
     const UndoPriceCase& c = GetParam();
     common::setDefaultInt(common::key::kVersion, c.version);
     common::setDefaultInt(common::key::kUndoProp, c.freeUndos);
-    common::setDefaultInt(common::key::kGold, 1000);
+    common::setDefaultInt(common::key::kGold, c.gold);
     GameLayer& game = dealtLevel();
-    driver_.tapAt(game.stockScreenPosition());  // one step to take back, then presses that find none
+    for (int step = 0; step < 4; ++step) {  // two draws, a turnover, a draw
+        driver_.tapAt(game.stockScreenPosition());
+        driver_.advance(0.5);
+    }
+    ASSERT_EQ(game.historySize(), 4u);
     std::vector<std::string> prices{shown("num_coins")};
     for (size_t press = 1; press < c.pricesShown.size(); ++press) {
         driver_.tap(driver_.find("*/btn_undo"));
         prices.push_back(shown("num_coins"));
     }
     EXPECT_EQ(prices, c.pricesShown);
-    EXPECT_EQ(game.historySize(), 0u);
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.freeUndos > 0 ? 1000 : 980);
+    EXPECT_EQ(game.historySize(), c.stepsLeft);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.goldLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, UndoPriceTest,
-                         ::testing::Values(UndoPriceCase{7, 0, {"20", "30", "40", "50", "50"}},
-                                           UndoPriceCase{7, 1, {"20", "20", "30"}},
-                                           UndoPriceCase{6, 0, {"20", "20", "20"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Presses, UndoPriceTest,
+    ::testing::Values(
+        UndoPriceCase{"PaidUndosRaiseIt", 7, 0, 1000, {"20", "30", "40", "50", "50", "50"}, 0, 860},
+        UndoPriceCase{"AFreeUndoLeavesIt", 7, 1, 1000, {"20", "20", "30"}, 2, 980},
+        UndoPriceCase{"TooFewCoinsLeaveIt", 7, 0, 10, {"20", "20", "20", "20"}, 4, 10},
+        UndoPriceCase{"OldProfilesKeepIt", 6, 0, 1000, {"20", "20", "20", "20"}, 1, 940}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A perfect pair sends "+10" to an open card. An undo before it lands takes it back with the match,
+// so that matching and undoing again and again earns nothing.
+TEST_F(GameLayerTest, AnUndoTakesBackThePerfectLabelStillInFlight) {
+    useDeck("{1, 5, 8, 39, 34, 12,}");  // the 5 and 8 of spades, a perfect pair; the king takes the label
+    common::setDefaultInt(common::key::kGold, 1000);
+    GameLayer& game = dealtLevel();
+    for (int round = 0; round < 3; ++round) {
+        tapCard(game, kSpadeFive);
+        tapCard(game, kHeartEight);
+        ASSERT_EQ(game.state().cards[kHeartEight].location(), rules::kMatched);
+        driver_.advance(1.0);  // the label lands 2.75 s after the match
+        driver_.tap(driver_.find("*/btn_undo"));
+        ASSERT_EQ(game.historySize(), 0u);
+        driver_.advance(3.0);
+        EXPECT_EQ(game.state().cards[kClubKing].extraScore(), 0) << "round " << round;
+    }
+    tapCard(game, kSpadeFive);
+    tapCard(game, kHeartEight);
+    driver_.advance(3.0);
+    EXPECT_EQ(game.state().cards[kClubKing].extraScore(), rules::kPerfectLabelPoints) << "left to land";
+}
+
+// Without star thresholds the bar stays empty, but the score text follows the score all the same.
+class NoThirdStarTest : public GameLayerTest, public ::testing::WithParamInterface<std::array<int, 3>> {};
+
+TEST_P(NoThirdStarTest, TheScoreTextShowsTheScore) {
+    level::StageRow& stage = level::LevelTables::instance().mutableRows(kLevel).stage;
+    stage[level::kStageStar1] = GetParam()[0];
+    stage[level::kStageStar2] = GetParam()[1];
+    stage[level::kStageStar3] = GetParam()[2];
+    GameLayer& game = dealtLevel();
+    tapCard(game, kSpadeFive);
+    tapCard(game, kHeartEight);
+    driver_.advance(4.0);
+    EXPECT_EQ(shown("num_score"), "0005");
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, NoThirdStarTest,
+                         ::testing::Values(std::array<int, 3>{0, 0, 0}, std::array<int, 3>{10, 20, 0}),
+                         [](const auto& info) {
+                             return "Stars" + std::to_string(info.param[0]) + "_" +
+                                    std::to_string(info.param[1]) + "_" + std::to_string(info.param[2]);
+                         });
 
 TEST_F(GameLayerTest, TheUndoButtonShowsTheFreeUndosUntilTheyAreUsedUp) {
     common::setDefaultInt(common::key::kUndoProp, 1);

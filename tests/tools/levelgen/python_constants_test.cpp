@@ -85,7 +85,9 @@ class LevelgenPython : public ::testing::Test {
     }
 
     static std::vector<std::vector<int>> run(const std::string& script) {
-        const std::string path = ::testing::TempDir() + "levelgen_agreement.py";
+        // One file per test: CTest runs the tests of this suite side by side.
+        const std::string path = ::testing::TempDir() + "levelgen_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".py";
         std::ofstream(path) << script;
         const std::string command =
             "PYTHONPATH='" SOLITAIRE_SOURCE_DIR "/tools/levelgen' python3 -B '" + path + "'";

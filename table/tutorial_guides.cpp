@@ -1,11 +1,11 @@
-// The tutorial guides: darkened masks with holes, frames and pointing fingers that teach the first
-// pairs, the undo after a missed pair, and the boosters on a stuck table.
+// The tutorial guides: when each opens, shows and closes, and how their masks and fingers move.
+
+#include "table/tutorial_guides.h"
 
 #include <utility>
 
 #include "common/profile.h"
 #include "engine/core/actions.h"
-#include "table/game_layer.h"
 
 using engine::Vec2;
 
@@ -70,7 +70,8 @@ void fadeOutAndHide(engine::Node* node, float seconds) {
 
 // --- set-up ---
 
-void GameLayer::addGuides() {
+TutorialGuides::TutorialGuides(engine::Node& layer, int level, const rules::Table& table)
+    : layer_(layer), level_(level), table_(table) {
     openGuide1();
     openGuide6();
     openGuide3();
@@ -78,11 +79,11 @@ void GameLayer::addGuides() {
     auto finger = engine::Sprite::create(kFingerImage);
     if (!finger) return;
     finger->setVisible(false);
-    addChild(finger, kGuideOrder, "guide_finger");
+    layer_.addChild(finger, kGuideOrder, "guide_finger");
     guideFinger_ = finger.get();
 }
 
-GameLayer::GuideMask GameLayer::addGuideMask(const std::string& name) {
+TutorialGuides::GuideMask TutorialGuides::addGuideMask(const std::string& name) {
     auto clip = engine::ClippingNode::create(engine::Node::create());
     auto darkness = engine::Sprite::create(kDarkMaskImage);
     auto frames = engine::Node::create();
@@ -92,33 +93,33 @@ GameLayer::GuideMask GameLayer::addGuideMask(const std::string& name) {
     darkness->setPosition(kScreenCentre);
     darkness->setRotation(kTurned);
     clip->addChild(darkness);
-    addChild(clip, kGuideOrder, name + "_mask");
+    layer_.addChild(clip, kGuideOrder, name + "_mask");
     frames->setVisible(false);
-    addChild(frames, kGuideOrder, name + "_frames");
+    layer_.addChild(frames, kGuideOrder, name + "_frames");
     return {clip.get(), darkness.get(), frames.get()};
 }
 
-void GameLayer::openGuide1() {
+void TutorialGuides::openGuide1() {
     if (level_ != kGuide1Level || common::getDefaultBool(common::key::kGuide1)) return;
     openPairGuide(guide1_, kGuide1HoleScale, "guide1");
 }
 
-void GameLayer::openGuide6() {
+void TutorialGuides::openGuide6() {
     if (level_ != kGuide6Level || common::getDefaultBool(common::key::kGuide6)) return;
     openPairGuide(guide6_, kGuide6HoleScale, "guide6");
 }
 
-void GameLayer::openPairGuide(PairGuide& guide, float holeScale, const std::string& name) {
+void TutorialGuides::openPairGuide(PairGuide& guide, float holeScale, const std::string& name) {
     guide.open = true;
     guide.left = kGuidedRemovals;
     guide.holeScale = holeScale;
     guide.mask = addGuideMask(name);
     auto fingers = engine::Node::create();
-    addChild(fingers, kGuideOrder, name + "_fingers");
+    layer_.addChild(fingers, kGuideOrder, name + "_fingers");
     guide.fingers = fingers.get();
 }
 
-void GameLayer::openGuide3() {
+void TutorialGuides::openGuide3() {
     if (common::getDefaultBool(common::key::kGuide3)) return;
     guide3Armed_ = true;
     guide3Mask_ = addGuideMask("guide3");
@@ -127,22 +128,22 @@ void GameLayer::openGuide3() {
 
 // --- guides 1 and 6 ---
 
-void GameLayer::showGuides(engine::Sprite3D* first, engine::Sprite3D* second) {
+void TutorialGuides::showGuides(engine::Sprite3D* first, engine::Sprite3D* second) {
     showGuide1(first, second);
     showGuide6(first, second);
 }
 
-void GameLayer::showGuide1(engine::Sprite3D* first, engine::Sprite3D* second) {
+void TutorialGuides::showGuide1(engine::Sprite3D* first, engine::Sprite3D* second) {
     showPairGuide(guide1_, first, second);
 }
 
-void GameLayer::showGuide6(engine::Sprite3D* first, engine::Sprite3D* second) {
+void TutorialGuides::showGuide6(engine::Sprite3D* first, engine::Sprite3D* second) {
     if (!showPairGuide(guide6_, first, second)) return;
     if (guide6_.left < kGuidedRemovals)
         addGuideHole(guide6_.mask, kGuide6ExtraHole, kGuide6HoleScale, kTurned);
 }
 
-bool GameLayer::showPairGuide(PairGuide& guide, engine::Sprite3D* first, engine::Sprite3D* second) {
+bool TutorialGuides::showPairGuide(PairGuide& guide, engine::Sprite3D* first, engine::Sprite3D* second) {
     if (!guide.open || !guide.mask.clip) return false;
     guide.mask.clip->getStencil()->removeAllChildren();
     guide.mask.frames->removeAllChildren();
@@ -150,7 +151,7 @@ bool GameLayer::showPairGuide(PairGuide& guide, engine::Sprite3D* first, engine:
     // A king is hinted as both cards of its pair; it gets one hole.
     for (engine::Sprite3D* card : {first, second == first ? nullptr : second}) {
         if (!card) continue;
-        const Vec2 at = convertToNodeSpace(card->getWorldPosition());
+        const Vec2 at = layer_.convertToNodeSpace(card->getWorldPosition());
         addGuideHole(guide.mask, at, guide.holeScale, 0);
         addGuideFinger(guide.fingers, at + kFingerAboveCard);
     }
@@ -158,21 +159,21 @@ bool GameLayer::showPairGuide(PairGuide& guide, engine::Sprite3D* first, engine:
     return true;
 }
 
-void GameLayer::hideGuide1(bool consume) {
+void TutorialGuides::hideGuide1(bool consume) {
     hidePairGuide(guide1_, consume);
 }
 
-void GameLayer::hideGuide6(bool consume) {
+void TutorialGuides::hideGuide6(bool consume) {
     // Level 4 is taught once: the profile remembers it when the guide has run its course.
     if (hidePairGuide(guide6_, consume)) common::setDefaultBool(common::key::kGuide6, true);
 }
 
-void GameLayer::hidePairGuides(bool consume) {
+void TutorialGuides::hidePairGuides(bool consume) {
     hideGuide1(consume);
     hideGuide6(consume);
 }
 
-bool GameLayer::hidePairGuide(PairGuide& guide, bool consume) {
+bool TutorialGuides::hidePairGuide(PairGuide& guide, bool consume) {
     if (!guide.open) return false;
     hideGuideMask(guide.mask);
     for (const auto& finger : guide.fingers->getChildren()) fadeOutAndHide(finger.get(), kFingerFade);
@@ -181,19 +182,19 @@ bool GameLayer::hidePairGuide(PairGuide& guide, bool consume) {
     return true;
 }
 
-bool GameLayer::guidesAllowCard(int index) const {
+bool TutorialGuides::allowCard(int index) const {
     if (!pairGuideOpen()) return true;
-    const rules::StageState& s = state();
+    const rules::StageState& s = table_.state();
     return s.pairAvailable && (index == s.tipFirst || index == s.tipSecond);
 }
 
-bool GameLayer::guidesAllowDraw() const {
-    return !pairGuideOpen() || !state().pairAvailable;
+bool TutorialGuides::allowDraw() const {
+    return !pairGuideOpen() || !table_.state().pairAvailable;
 }
 
 // --- guide 3 ---
 
-void GameLayer::showGuide3() {
+void TutorialGuides::showGuide3() {
     if (!guide3Armed_ || guide3Showing_ || !guide3Mask_.clip) return;
     common::setDefaultBool(common::key::kGuide3, true);
     guide3Showing_ = true;
@@ -201,7 +202,7 @@ void GameLayer::showGuide3() {
     showGuideMask(guide3Mask_);
 }
 
-void GameLayer::hideGuide3() {
+void TutorialGuides::hideGuide3() {
     if (!guide3Showing_) return;
     guide3Showing_ = false;
     guide3Armed_ = false;
@@ -211,54 +212,54 @@ void GameLayer::hideGuide3() {
 
 // --- guides 2 and 4 ---
 
-void GameLayer::showStuckTableGuide() {
-    if (state().tableCount < kFewTableCards || boosterCount(kJokerBooster) > boosterCount(kShuffleBooster)) {
+void TutorialGuides::showStuckTableGuide(int jokers, int shuffles) {
+    if (table_.state().tableCount < kFewTableCards || jokers > shuffles) {
         showGuide2();
     } else {
         showGuide4();
     }
 }
 
-void GameLayer::showGuide2() {
+void TutorialGuides::showGuide2() {
     guide2Showing_ = true;
     guide4Showing_ = false;  // the finger moves over to the joker button
     pointGuideFingerAt(kJokerButtonFinger);
 }
 
-void GameLayer::showGuide4() {
+void TutorialGuides::showGuide4() {
     guide4Showing_ = true;
     guide2Showing_ = false;  // the finger moves over to the shuffle button
     pointGuideFingerAt(kShuffleButtonFinger);
 }
 
-void GameLayer::hideGuide2() {
+void TutorialGuides::hideGuide2() {
     if (!guide2Showing_) return;
     guide2Showing_ = false;
     hideGuideFinger();
 }
 
-void GameLayer::hideGuide4() {
+void TutorialGuides::hideGuide4() {
     if (!guide4Showing_) return;
     guide4Showing_ = false;
     hideGuideFinger();
 }
 
-void GameLayer::hideStuckTableGuides() {
+void TutorialGuides::hideStuckTableGuides() {
     hideGuide2();
     hideGuide4();
 }
 
-bool GameLayer::guidesBlockBoosters() const {
+bool TutorialGuides::blockBoosters() const {
     return pairGuideOpen() || guide3Showing_;
 }
 
-bool GameLayer::guidesBlockUndo() const {
+bool TutorialGuides::blockUndo() const {
     return pairGuideOpen();
 }
 
 // --- masks, holes and fingers ---
 
-void GameLayer::addGuideHole(const GuideMask& mask, Vec2 at, float scale, float rotation) {
+void TutorialGuides::addGuideHole(const GuideMask& mask, Vec2 at, float scale, float rotation) {
     if (!mask.clip) return;
     for (auto [image, parent] :
          {std::pair{kHoleImage, mask.clip->getStencil()}, std::pair{kFrameImage, mask.frames}}) {
@@ -271,7 +272,7 @@ void GameLayer::addGuideHole(const GuideMask& mask, Vec2 at, float scale, float 
     }
 }
 
-void GameLayer::addGuideFinger(engine::Node* fingers, Vec2 at) {
+void TutorialGuides::addGuideFinger(engine::Node* fingers, Vec2 at) {
     auto finger = engine::Sprite::create(kFingerImage);
     if (!finger) return;
     finger->setPosition(at);
@@ -279,14 +280,14 @@ void GameLayer::addGuideFinger(engine::Node* fingers, Vec2 at) {
     runFingerMotion(finger.get());
 }
 
-void GameLayer::showGuideMask(const GuideMask& mask) {
+void TutorialGuides::showGuideMask(const GuideMask& mask) {
     mask.clip->stopAllActions();
     mask.clip->setVisible(true);
     fadeInFromNothing(mask.darkness, kMaskFade);
     fadeInFromNothing(mask.frames, kMaskFade);
 }
 
-void GameLayer::hideGuideMask(const GuideMask& mask) {
+void TutorialGuides::hideGuideMask(const GuideMask& mask) {
     if (!mask.clip) return;
     mask.darkness->stopAllActions();
     mask.darkness->runAction(engine::FadeOut::create(kMaskFade));
@@ -296,7 +297,7 @@ void GameLayer::hideGuideMask(const GuideMask& mask) {
         engine::Sequence::create({engine::DelayTime::create(kMaskFade), engine::Hide::create()}));
 }
 
-void GameLayer::pointGuideFingerAt(Vec2 at) {
+void TutorialGuides::pointGuideFingerAt(Vec2 at) {
     if (!guideFinger_) return;
     guideFinger_->stopAllActions();
     guideFinger_->setPosition(at);
@@ -304,6 +305,6 @@ void GameLayer::pointGuideFingerAt(Vec2 at) {
     runFingerMotion(guideFinger_);
 }
 
-void GameLayer::hideGuideFinger() {
+void TutorialGuides::hideGuideFinger() {
     if (guideFinger_) fadeOutAndHide(guideFinger_, kFingerFade);
 }

@@ -1,0 +1,18 @@
+#pragma once
+// What the head-up display hands to the card table: the presses of its buttons, and the end of a
+// flight that reveals something the table already holds. The table decides whether a press counts
+// and what it costs; the display only forwards.
+
+class TableControls {
+  public:
+    virtual void undoPressed() = 0;
+    virtual void shufflePressed() = 0;
+    virtual void jokerPressed() = 0;
+    virtual void fireworksPressed() = 0;
+    virtual void addReservePressed() = 0;
+    // A won joker has reached its button; the button may count it now.
+    virtual void bonusJokerLanded() = 0;
+
+  protected:
+    ~TableControls() = default;
+};
