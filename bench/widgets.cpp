@@ -19,18 +19,20 @@ using namespace engine;
 
 namespace {
 
-// A card model of 67 meshes, as the game's, in a directory of its own.
+// A card model of 67 meshes, as the game's, in a directory of its own; its pictures are the
+// generated card faces (53 of them, so the marks show faces again).
 std::string writeCardModel() {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "solitaire-bench-widgets";
     std::filesystem::create_directories(dir);
     std::string meshes;
     for (int i = 1; i <= 67; ++i) {
         meshes += (i > 1 ? "," : "") + std::string(R"({"name": "a)") + std::to_string(i) + R"(", "face": ")" +
-                  (i <= 53 ? "front" : "back") + R"(", "image": "card/face_)" + std::to_string(i) +
+                  (i <= 53 ? "front" : "back") + R"(", "image": "card/face_)" + std::to_string((i - 1) % 53 + 1) +
                   R"(.png"})";
     }
     std::ofstream(dir / "bench_card.c3b") << R"({"size": [90, 128], "meshes": [)" << meshes << "]}";
     FileUtils::getInstance()->addSearchPath(dir.string(), true);
+    FileUtils::getInstance()->addSearchPath(SOLITAIRE_GENERATED_RES);
     return "bench_card.c3b";
 }
 

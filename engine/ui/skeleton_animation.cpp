@@ -50,15 +50,15 @@ std::optional<Atlas> readAtlas(const std::string& file) {
     if (!textureName || regions == json->end() || !regions->is_object())
         return fail("needs a \"texture\" and a \"regions\" object");
     Atlas atlas;
+    // A missing picture (a run without generated content) leaves the skeleton posing, showing nothing.
     atlas.texture = TextureCache::getInstance()->addImage(directoryOf(file) + *textureName);
-    if (!atlas.texture) return fail("no texture \"" + *textureName + "\"");
-    Rect whole{0, 0, atlas.texture->getContentSize().width, atlas.texture->getContentSize().height};
     for (const auto& [name, value] : regions->items()) {
         std::array<float, 4> r{};
         if (!readNumbers(value, r)) return fail("region \"" + name + "\" needs [x, y, w, h]");
         Rect rect{r[0], r[1], r[2], r[3]};
-        if (rect.size.width <= 0 || rect.size.height <= 0 || rect.minX() < 0 || rect.minY() < 0 ||
-            rect.maxX() > whole.maxX() || rect.maxY() > whole.maxY())
+        bool outside = atlas.texture && (rect.maxX() > atlas.texture->getContentSize().width ||
+                                         rect.maxY() > atlas.texture->getContentSize().height);
+        if (rect.size.width <= 0 || rect.size.height <= 0 || rect.minX() < 0 || rect.minY() < 0 || outside)
             return fail("region \"" + name + "\" lies outside its texture");
         atlas.regions[name] = rect;
     }

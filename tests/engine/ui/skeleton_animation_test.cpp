@@ -130,7 +130,6 @@ TEST_F(SkeletonAnimationTest, AnAtlasThatCannotBeUsedMakesNoSkeletonThatNeedsIt)
     const char* atlases[] = {
         nullptr,  // no atlas file at all
         "[]",
-        R"({"texture": "absent.png", "regions": {"hand": [0, 0, 8, 8]}})",
         R"({"texture": "arm.png", "regions": {"hand": [0, 0, 8]}})",
         R"({"texture": "arm.png", "regions": {"hand": [60, 0, 8, 8]}})",
         R"({"texture": "arm.png", "regions": {"hand": [0, 0, 0, 8]}})",
@@ -142,6 +141,15 @@ TEST_F(SkeletonAnimationTest, AnAtlasThatCannotBeUsedMakesNoSkeletonThatNeedsIt)
         SkeletonDataCache::getInstance()->removeAll();
         EXPECT_EQ(SkeletonAnimation::create("arm/arm.json", "arm/arm.atlas"), nullptr) << (atlas ? atlas : "none");
     }
+}
+
+TEST_F(SkeletonAnimationTest, ASkeletonWhosePictureIsMissingPlaysAndShowsNothing) {
+    writeFile("arm/arm.atlas", R"({"texture": "absent.png", "regions": {"hand": [0, 0, 8, 8]}})");
+    writeFile("arm/arm.json", R"({"slots": [{"name": "hand", "region": "hand"}], "animations": {"wave": {}}})");
+    RefPtr<SkeletonAnimation> skeleton = SkeletonAnimation::create("arm/arm.json", "arm/arm.atlas");
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_TRUE(skeleton->setAnimation(0, "wave", true));
+    EXPECT_TRUE(skeleton->getPosedImages().empty());
 }
 
 // An arm of two bones: the upper arm turns at the shoulder, the forearm hangs 50 further on and
