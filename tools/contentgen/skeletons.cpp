@@ -459,7 +459,7 @@ void addCreature(SkeletonBuilder& b, Color body, bool happy) {
                        rect(0, r * 1.55f, 2 * r, r),
                    kInk);
             for (float x : {r * 0.65f, r * 1.35f}) {
-                float tilt = x < r ? 1.0f : -1.0f;
+                float tilt = x < r ? -1.0f : 1.0f;  // the inner ends raised
                 c.fill(stroke({x - r * 0.2f, r * 0.55f - tilt * r * 0.08f}, {x + r * 0.2f, r * 0.55f + tilt * r * 0.08f}, 5), kInk);
             }
         }
@@ -544,14 +544,14 @@ void addTreasureChest(Content& content) {
     // oppen1
     const float shake[] = {0, 5, -5, 6, -6, 4, 0};
     for (int i = 0; i < 7; ++i) b.key("oppen1", "chest", Motion::Rotate, 0.1f * i, shake[i]);
-    b.key("oppen1", "lid", Motion::Rotate, 0.7f, 0).key("oppen1", "lid", Motion::Rotate, 0.9f, 80)
-        .key("oppen1", "lid", Motion::Rotate, 1.05f, 68).key("oppen1", "lid", Motion::Rotate, 1.3f, 72);
+    b.key("oppen1", "lid", Motion::Rotate, 0.7f, 0).key("oppen1", "lid", Motion::Rotate, 0.9f, 48)
+        .key("oppen1", "lid", Motion::Rotate, 1.05f, 36).key("oppen1", "lid", Motion::Rotate, 1.3f, 40);
     b.key("oppen1", "light", Motion::Opacity, 0.7f, 0).key("oppen1", "light", Motion::Opacity, 1.0f, 255);
     b.key("oppen1", "light", Motion::Scale, 0.7f, 0.3f, 0.3f).key("oppen1", "light", Motion::Scale, 1.1f, 1.1f, 1.1f)
         .key("oppen1", "light", Motion::Scale, 1.3f, 1, 1);
     // oppen2
-    b.key("oppen2", "lid", Motion::Rotate, 0, 72).key("oppen2", "lid", Motion::Rotate, 0.2f, 84)
-        .key("oppen2", "lid", Motion::Rotate, 0.6f, 72);
+    b.key("oppen2", "lid", Motion::Rotate, 0, 40).key("oppen2", "lid", Motion::Rotate, 0.2f, 50)
+        .key("oppen2", "lid", Motion::Rotate, 0.6f, 40);
     b.key("oppen2", "chest", Motion::Scale, 0, 1.1f, 0.9f).key("oppen2", "chest", Motion::Scale, 0.2f, 0.96f, 1.04f)
         .key("oppen2", "chest", Motion::Scale, 0.4f, 1, 1);
     b.key("oppen2", "light", Motion::Opacity, 0, 255).key("oppen2", "light", Motion::Scale, 0, 1.2f, 1.2f)
