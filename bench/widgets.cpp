@@ -27,8 +27,8 @@ std::string writeCardModel() {
     std::string meshes;
     for (int i = 1; i <= 67; ++i) {
         meshes += (i > 1 ? "," : "") + std::string(R"({"name": "a)") + std::to_string(i) + R"(", "face": ")" +
-                  (i <= 53 ? "front" : "back") + R"(", "image": "card/face_)" + std::to_string((i - 1) % 53 + 1) +
-                  R"(.png"})";
+                  (i <= 53 ? "front" : "back") + R"(", "image": "card/face_)" +
+                  std::to_string((i - 1) % 53 + 1) + R"(.png"})";
     }
     std::ofstream(dir / "bench_card.c3b") << R"({"size": [90, 128], "meshes": [)" << meshes << "]}";
     FileUtils::getInstance()->addSearchPath(dir.string(), true);

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr const char* kDefaultAtlas = R"({"texture": "pose.png", "regions": {"a": [0, 0, 32, 32], "b": [16, 8, 48, 56]}})";
+constexpr const char* kDefaultAtlas =
+    R"({"texture": "pose.png", "regions": {"a": [0, 0, 32, 32], "b": [16, 8, 48, 56]}})";
 
 }  // namespace
 
@@ -13,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view input = fuzz::textOf(data, size);
     size_t split = input.find('\f');
     std::string file = fuzz::writeInputFile("pose.json", input.substr(0, split));
-    std::string atlas =
-        fuzz::writeInputFile("pose.atlas", split == std::string_view::npos ? kDefaultAtlas : input.substr(split + 1));
+    std::string atlas = fuzz::writeInputFile(
+        "pose.atlas", split == std::string_view::npos ? kDefaultAtlas : input.substr(split + 1));
     fuzz::addWhiteTexture("pose.png");
     if (auto skeleton = engine::SkeletonAnimation::create(file, atlas)) {
         for (const auto& [name, clip] : skeleton->getSkeletonData().animations) {

@@ -109,7 +109,8 @@ class DescriptionReader {
             SkeletonBone bone{*name, -1, {}};
             if (const std::string* parent = stringAt(entry, "parent")) {
                 bone.parent = indexOf(data_.bones, *parent);
-                if (bone.parent < 0) return fail("bone \"" + *name + "\": parent \"" + *parent + "\" is not an earlier bone");
+                if (bone.parent < 0)
+                    return fail("bone \"" + *name + "\": parent \"" + *parent + "\" is not an earlier bone");
             }
             BonePose& p = bone.setup;
             if (!number(entry, "x", 0, &p.x) || !number(entry, "y", 0, &p.y) ||
@@ -156,7 +157,8 @@ class DescriptionReader {
             if (!atlas_) return fail("its atlas \"" + data_.atlasFile + "\" cannot be read");
         }
         auto it = atlas_->regions.find(region);
-        if (it == atlas_->regions.end()) return fail("slot \"" + slot.name + "\": no region \"" + region + "\" in the atlas");
+        if (it == atlas_->regions.end())
+            return fail("slot \"" + slot.name + "\": no region \"" + region + "\" in the atlas");
         slot.texture = atlas_->texture;
         slot.source = it->second;
         return true;
@@ -169,11 +171,14 @@ class DescriptionReader {
         for (const auto& [name, entry] : animations->items()) {
             if (!entry.is_object()) return fail("animation \"" + name + "\" is not an object");
             SkeletonClip clip;
-            if (!readTimelines(entry, "bones", data_.bones, clip) || !readTimelines(entry, "slots", data_.slots, clip))
+            if (!readTimelines(entry, "bones", data_.bones, clip) ||
+                !readTimelines(entry, "slots", data_.slots, clip))
                 return fail("animation \"" + name + "\": " + problem_);
             float lastKey = 0;
-            for (const SkeletonTimeline& timeline : clip.timelines) lastKey = std::max(lastKey, timeline.keys.back().time);
-            clip.duration = numberOr(entry, "duration", lastKey > 0 ? lastKey : SkeletonData::kDefaultDuration);
+            for (const SkeletonTimeline& timeline : clip.timelines)
+                lastKey = std::max(lastKey, timeline.keys.back().time);
+            clip.duration =
+                numberOr(entry, "duration", lastKey > 0 ? lastKey : SkeletonData::kDefaultDuration);
             if (!(clip.duration > 0 && clip.duration <= kMaxDuration))
                 return fail("animation \"" + name + "\" needs a \"duration\" above 0 and at most " +
                             std::to_string(static_cast<int>(kMaxDuration)) + " s (or none)");
@@ -183,19 +188,22 @@ class DescriptionReader {
     }
 
     // "bones": {"stem": {"rotate": [keys], ...}} or "slots": {"leaf": {"opacity": [keys]}}.
-    bool readTimelines(const nlohmann::json& animation, const char* kind, const auto& targets, SkeletonClip& clip) {
+    bool readTimelines(const nlohmann::json& animation, const char* kind, const auto& targets,
+                       SkeletonClip& clip) {
         auto group = animation.find(kind);
         if (group == animation.end()) return true;
         if (!group->is_object()) return fail(std::string("\"") + kind + "\" is not an object");
         bool ofBones = std::string_view(kind) == "bones";
         for (const auto& [targetName, properties] : group->items()) {
             int target = indexOf(targets, targetName);
-            if (target < 0 || !properties.is_object()) return fail("nothing to animate called \"" + targetName + "\"");
+            if (target < 0 || !properties.is_object())
+                return fail("nothing to animate called \"" + targetName + "\"");
             for (const auto& [propertyName, keys] : properties.items()) {
                 auto property = propertyOf(propertyName, ofBones);
                 if (!property) return fail("\"" + targetName + "\" has no property \"" + propertyName + "\"");
                 SkeletonTimeline timeline{*property, target, {}};
-                if (!readKeys(keys, timeline)) return fail("\"" + targetName + "\" " + propertyName + ": " + problem_);
+                if (!readKeys(keys, timeline))
+                    return fail("\"" + targetName + "\" " + propertyName + ": " + problem_);
                 clip.timelines.push_back(std::move(timeline));
             }
         }
@@ -221,13 +229,16 @@ class DescriptionReader {
             if (!entry.is_object()) return fail("a key is not an object");
             SkeletonKey key;
             if (!number(entry, "time", 0, &key.time)) return false;
-            if (key.time < 0 || key.time > kMaxDuration || (!timeline.keys.empty() && key.time < timeline.keys.back().time))
+            if (key.time < 0 || key.time > kMaxDuration ||
+                (!timeline.keys.empty() && key.time < timeline.keys.back().time))
                 return fail("key times must rise from 0");
-            bool finite = pair ? number(entry, "x", rest, &key.value[0]) && number(entry, "y", rest, &key.value[1])
-                               : number(entry, "value", rest, &key.value[0]);
+            bool finite =
+                pair ? number(entry, "x", rest, &key.value[0]) && number(entry, "y", rest, &key.value[1])
+                     : number(entry, "value", rest, &key.value[0]);
             if (!finite) return false;
             if (const std::string* curve = stringAt(entry, "curve")) {
-                if (*curve != "linear" && *curve != "stepped") return fail("unknown curve \"" + *curve + "\"");
+                if (*curve != "linear" && *curve != "stepped")
+                    return fail("unknown curve \"" + *curve + "\"");
                 key.curve = *curve == "stepped" ? KeyCurve::Stepped : KeyCurve::Linear;
             }
             timeline.keys.push_back(key);
@@ -250,7 +261,8 @@ std::array<float, 2> sample(const SkeletonTimeline& timeline, float time) {
     const SkeletonKey& key = *(next - 1);
     if (key.curve == KeyCurve::Stepped) return key.value;
     float f = (time - key.time) / (next->time - key.time);
-    return {key.value[0] + (next->value[0] - key.value[0]) * f, key.value[1] + (next->value[1] - key.value[1]) * f};
+    return {key.value[0] + (next->value[0] - key.value[0]) * f,
+            key.value[1] + (next->value[1] - key.value[1]) * f};
 }
 
 // Where in its animation an entry is: a looped one starts over, an unlooped one holds its last pose.
@@ -374,6 +386,33 @@ void SkeletonAnimation::advance(Track& track, double dt, std::vector<TrackEntry>
     }
 }
 
+// Lays a timeline's value over the setup pose: moves and turns add to it, scales multiply it, and
+// opacity replaces it.
+void SkeletonAnimation::apply(const SkeletonTimeline& timeline, std::array<float, 2> v,
+                              std::vector<BonePose>& bones, std::vector<float>& opacity) const {
+    if (timeline.property == SkeletonTimeline::Property::Opacity) {
+        opacity[timeline.target] = std::clamp(v[0], 0.0f, kOpaque);
+        return;
+    }
+    const BonePose& setup = data_->bones[timeline.target].setup;
+    BonePose& pose = bones[timeline.target];
+    switch (timeline.property) {
+        case SkeletonTimeline::Property::Translate:
+            pose.x = setup.x + v[0];
+            pose.y = setup.y + v[1];
+            break;
+        case SkeletonTimeline::Property::Rotate:
+            pose.rotation = setup.rotation + v[0];
+            break;
+        case SkeletonTimeline::Property::Scale:
+            pose.scaleX = setup.scaleX * v[0];
+            pose.scaleY = setup.scaleY * v[1];
+            break;
+        case SkeletonTimeline::Property::Opacity:
+            break;
+    }
+}
+
 void SkeletonAnimation::pose() {
     std::vector<BonePose> bones;
     for (const SkeletonBone& bone : data_->bones) bones.push_back(bone.setup);
@@ -383,27 +422,8 @@ void SkeletonAnimation::pose() {
         if (track.entries.empty() || track.entries.front().time < 0) continue;
         const TrackEntry& entry = track.entries.front();
         float time = clipTime(entry);
-        for (const SkeletonTimeline& timeline : data_->animations.at(entry.animation).timelines) {
-            std::array<float, 2> v = sample(timeline, time);
-            const BonePose* setup =
-                timeline.property == SkeletonTimeline::Property::Opacity ? nullptr : &data_->bones[timeline.target].setup;
-            switch (timeline.property) {
-                case SkeletonTimeline::Property::Translate:
-                    bones[timeline.target].x = setup->x + v[0];
-                    bones[timeline.target].y = setup->y + v[1];
-                    break;
-                case SkeletonTimeline::Property::Rotate:
-                    bones[timeline.target].rotation = setup->rotation + v[0];
-                    break;
-                case SkeletonTimeline::Property::Scale:
-                    bones[timeline.target].scaleX = setup->scaleX * v[0];
-                    bones[timeline.target].scaleY = setup->scaleY * v[1];
-                    break;
-                case SkeletonTimeline::Property::Opacity:
-                    opacity[timeline.target] = std::clamp(v[0], 0.0f, kOpaque);
-                    break;
-            }
-        }
+        for (const SkeletonTimeline& timeline : data_->animations.at(entry.animation).timelines)
+            apply(timeline, sample(timeline, time), bones, opacity);
     }
     boneTransforms_.clear();
     for (size_t i = 0; i < bones.size(); ++i) {

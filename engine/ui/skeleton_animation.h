@@ -57,14 +57,14 @@ enum class KeyCurve { Linear, Stepped };
 
 struct SkeletonKey {
     float time = 0;
-    std::array<float, 2> value{};  // x and y, or one value in [0]
-    KeyCurve curve = KeyCurve::Linear;   // how the value moves on to the next key
+    std::array<float, 2> value{};       // x and y, or one value in [0]
+    KeyCurve curve = KeyCurve::Linear;  // how the value moves on to the next key
 };
 
 struct SkeletonTimeline {
     enum class Property { Translate, Rotate, Scale, Opacity };
     Property property = Property::Translate;
-    int target = 0;  // the bone, or the slot for Opacity
+    int target = 0;                 // the bone, or the slot for Opacity
     std::vector<SkeletonKey> keys;  // in time order, at least one
 };
 
@@ -156,6 +156,8 @@ class SkeletonAnimation : public Node {
     void advance(Track& track, double dt, std::vector<TrackEntry>& completed);
     // The setup pose with every track's current animation laid over it, lower tracks first.
     void pose();
+    void apply(const SkeletonTimeline& timeline, std::array<float, 2> value, std::vector<BonePose>& bones,
+               std::vector<float>& opacity) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::map<int, Track> tracks_;

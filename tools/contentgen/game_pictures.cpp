@@ -101,7 +101,8 @@ Canvas twinkle() {
 
 Canvas softLight() {
     Canvas canvas(64, 64);
-    for (int ring = 0; ring < 10; ++ring) canvas.fill(circle({32, 32}, 31 - ring * 3.0f), {255, 255, 255, 26});
+    for (int ring = 0; ring < 10; ++ring)
+        canvas.fill(circle({32, 32}, 31 - ring * 3.0f), {255, 255, 255, 26});
     return canvas;
 }
 

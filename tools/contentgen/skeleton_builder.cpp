@@ -16,10 +16,14 @@ constexpr int kGap = 2;
 
 const char* motionName(Motion motion) {
     switch (motion) {
-        case Motion::Translate: return "translate";
-        case Motion::Rotate: return "rotate";
-        case Motion::Scale: return "scale";
-        case Motion::Opacity: return "opacity";
+        case Motion::Translate:
+            return "translate";
+        case Motion::Rotate:
+            return "rotate";
+        case Motion::Scale:
+            return "scale";
+        case Motion::Opacity:
+            return "opacity";
     }
     return "";
 }
@@ -35,7 +39,8 @@ float rounded(float v) {
 
 }  // namespace
 
-SkeletonBuilder::SkeletonBuilder(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {
+SkeletonBuilder::SkeletonBuilder(std::string dir, std::string name)
+    : dir_(std::move(dir)), name_(std::move(name)) {
     bones_.push_back({"root", "", {}});
 }
 
@@ -44,8 +49,9 @@ SkeletonBuilder& SkeletonBuilder::bone(const std::string& name, const std::strin
     return *this;
 }
 
-SkeletonBuilder& SkeletonBuilder::image(const std::string& slot, const std::string& bone, int width, int height,
-                                        std::function<void(Canvas&)> draw, Point centre, float opacity) {
+SkeletonBuilder& SkeletonBuilder::image(const std::string& slot, const std::string& bone, int width,
+                                        int height, std::function<void(Canvas&)> draw, Point centre,
+                                        float opacity) {
     images_.push_back({slot, bone, width, height, std::move(draw), centre, opacity});
     return *this;
 }
@@ -56,8 +62,8 @@ SkeletonBuilder& SkeletonBuilder::key(const std::string& animation, const std::s
     return *this;
 }
 
-SkeletonBuilder& SkeletonBuilder::sampled(const std::string& animation, const std::string& target, Motion motion,
-                                          float start, float seconds, int steps,
+SkeletonBuilder& SkeletonBuilder::sampled(const std::string& animation, const std::string& target,
+                                          Motion motion, float start, float seconds, int steps,
                                           const std::function<std::array<float, 2>(float t)>& value) {
     for (int i = 0; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
@@ -138,7 +144,8 @@ void SkeletonBuilder::addTo(Content& content) const {
     const std::string base = dir_ + name_;
     content.files.push_back({base + ".json", description()});
     content.files.push_back(
-        {base + ".atlas", nlohmann::json{{"texture", name_ + ".png"}, {"regions", atlasRegions}}.dump(1) + "\n"});
+        {base + ".atlas",
+         nlohmann::json{{"texture", name_ + ".png"}, {"regions", atlasRegions}}.dump(1) + "\n"});
     content.pictures.push_back({base + ".png", [images = images_, regions, width, height] {
                                     Canvas page(width, height);
                                     for (size_t i = 0; i < images.size(); ++i) {

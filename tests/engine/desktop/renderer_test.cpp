@@ -310,7 +310,8 @@ TEST_F(RendererTest, ASkeletonDrawsItsImagesWhereItsBonesHoldThem) {
     std::vector<std::string> searchPaths = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->addSearchPath(content.path(), true);
     quadrantsTexture();  // found by its key as if it were the atlas's picture file
-    std::ofstream(content.file("arm.atlas")) << R"({"texture": "test_quadrants", "regions": {"all": [0, 0, 128, 128], "red": [0, 0, 64, 64]}})";
+    std::ofstream(content.file("arm.atlas"))
+        << R"({"texture": "test_quadrants", "regions": {"all": [0, 0, 128, 128], "red": [0, 0, 64, 64]}})";
     std::ofstream(content.file("arm.json")) << R"({
         "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 200}],
         "slots": [{"name": "picture", "bone": "arm", "region": "all"},

@@ -81,7 +81,8 @@ TEST_F(GameContentTest, EverySkeletonTheGameNamesShowsAndMovesInEachOfItsAnimati
             float duration = skeleton->getCurrent()->duration;
             for (int step = 1; step < 8 && !moved; ++step) {
                 skeleton->update(duration / 8);
-                EXPECT_FALSE(skeleton->getPosedImages().empty()) << base << " " << animation << " step " << step;
+                EXPECT_FALSE(skeleton->getPosedImages().empty())
+                    << base << " " << animation << " step " << step;
                 moved = differs(start, poseOf(*skeleton));
             }
             EXPECT_TRUE(moved) << base << " " << animation << " stands still";
@@ -90,9 +91,10 @@ TEST_F(GameContentTest, EverySkeletonTheGameNamesShowsAndMovesInEachOfItsAnimati
 }
 
 TEST_F(GameContentTest, EveryParticleFileTheGameNamesLoadsWithItsPicture) {
-    for (const char* file : {"particle/216.plist", "particle/217.plist", "particle/218.plist", "particle/219.plist",
-                             "particle/220.plist", "particle/game_level_star3.plist", "particle/p_winstar3.plist",
-                             "particle/won_light.plist", "particle/bar_star.plist"}) {
+    for (const char* file :
+         {"particle/216.plist", "particle/217.plist", "particle/218.plist", "particle/219.plist",
+          "particle/220.plist", "particle/game_level_star3.plist", "particle/p_winstar3.plist",
+          "particle/won_light.plist", "particle/bar_star.plist"}) {
         RefPtr<ParticleSystem> particles = ParticleSystem::create(file);
         ASSERT_NE(particles, nullptr) << file;
         EXPECT_NE(particles->getTexture(), nullptr) << file;

@@ -139,13 +139,15 @@ TEST_F(SkeletonAnimationTest, AnAtlasThatCannotBeUsedMakesNoSkeletonThatNeedsIt)
         if (atlas) writeFile("arm/arm.atlas", atlas);
         writeFile("arm/arm.json", R"({"slots": [{"name": "hand", "region": "hand"}], "animations": {}})");
         SkeletonDataCache::getInstance()->removeAll();
-        EXPECT_EQ(SkeletonAnimation::create("arm/arm.json", "arm/arm.atlas"), nullptr) << (atlas ? atlas : "none");
+        EXPECT_EQ(SkeletonAnimation::create("arm/arm.json", "arm/arm.atlas"), nullptr)
+            << (atlas ? atlas : "none");
     }
 }
 
 TEST_F(SkeletonAnimationTest, ASkeletonWhosePictureIsMissingPlaysAndShowsNothing) {
     writeFile("arm/arm.atlas", R"({"texture": "absent.png", "regions": {"hand": [0, 0, 8, 8]}})");
-    writeFile("arm/arm.json", R"({"slots": [{"name": "hand", "region": "hand"}], "animations": {"wave": {}}})");
+    writeFile("arm/arm.json",
+              R"({"slots": [{"name": "hand", "region": "hand"}], "animations": {"wave": {}}})");
     RefPtr<SkeletonAnimation> skeleton = SkeletonAnimation::create("arm/arm.json", "arm/arm.atlas");
     ASSERT_NE(skeleton, nullptr);
     EXPECT_TRUE(skeleton->setAnimation(0, "wave", true));
@@ -159,7 +161,9 @@ class SkeletonPoseTest : public SkeletonAnimationTest {
     void SetUp() override {
         SkeletonAnimationTest::SetUp();
         writeImage("arm/arm.png", 64, 32);
-        writeFile("arm/arm.atlas", R"({"texture": "arm.png", "regions": {"hand": [0, 0, 20, 10], "sleeve": [20, 0, 40, 30]}})");
+        writeFile(
+            "arm/arm.atlas",
+            R"({"texture": "arm.png", "regions": {"hand": [0, 0, 20, 10], "sleeve": [20, 0, 40, 30]}})");
         writeFile("arm/arm.json", R"({
             "bones": [{"name": "root"}, {"name": "shoulder", "parent": "root", "x": 100},
                       {"name": "forearm", "parent": "shoulder", "x": 50, "scaleX": 2}],
@@ -198,7 +202,8 @@ TEST_F(SkeletonPoseTest, TheSetupPoseHangsEachImageOnItsBoneInDrawOrder) {
     EXPECT_EQ(images[1].slot->size.width, 20) << "the region's size, unless the slot gives one";
     EXPECT_FLOAT_EQ(images[1].opacity, 200);
     Vec3 at = hand();
-    EXPECT_NEAR(at.x, 160, 1e-3) << "shoulder 100, forearm 50 on, the image 5 further at the forearm's scale 2";
+    EXPECT_NEAR(at.x, 160, 1e-3)
+        << "shoulder 100, forearm 50 on, the image 5 further at the forearm's scale 2";
     EXPECT_NEAR(at.y, 0, 1e-3);
 }
 
@@ -208,7 +213,8 @@ TEST_F(SkeletonPoseTest, ChildBonesFollowTheirParentsThroughALinearTurn) {
         bool loop;
         float degrees;
     };
-    for (Case c : {Case{0.5, false, 45}, Case{1.0, false, 90}, Case{1.5, false, 90}, Case{2.25, true, 22.5}}) {
+    for (Case c :
+         {Case{0.5, false, 45}, Case{1.0, false, 90}, Case{1.5, false, 90}, Case{2.25, true, 22.5}}) {
         skeleton_->setAnimation(0, "wave", c.loop);
         advance(c.seconds);
         float r = c.degrees * std::numbers::pi_v<float> / 180;
