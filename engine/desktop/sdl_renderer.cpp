@@ -601,17 +601,18 @@ void SdlRenderer::draw(ParticleSystem& particles) {
 }
 
 void SdlRenderer::draw(SkeletonAnimation& skeleton) {
-    // Skeletons are drawn as a labelled placeholder: the name of the skeleton on a dark plate.
-    const std::string& name = skeleton.getSkeletonData().name;
-    TextStyle style{
-        FontCache::getInstance()->resolveFontFile(""), 18, {255, 255, 255, 255}, {0, 0, 0, 255}, 0};
-    const Texture* label = lineTexture(style, name);
-    float w = label ? static_cast<float>(label->getPixelsWide()) : 0;
-    float h = label ? static_cast<float>(label->getPixelsHigh()) : 0;
+    const Mat4* nodeWorld = world_;
     Color4B tint = displayedColor(skeleton);
-    float plateW = w + 16, plateH = h + 8;
-    drawColorRect({-plateW / 2, -plateH / 2, plateW, plateH}, {0, 0, 0, static_cast<uint8_t>(tint.a / 2)});
-    drawTexture(label, {}, {-w / 2, -h / 2, w, h}, tint);
+    for (const SkeletonAnimation::PosedImage& image : skeleton.getPosedImages()) {
+        const SkeletonSlot& slot = *image.slot;
+        Mat4 world = *nodeWorld * image.transform;
+        world_ = &world;
+        Color4B color = tint;
+        color.a = static_cast<uint8_t>(tint.a * image.opacity / 255);
+        Rect local{-slot.size.width / 2, -slot.size.height / 2, slot.size.width, slot.size.height};
+        drawTexture(slot.texture.get(), slot.source, local, color);
+    }
+    world_ = nodeWorld;
 }
 
 }  // namespace engine

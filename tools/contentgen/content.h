@@ -30,5 +30,6 @@ void addDigitFonts(Content& content);      // character-map digit strips
 void addGamePictures(Content& content);    // the pictures the table, guides and rewards name
 void addDialogPictures(Content& content);  // plain buttons and panels for the dialog scenes
 void addSpriteSheets(Content& content);    // the background's fish and jellyfish
+void addSkeletons(Content& content);       // every skeletal animation the game names
 
 }  // namespace contentgen

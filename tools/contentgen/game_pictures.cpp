@@ -84,10 +84,25 @@ Canvas rocket() {
     return canvas;
 }
 
-// The fireworks' particles are tinted from white.
+// Particles are tinted from white: a dot (fireworks), a four-pointed twinkle (stars reached) and a
+// soft light (the win's glow).
 Canvas spark() {
     Canvas canvas(16, 16);
     canvas.fill(circle({8, 8}, 7), kWhite);
+    return canvas;
+}
+
+Canvas twinkle() {
+    Canvas canvas(32, 32);
+    canvas.fill(circle({16, 16}, 6), {255, 255, 255, 120});
+    canvas.fill(star({16, 16}, 15, 3.5f, 4), kWhite);
+    return canvas;
+}
+
+Canvas softLight() {
+    Canvas canvas(64, 64);
+    for (int ring = 0; ring < 10; ++ring)
+        canvas.fill(circle({32, 32}, 31 - ring * 3.0f), {255, 255, 255, 26});
     return canvas;
 }
 
@@ -146,6 +161,8 @@ void addGamePictures(Content& content) {
         {"extra_coin.png", [] { return coin(48); }},
         {"fireworks.png", rocket},
         {"particle/spark.png", spark},
+        {"particle/twinkle.png", twinkle},
+        {"particle/soft_light.png", softLight},
         {"images/gold.png", [] { return coin(56); }},
         {"images/coins.png", coinStack},
         {"res/images/red_dot.png", redDot},

@@ -1,9 +1,10 @@
 // contentgen OUTPUT_DIR: draws every picture the game names and nobody supplies (card faces, backs and
-// marks, digit fonts, frames, buttons, panels, sprite sheets) into OUTPUT_DIR. The build runs it.
+// marks, digit fonts, frames, buttons, panels, sprite sheets, skeletons) into OUTPUT_DIR. The build runs it.
 
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "tools/contentgen/content.h"
@@ -11,6 +12,8 @@
 namespace {
 
 bool writeText(const std::string& path, const std::string& text) {
+    std::error_code ignored;  // a folder that cannot be made shows as the file that cannot be written
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     std::ofstream out(path, std::ios::binary);
     out << text;
     if (!out.flush()) std::fprintf(stderr, "contentgen: cannot write %s\n", path.c_str());
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     contentgen::addGamePictures(content);
     contentgen::addDialogPictures(content);
     contentgen::addSpriteSheets(content);
+    contentgen::addSkeletons(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <numbers>
 
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
@@ -13,9 +15,11 @@
 #include "engine/desktop/sdl_window.h"
 #include "engine/ui/clipping_node.h"
 #include "engine/ui/layer_color.h"
+#include "engine/ui/skeleton_animation.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/texture.h"
+#include "tests/engine/services/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -297,6 +301,51 @@ TEST_F(RendererTest, OpacityCascadesIntoThePicture) {
     scene->addChild(parent);
     render(scene);
     EXPECT_TRUE(isFelt(at(100, 100))) << "a child of a transparent parent draws nothing";
+}
+
+TEST_F(RendererTest, ASkeletonDrawsItsImagesWhereItsBonesHoldThem) {
+    // The quadrants picture hangs on an arm 200 to the right of the root; "swing" turns the arm a
+    // half turn about its own place and fades a cover slot laid over it.
+    testing::TempDir content;
+    std::vector<std::string> searchPaths = FileUtils::getInstance()->getSearchPaths();
+    FileUtils::getInstance()->addSearchPath(content.path(), true);
+    quadrantsTexture();  // found by its key as if it were the atlas's picture file
+    std::ofstream(content.file("arm.atlas"))
+        << R"({"texture": "test_quadrants", "regions": {"all": [0, 0, 128, 128], "red": [0, 0, 64, 64]}})";
+    std::ofstream(content.file("arm.json")) << R"({
+        "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 200}],
+        "slots": [{"name": "picture", "bone": "arm", "region": "all"},
+                  {"name": "cover", "bone": "arm", "region": "red", "width": 128, "height": 128, "opacity": 0}],
+        "animations": {"swing": {"bones": {"arm": {"rotate": [{"time": 0, "value": 0}, {"time": 1, "value": 180}]}},
+                                 "slots": {"cover": {"opacity": [{"time": 0, "value": 0}, {"time": 1, "value": 0},
+                                                                 {"time": 1, "value": 255}]}}}}})";
+    struct Case {
+        float seconds;
+        int degrees;
+        bool covered;
+    };
+    for (Case c : {Case{0, 0, false}, Case{0.25f, 45, false}, Case{0.5f, 90, false}, Case{1.5f, 180, true}}) {
+        auto scene = feltScene();
+        auto skeleton = SkeletonAnimation::create("arm.json", "arm.atlas");
+        ASSERT_NE(skeleton, nullptr);
+        skeleton->setPosition({400, 360});
+        scene->addChild(skeleton);
+        skeleton->setAnimation(0, "swing", false);
+        skeleton->update(c.seconds);
+        render(scene);
+        float r = static_cast<float>(c.degrees) * std::numbers::pi_v<float> / 180;
+        for (int square = 0; square < 4; ++square) {
+            Vec2 fromCentre = kQuadrantMiddles[square] - Vec2{64, 64};
+            Vec2 at{600 + fromCentre.x * std::cos(r) - fromCentre.y * std::sin(r),
+                    360 + fromCentre.x * std::sin(r) + fromCentre.y * std::cos(r)};
+            Pixel p = this->at(at);
+            EXPECT_TRUE(isColour(p, c.covered ? kQuadrantColours[0] : kQuadrantColours[square]))
+                << c.seconds << " s, square " << square << ": " << p.r << "," << p.g << "," << p.b;
+        }
+        EXPECT_TRUE(isFelt(this->at(400, 360))) << "nothing hangs on the root";
+        Director::reset();
+    }
+    FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
 
 TEST_F(RendererTest, WindowEventsReachTheLifecycleHandlersAndQuitEndsThePump) {
