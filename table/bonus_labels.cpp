@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/base/cards.h"
 #include "engine/core/actions.h"
 #include "hud/display_text.h"
 #include "table/card_flights.h"
@@ -29,11 +30,11 @@ struct PerfectPieces {
 
 PerfectPieces perfectPiecesOf(int suit) {
     switch (suit) {
-        case 1:
+        case cards::kSpades:
             return {"layer_for_program/perfect_match01.png", "layer_for_program/black_number_perfect.png"};
-        case 2:
+        case cards::kHearts:
             return {"layer_for_program/perfect_match03.png", "layer_for_program/red_number_pefect.png"};
-        case 3:
+        case cards::kClubs:
             return {"layer_for_program/perfect_match02.png", "layer_for_program/black_number_perfect.png"};
         default:
             return {"layer_for_program/perfect_match04.png", "layer_for_program/red_number_pefect.png"};

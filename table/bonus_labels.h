@@ -28,7 +28,7 @@ class BonusLabels {
     std::optional<engine::Vec2> takeScore(int card);
     std::optional<engine::Vec2> takeGold(int card);
 
-    // The perfect label of a match of suit 1 to 4 flies from `from` (world space) to `card`;
+    // The perfect label of a match of a suit (cards::Suit) flies from `from` (world space) to `card`;
     // `landed` runs when it arrives. `move` is the history size the match left.
     void sendPerfect(engine::Vec2 from, int suit, int card, size_t move, std::function<void()> landed);
     // The flights sent by moves past `move` (those an undo took back) go without landing.

@@ -176,13 +176,15 @@ void GameLayer::addCardLayer() {
 }
 
 void GameLayer::addPerfectEffects() {
-    constexpr const char* kFiles[] = {"node_pefect_spade.csb", "node_pefect_heart.csb",
-                                      "node_pefect_club.csb", "node_pefect_diamand.csb"};
+    // In the order of the suits; each node is named after its scene file.
+    constexpr const char* kEffects[] = {"node_pefect_spade", "node_pefect_heart", "node_pefect_club",
+                                        "node_pefect_diamand"};
     for (size_t suit = 0; suit < perfectEffects_.size(); ++suit) {
-        auto effect = engine::CSLoader::createAnimatedNode(kFiles[suit]);
+        auto effect = engine::CSLoader::createAnimatedNode(std::string(kEffects[suit]) + ".csb");
         if (!effect.root) continue;
         effect.timeline->gotoFrameAndPause(0);
         effect.root->setVisible(false);
+        effect.root->setName(kEffects[suit]);
         cardLayer_->addChild(effect.root, 1000);
         perfectEffects_[suit] = {effect.root.get(), effect.timeline};
     }

@@ -5,6 +5,7 @@
 
 #include "common/base/random.h"
 #include "common/sound.h"
+#include "common/base/cards.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -57,12 +58,12 @@ CardLook lookOf(int kind) {
             return {true, 64, false};
         case rules::kMossCovered:
             return {true, 65, false};
-        case 16:
+        case cards::kSpareMarkA:
             return {true, 66, false};
-        case 17:
+        case cards::kSpareMarkB:
             return {true, 67, false};
         default:
-            return {};  // kind 10 and unknown kinds show nothing but the card itself
+            return {};  // the invisible kind and unknown kinds show nothing but the card itself
     }
 }
 

@@ -27,7 +27,7 @@ void GameLayer::showScoreChange(const rules::RemovalResult& removal) {
     const Vec2 at = cardScreenPosition(second);
     const rules::ScoreChange& change = removal.score;
     ui_->addScore(at, change.points, change.shownChain, change.perfect, {state().score, state().comboChain});
-    if (removal.perfectSuit > 0) {
+    if (removal.perfect) {
         showPerfectEffect(removal.perfectSuit, at);
         addExtraScore(at, removal.perfectSuit, removal.perfectBonusCard);
     }
@@ -47,7 +47,7 @@ void GameLayer::playMatchSound(const rules::RemovalResult& removal) {
 }
 
 void GameLayer::showPerfectEffect(int suit, Vec2 position) {
-    const PerfectEffect& effect = perfectEffects_[suit - 1];
+    const PerfectEffect& effect = perfectEffects_[suit];
     if (!effect.node) return;
     effect.node->setPosition(cardLayer_->convertToNodeSpace(position));
     effect.node->setVisible(true);

@@ -127,7 +127,8 @@ RemovalResult Table::removeCards(int title, int a, int b) {
         runSpecialCards(result, a, other);
     }
     if (isPerfectTitle(title)) {
-        result.perfectSuit = title - kSpadePerfect + 1;
+        result.perfect = true;
+        result.perfectSuit = title - kSpadePerfect;  // the titles run in the order of the suits
         result.perfectBonusCard = pickPerfectBonusCard();
     }
     result.levelCleared = state_.tableCount == 0;

@@ -46,7 +46,8 @@ struct RemovalResult {
     int second = -1;  // the second one; equal to first for a king, -1 for a single card
     std::array<BonusCollected, 2> bonuses;
     ScoreChange score;
-    int perfectSuit = 0;        // 1 spade .. 4 diamond after a perfect match, else 0
+    bool perfect = false;       // a same-suit match: its suit is perfectSuit
+    int perfectSuit = 0;        // a cards::Suit
     int perfectBonusCard = -1;  // the face-up plain card chosen for the +10 label, -1 none
     int returnedToStock = -1;   // a joker's partner, now on top of the stock
     int stockCopy = -1;         // the new stock card copied from a bandaged joker partner

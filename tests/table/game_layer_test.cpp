@@ -418,6 +418,40 @@ TEST_F(GameLayerTest, AnUndoTakesBackThePerfectLabelStillInFlight) {
     EXPECT_EQ(game.state().cards[kClubKing].extraScore(), rules::kPerfectLabelPoints) << "left to land";
 }
 
+// A same-suit pair plays its own suit's effect, and only that one.
+struct PerfectSuitCase {
+    const char* name;
+    const char* deck;  // the pair at cards 0 and 1, a king at 2, then the stock
+    const char* effect;
+};
+
+void PrintTo(const PerfectSuitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PerfectEffectTest : public GameLayerTest, public ::testing::WithParamInterface<PerfectSuitCase> {};
+
+TEST_P(PerfectEffectTest, ThePairsSuitShowsItsEffect) {
+    useDeck(GetParam().deck);
+    GameLayer& game = dealtLevel();
+    tapCard(game, kSpadeFive);
+    tapCard(game, kHeartEight);
+    ASSERT_EQ(game.state().cards[kHeartEight].location(), rules::kMatched);
+    for (const char* effect : {"node_pefect_spade", "node_pefect_heart", "node_pefect_club", "node_pefect_diamand"}) {
+        engine::Node* node = driver_.find(std::string("*/") + effect);
+        ASSERT_NE(node, nullptr) << effect;
+        EXPECT_EQ(node->isVisible(), std::string(effect) == GetParam().effect) << effect;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Suits, PerfectEffectTest,
+    ::testing::Values(PerfectSuitCase{"Spades", "{1, 5, 8, 39, 34, 12,}", "node_pefect_spade"},
+                      PerfectSuitCase{"Hearts", "{1, 18, 21, 39, 34, 12,}", "node_pefect_heart"},
+                      PerfectSuitCase{"Clubs", "{1, 31, 34, 13, 47, 12,}", "node_pefect_club"},
+                      PerfectSuitCase{"Diamonds", "{1, 44, 47, 39, 34, 12,}", "node_pefect_diamand"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Without star thresholds the bar stays empty, but the score text follows the score all the same.
 class NoThirdStarTest : public GameLayerTest, public ::testing::WithParamInterface<std::array<int, 3>> {};
 

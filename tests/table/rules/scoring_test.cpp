@@ -129,7 +129,8 @@ TEST_F(RemovalScoringTest, PerfectMatchSendsItsLabelToAFaceUpPlainCard) {
     const RemovalResult removal = tapPair(0, 1).removal;
     EXPECT_EQ(removal.score.points, 30);
     EXPECT_TRUE(removal.score.perfect);
-    EXPECT_EQ(removal.perfectSuit, 1);
+    EXPECT_TRUE(removal.perfect);
+    EXPECT_EQ(removal.perfectSuit, cards::kSpades);
     EXPECT_EQ(removal.perfectBonusCard, 3);  // the only face-up plain card left
     table_->landExtraScore(removal.perfectBonusCard);
     table_->landExtraScore(removal.perfectBonusCard);
