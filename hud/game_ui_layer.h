@@ -93,6 +93,9 @@ class GameUILayer : public engine::Node {
     static constexpr engine::Vec2 kJokerButton{229, 76};
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using engine::Node::init;
+
     using Overlays = std::map<engine::Sprite3D*, engine::Sprite*>;
     struct Parked {
         engine::Sprite3D* card = nullptr;

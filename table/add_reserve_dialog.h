@@ -20,6 +20,9 @@ class AddReserveDialog : public ui::Dialog {
     int mode() const { return mode_; }
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using ui::Dialog::init;
+
     void showPanel(const char* name, bool visible);
 
     int mode_ = kTurnover;

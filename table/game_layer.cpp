@@ -229,7 +229,7 @@ rules::TableLayout GameLayer::tableLayout() const {
         layout.cardSize = {model->size.width, model->size.height};
     }
     layout.cardScale = cardScale_;
-    auto pile = [this](Vec2 p) { return rules::Vec2{p.x, p.y}; };
+    auto pile = [](Vec2 p) { return rules::Vec2{p.x, p.y}; };
     layout.piles = {pile(ui_->stockPosition()), pile(ui_->wastePosition()), pile(ui_->reservePosition())};
     layout.reserveSlots = rules::levelReserveSlots(level_, extraReserve_);
     return layout;

@@ -170,6 +170,9 @@ class GameLayer : public engine::Node, public TableControls {
     bool isGuide4Showing() const { return guides_->isGuide4Showing(); }
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using engine::Node::init;
+
     // Rest places of the cards and the rules' pile marks (the display's marks, world space).
     rules::TableLayout tableLayout() const;
 

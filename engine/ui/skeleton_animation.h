@@ -148,6 +148,9 @@ class SkeletonAnimation : public Node {
     void acceptDraw(DrawVisitor& visitor) override { visitor.draw(*this); }
 
   private:
+    // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
+    using Node::init;
+
     struct Track {
         std::vector<TrackEntry> entries;  // the current one first, then the queue
     };

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "level/level_tables.h"
+#include "tests/engine/services/temp_dir.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ struct Picture {
 
 class ScreenshotTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("screenshot_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the game for `seconds` and returns its exit code. SDL's offscreen driver loads EGL, whose
     // own allocations LeakSanitizer reports after SDL unloads it, so leak checks are off for the child.
     int run(const std::string& extra, const fs::path& shot, double seconds) const {
@@ -53,7 +46,9 @@ class ScreenshotTest : public ::testing::Test {
         return picture;
     }
 
-    fs::path dir_;
+    // A directory of its own: test runs of two builds on one machine may overlap.
+    engine::testing::TempDir temp_;
+    fs::path dir_ = temp_.path();
 };
 
 TEST_F(ScreenshotTest, LevelOneAfterItsDealShowsTheNineCardsAndThePiles) {

@@ -25,6 +25,7 @@ class ObservingNode : public Node {
     ~ObservingNode() override { ++*destroyed_; }
 
   private:
+    using Node::init;
     int* destroyed_ = nullptr;
 };
 
@@ -39,6 +40,7 @@ class CountedScene : public Scene {
     ~CountedScene() override { ++*destroyed_; }
 
   private:
+    using Scene::init;
     int* destroyed_ = nullptr;
 };
 
