@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Checks that every #include points down the layers of docs/architecture.md.
+
+Each folder may include itself and the folders listed for it; tests, benchmarks and fuzz targets
+may include anything. Prints each include that breaks a rule and exits 1 when there is one.
+"""
+import os
+import re
+import sys
+
+# Layer -> the layers below it that its files may include.
+ALLOWED = {
+    "engine": set(),
+    "common/base": set(),
+    "host": {"engine"},
+    "level": {"common/base"},
+    "table/rules": {"level", "common/base"},
+    "common": {"common/base", "engine", "host"},
+    "shop": {"common", "common/base", "engine", "host"},
+    "hud": {"common", "common/base", "engine", "host", "shop"},
+    "table": {"table/rules", "level", "common", "common/base", "engine", "host", "shop", "hud"},
+    "app": {"table", "table/rules", "hud", "shop", "level", "common", "common/base", "engine", "host"},
+    "tools/levelcheck": {"table/rules", "level", "common/base"},
+    "tools/levelfile": {"level", "common/base"},
+    "tools/contentgen": {"common/base"},
+    "examples": {"engine"},
+}
+FREE = {"tests", "bench", "fuzz"}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def layer_of(path):
+    """The layer a repository path belongs to: the longest ALLOWED key it starts with."""
+    parts = path.split("/")
+    for depth in (2, 1):
+        name = "/".join(parts[:depth])
+        if name in ALLOWED or name in FREE:
+            return name
+    return None
+
+
+def violations(root):
+    for top in sorted(set(k.split("/")[0] for k in ALLOWED)):
+        for directory, _, files in os.walk(os.path.join(root, top)):
+            for file in sorted(files):
+                if not file.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.relpath(os.path.join(directory, file), root)
+                source = layer_of(path)
+                with open(os.path.join(root, path), encoding="utf-8") as text:
+                    for include in INCLUDE.findall(text.read()):
+                        target = layer_of(include)
+                        if target is None or target == source:
+                            continue
+                        if target not in ALLOWED[source]:
+                            yield f"{path}: includes {include} ({source} may not include {target})"
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    found = list(violations(root))
+    for line in found:
+        print(line)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
