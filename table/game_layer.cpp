@@ -254,6 +254,15 @@ void GameLayer::update(float dt) {
     updateExtraScorePos(dt);
 }
 
+bool GameLayer::takesTapsOnOpenCards() const {
+    if (!ready_ || dealing_) return false;
+    const rules::StageState& table = state();
+    for (int i = 0; i < table.cardCount(); ++i) {
+        if (table.cards[i].openOnTable() && isBusy(i)) return false;
+    }
+    return !isBusy(table.pileTop(rules::kOnWaste)) && !isBusy(table.pileTop(rules::kOnReserve));
+}
+
 bool GameLayer::isAddReserveDialogOpen() const {
     return addReserveDialog_ && addReserveDialog_->isOpen();
 }
