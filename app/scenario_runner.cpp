@@ -209,6 +209,10 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Layout& command) {
     std::string error;
     std::optional<level::LayoutRow> layout = parseLayoutRecords(*text, &error);
     if (!layout) return "layout: " + command.file + ": " + error;
+    if (const std::string fault = level::scaleCodeFault((*layout)[level::kHeaderScaleCode]); !fault.empty()) {
+        return "layout: level " + std::to_string(command.level) + " (" + command.file + "): the scale code " +
+               fault;
+    }
     level::LevelTables::instance().mutableRows(command.level).layout = *layout;
     return {};
 }
@@ -307,8 +311,6 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Events&) {
 }
 
 int runScenarioScript(const CommandLine& line) {
-    if (line.seed) common::gameRandom().seed(*line.seed);
-    if (line.clock) common::setClock(*line.clock);
     ScenarioRunner runner(std::cout);
     if (line.script == "-") return runner.run(std::cin);
     std::ifstream script(*line.script);

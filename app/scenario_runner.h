@@ -72,8 +72,8 @@ class ScenarioRunner {
     std::vector<std::string> notifications_;  // posted since the last "events"
 };
 
-// Applies the command line's seed and clock, opens its script (a file, or "-" for standard input)
-// and runs it with standard output as the output; the process exit code.
+// Opens the command line's script (a file, or "-" for standard input) and runs it with standard
+// output as the output; the process exit code.
 int runScenarioScript(const CommandLine& line);
 
 }  // namespace app

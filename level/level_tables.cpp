@@ -88,6 +88,7 @@ class LevelReader {
     bool readLayout(const json& entry, LayoutRow& layout) {
         const auto scale = readInt(entry, "scale", {});
         if (!scale) return false;
+        if (const std::string fault = scaleCodeFault(*scale); !fault.empty()) return fail("scale", fault);
         layout[kHeaderScaleCode] = *scale;
         const json* cards = member(entry, "cards");
         if (!cards) return false;
@@ -265,6 +266,12 @@ const int* Predefined(int index) {
     return LevelTables::instance().rows(index + 1).predefined.data();
 }
 }  // namespace MatchData
+
+std::string scaleCodeFault(int code) {
+    if (cardScaleFromCode(code) > 0) return {};
+    return "is " + std::to_string(code) +
+           ", which gives the cards no size (0 to 6 choose 1.0 down to 0.7, 11 and more are hundredths)";
+}
 
 float cardScaleFromCode(int code) {
     if (code >= 0 && code <= 6) return 1.0f - 0.05f * static_cast<float>(code);
