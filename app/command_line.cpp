@@ -51,6 +51,7 @@ constexpr ValueOption kValueOptions[] = {
          return parseInteger(v, &l.level) && l.level >= kFirstLevel && l.level <= kLastLevel;
      }},
     {"--script", [](const std::string& v, CommandLine& l) { return l.script = v, true; }},
+    {"--record", [](const std::string& v, CommandLine& l) { return l.record = v, true; }},
     {"--screenshot", [](const std::string& v, CommandLine& l) { return l.screenshot = v, true; }},
     {"--after", [](const std::string& v, CommandLine& l) { return parseSeconds(v, &l.screenshotAfter); }},
 };

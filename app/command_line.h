@@ -22,6 +22,7 @@ inline constexpr const char* kUsage =
     "                         write a PNG of the frame shown after that much game time, then stop\n"
     "  --headless             run without a window\n"
     "  --script FILE|-        with --headless: play a scenario script (docs/scenario-runner.md)\n"
+    "  --record FILE          write the session as a scenario script that replays it\n"
     "  --verbose              also log the play-by-play (hints, ignored taps)\n"
     "  --help                 print this and stop\n";
 
@@ -34,6 +35,7 @@ struct CommandLine {
     std::optional<long long> clock;
     int level = kFirstLevel;
     std::optional<std::string> script;  // "-" reads standard input
+    std::optional<std::string> record;
     std::optional<std::string> screenshot;
     double screenshotAfter = 0;
 };

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "app/app_delegate.h"
 #include "app/loading_layer.h"
 #include "app/scenario_runner.h"
+#include "app/session_recorder.h"
 #include "common/base/clock.h"
 #include "common/base/random.h"
 #include "engine/core/director.h"
@@ -70,7 +72,11 @@ bool prepareGame(const CommandLine& line) {
 }
 
 bool startGame() {
-    return AppDelegate::applicationDidFinishLaunching();
+    if (!AppDelegate::applicationDidFinishLaunching()) return false;
+    if (SessionRecorder* recorder = sessionRecorder()) {
+        recorder->launched(engine::Director::getInstance()->getRunningScene());
+    }
+    return true;
 }
 
 int runHeadless() {
@@ -139,6 +145,16 @@ int runGame(const CommandLine& line) {
 int launch(const CommandLine& line) {
     addContentPaths();
     if (!prepareGame(line)) return kUsageError;
+    std::unique_ptr<SessionRecorder> recorder;
+    if (line.record) {
+        std::string error;
+        recorder = SessionRecorder::create(*line.record, &error);
+        if (!recorder) {
+            engine::log("%s", error.c_str());
+            return kUsageError;
+        }
+        recorder->begin(line);
+    }
     return runGame(line);
 }
 

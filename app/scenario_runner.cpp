@@ -1,6 +1,7 @@
 #include "app/scenario_runner.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "app/app_delegate.h"
 #include "app/command_line.h"
+#include "app/session_recorder.h"
 #include "common/base/clock.h"
 #include "common/base/random.h"
 #include "engine/core/action_manager.h"
@@ -17,7 +19,6 @@
 #include "engine/core/node.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
-#include "engine/core/transition_fade.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
 #include "engine/studio/action_timeline.h"
@@ -150,6 +151,7 @@ int ScenarioRunner::run(std::istream& script) {
         Problem problem = line.ok() ? Problem() : line.error;
         if (!problem && line.command) {
             problem = std::visit([this](const auto& command) { return execute(command); }, *line.command);
+            if (!problem) record(*line.command, text);
         }
         if (problem) {
             std::fprintf(stderr, "solitaire: script line %d: %s\n", lineNumber, problem->c_str());
@@ -157,6 +159,26 @@ int ScenarioRunner::run(std::istream& script) {
         }
     }
     return 0;
+}
+
+// A recording replays the commands that change the game as they stand; time and touches it writes
+// down itself, as it sees them happen (`start` included).
+void ScenarioRunner::record(const Command& command, std::string_view text) {
+    SessionRecorder* recorder = sessionRecorder();
+    if (!recorder) return;
+    if (const auto* layout = std::get_if<Layout>(&command)) {
+        // The replay may run from another directory.
+        recorder->copyCommand("layout " + std::to_string(layout->level) + " " +
+                              std::filesystem::absolute(layout->file).string());
+        return;
+    }
+    if (std::holds_alternative<Clock>(command)) recorder->clockTakenOver();
+    const bool seenByTheRecorder =
+        std::holds_alternative<Start>(command) || std::holds_alternative<WaitReady>(command) ||
+        std::holds_alternative<Advance>(command) || std::holds_alternative<Tap>(command) ||
+        std::holds_alternative<TapCard>(command) || std::holds_alternative<TapStock>(command) ||
+        std::holds_alternative<TapNode>(command) || std::holds_alternative<KeyBack>(command);
+    if (!seenByTheRecorder) recorder->copyCommand(text);
 }
 
 void ScenarioRunner::print(const ordered_json& line) {
@@ -168,11 +190,9 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Start&) {
     if (!AppDelegate::applicationDidFinishLaunching()) return "start: the loading screen could not be built";
     // Only compared, never used: the loading scene is gone by the time the wait ends.
     const engine::Scene* loading = engine::Director::getInstance()->getRunningScene();
-    auto replaced = [loading] {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        return running != loading && !dynamic_cast<engine::TransitionFade*>(running);
-    };
-    if (engine::HeadlessLoop::runUntil(replaced, kMaxLoadingSeconds)) return {};
+    if (SessionRecorder* recorder = sessionRecorder()) recorder->launched(loading);
+    if (engine::HeadlessLoop::runUntil([loading] { return loadingScreenReplaced(loading); }, kMaxLoadingSeconds))
+        return {};
     return "start: the loading screen was still up after " + std::to_string(int(kMaxLoadingSeconds)) +
            " s of game time";
 }

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -63,6 +64,7 @@ class ScenarioRunner {
     Problem execute(const scenario::NodeQuery& command);
     Problem execute(const scenario::Events&);
 
+    void record(const scenario::Command& command, std::string_view text);
     void print(const nlohmann::ordered_json& line);
 
     std::ostream& out_;

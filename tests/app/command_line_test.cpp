@@ -14,7 +14,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto line = app::parseCommandLine({"--headless", "--profile", "/tmp/p", "--seed", "42", "--clock",
-                                       "1700000000", "--level", "51", "--script", "-",
+                                       "1700000000", "--level", "51", "--script", "-", "--record", "r.txt",
                                        "--verbose"},
                                       &error);
     ASSERT_TRUE(line) << error;
@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line->clock, 1700000000);
     EXPECT_EQ(line->level, 51);
     EXPECT_EQ(line->script, "-");
+    EXPECT_EQ(line->record, "r.txt");
     EXPECT_TRUE(line->verbose);
     EXPECT_FALSE(line->help);
 
@@ -113,6 +114,7 @@ TEST(GameCommandLine, ALineThatCannotRunStopsWithExitCodeTwo) {
         {"--frobnicate", "solitaire: unknown option --frobnicate (see solitaire --help)"},
         {"--level 500", "--level takes a level from 1 to 220, not 500"},
         {profileIsAFile, "is a file, not a directory"},
+        {"--headless --profile '" + dir.path() + "' --record '" + dir.path() + "'", "cannot write the recording"},
     };
     for (const auto& [arguments, message] : refused) {
         const Outcome run = runSolitaire(arguments);

@@ -142,6 +142,24 @@ TEST(ScenarioStdin, AMissingScriptFileIsAnError) {
     EXPECT_NE(run.errors.find("cannot read the script"), std::string::npos) << run.errors;
 }
 
+// A session recorded under the runner (--script with --record) and replayed from its recording, in
+// another working directory and another profile, prints the same lines and ends the same way: the
+// taps land on the same frames, the deals come from the same random numbers and the clock reads the
+// same. A script that stops at a faulty line leaves a recording of what ran, which replays to its end.
+class RecordedScenario : public ScenarioFile {};
+
+TEST_P(RecordedScenario, ReplaysToTheSameOutput) {
+    engine::testing::TempDir dir;
+    const std::string recording = dir.file("session.txt");
+    const GameRun session = runGame(script(), {.throughStdin = false, .workingDir = {},
+                                               .extraArgs = "--record '" + recording + "'"});
+    const GameRun replay = runGame(recording, {.throughStdin = false, .workingDir = dir.path(), .extraArgs = {}});
+    EXPECT_EQ(replay.exitCode, 0) << replay.errors << "\n" << readAll(recording);
+    EXPECT_EQ(replay.lines, session.lines) << readAll(recording);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RecordedScenario, ::testing::ValuesIn(scenarioNames()), scriptTestName);
+
 // The card codes of a dump, in card-index order.
 std::vector<int> dealtCodes(const std::string& dumpLine) {
     const json dump = json::parse(dumpLine);
