@@ -107,16 +107,11 @@ void SessionRecorder::touched(engine::TouchPhase phase, const engine::Touch& tou
     // A tap of the runner begins and ends at once; a press held over frames is replayed as a tap
     // on the frame it began, where the table takes its cards.
     if (phase != engine::TouchPhase::Began) return;
-    const std::string tap = "tap " + coordinate(touch.getLocation().x) + " " + coordinate(touch.getLocation().y);
-    if (launching_) {
-        writeLine("# " + tap + " on the loading screen, which takes no touch");
-        return;
-    }
-    writeInput(tap);
+    writePlayerInput("tap " + coordinate(touch.getLocation().x) + " " + coordinate(touch.getLocation().y));
 }
 
 void SessionRecorder::backPressed() {
-    writeInput("key back");
+    writePlayerInput("key back");
 }
 
 void SessionRecorder::frameEnded() {
@@ -136,6 +131,17 @@ void SessionRecorder::writeFrames() {
 }
 
 void SessionRecorder::writeInput(std::string_view input) {
+    writeFrames();
+    writeLine(input);
+}
+
+// The clock moves here, before the game hears the input, so that the replay moves it at the same
+// point: on the line before the input's own.
+void SessionRecorder::writePlayerInput(const std::string& input) {
+    if (launching_) {
+        writeLine("# " + input + " during the loading screen, which `start` replays without it");
+        return;
+    }
     writeFrames();
     const long long clockDue = framesInAll_ / kFramesPerSecond - clockMovedSeconds_;
     if (movesClock_ && clockDue > 0) {

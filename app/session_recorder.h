@@ -38,7 +38,8 @@ class SessionRecorder final : public engine::InputObserver {
 
     // Becomes the process's recorder: from here on it hears every frame, touch and back key. Writes
     // the seed and the clock the session runs with; a session without a set clock gets one that
-    // starts now and moves with game time at each input, so that its replay reads the same times.
+    // starts now and moves on by the game time passed at each touch or back key, so that its
+    // replay reads the same times.
     void begin(const CommandLine& line);
 
     // The launch has shown `loading`: writes `start`, whose replay runs the frames up to the
@@ -57,8 +58,10 @@ class SessionRecorder final : public engine::InputObserver {
     void frameEnded();
     // `advance` lines for the frames since the last input.
     void writeFrames();
-    // Writes the frames since the last input, the clock's move when it moves, then the input.
+    // Writes the frames since the last input, then the input.
     void writeInput(std::string_view input);
+    // The same for a touch or the back key, with the recorded clock's move before it.
+    void writePlayerInput(const std::string& input);
     void writeLine(std::string_view line);
 
     std::FILE* file_;
