@@ -65,8 +65,8 @@ const ValueOption* valueOption(const std::string& option) {
 
 std::string badValue(const std::string& option, const std::string& value) {
     if (option == "--level") {
-        return "--level takes a level from " + std::to_string(kFirstLevel) + " to " + std::to_string(kLastLevel) +
-               ", not " + value;
+        return "--level takes a level from " + std::to_string(kFirstLevel) + " to " +
+               std::to_string(kLastLevel) + ", not " + value;
     }
     return "bad value for " + option + ": " + value;
 }

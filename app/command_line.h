@@ -14,8 +14,8 @@ inline constexpr int kLastLevel = 220;
 inline constexpr const char* kUsage =
     "usage: solitaire [options]\n"
     "  --level N              the level to play, 1 to 220 (default 1)\n"
-    "  --profile DIR          keep the settings store and downloads in DIR\n"
-    "                         (default $XDG_DATA_HOME/pyramid-solitaire or ~/.local/share/pyramid-solitaire)\n"
+    "  --profile DIR          keep the settings store and downloads in DIR (default\n"
+    "                         $XDG_DATA_HOME/pyramid-solitaire, else ~/.local/share/pyramid-solitaire)\n"
     "  --seed N               seed the game's random source\n"
     "  --clock UNIX_SECONDS   fix the wall clock at this moment\n"
     "  --screenshot FILE --after SECONDS\n"

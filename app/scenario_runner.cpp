@@ -1,10 +1,11 @@
 #include "app/scenario_runner.h"
 
 #include <charconv>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -161,24 +162,35 @@ int ScenarioRunner::run(std::istream& script) {
     return 0;
 }
 
-// A recording replays the commands that change the game as they stand; time and touches it writes
-// down itself, as it sees them happen (`start` included).
+namespace {
+
+template <class C, class... Cs>
+constexpr bool isOneOf = (std::is_same_v<C, Cs> || ...);
+
+// The launch, time and touches a recorder sees happen and writes down itself.
+template <class C>
+constexpr bool kSeenByTheRecorder =
+    isOneOf<C, Start, WaitReady, Advance, Tap, TapCard, TapStock, TapNode, KeyBack>;
+
+}  // namespace
+
+// A recording replays the other commands as they stand.
 void ScenarioRunner::record(const Command& command, std::string_view text) {
     SessionRecorder* recorder = sessionRecorder();
     if (!recorder) return;
-    if (const auto* layout = std::get_if<Layout>(&command)) {
-        // The replay may run from another directory.
-        recorder->copyCommand("layout " + std::to_string(layout->level) + " " +
-                              std::filesystem::absolute(layout->file).string());
-        return;
-    }
-    if (std::holds_alternative<Clock>(command)) recorder->clockTakenOver();
-    const bool seenByTheRecorder =
-        std::holds_alternative<Start>(command) || std::holds_alternative<WaitReady>(command) ||
-        std::holds_alternative<Advance>(command) || std::holds_alternative<Tap>(command) ||
-        std::holds_alternative<TapCard>(command) || std::holds_alternative<TapStock>(command) ||
-        std::holds_alternative<TapNode>(command) || std::holds_alternative<KeyBack>(command);
-    if (!seenByTheRecorder) recorder->copyCommand(text);
+    std::visit(
+        [&](const auto& carriedOut) {
+            using C = std::decay_t<decltype(carriedOut)>;
+            if constexpr (std::is_same_v<C, Layout>) {
+                // The replay may run from another directory.
+                recorder->copyCommand("layout " + std::to_string(carriedOut.level) + " " +
+                                      std::filesystem::absolute(carriedOut.file).string());
+            } else if constexpr (!kSeenByTheRecorder<C>) {
+                if constexpr (std::is_same_v<C, Clock>) recorder->clockTakenOver();
+                recorder->copyCommand(text);
+            }
+        },
+        command);
 }
 
 void ScenarioRunner::print(const ordered_json& line) {
@@ -191,7 +203,8 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Start&) {
     // Only compared, never used: the loading scene is gone by the time the wait ends.
     const engine::Scene* loading = engine::Director::getInstance()->getRunningScene();
     if (SessionRecorder* recorder = sessionRecorder()) recorder->launched(loading);
-    if (engine::HeadlessLoop::runUntil([loading] { return loadingScreenReplaced(loading); }, kMaxLoadingSeconds))
+    if (engine::HeadlessLoop::runUntil([loading] { return loadingScreenReplaced(loading); },
+                                       kMaxLoadingSeconds))
         return {};
     return "start: the loading screen was still up after " + std::to_string(int(kMaxLoadingSeconds)) +
            " s of game time";

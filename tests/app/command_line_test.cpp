@@ -13,10 +13,10 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto line = app::parseCommandLine({"--headless", "--profile", "/tmp/p", "--seed", "42", "--clock",
-                                       "1700000000", "--level", "51", "--script", "-", "--record", "r.txt",
-                                       "--verbose"},
-                                      &error);
+    auto line =
+        app::parseCommandLine({"--headless", "--profile", "/tmp/p", "--seed", "42", "--clock", "1700000000",
+                               "--level", "51", "--script", "-", "--record", "r.txt", "--verbose"},
+                              &error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
     EXPECT_EQ(line->profileDir, "/tmp/p");
@@ -102,7 +102,6 @@ TEST(GameCommandLine, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_EQ(run.err, "");
 }
 
-
 // A line the game cannot run stops it with exit code 2 and says why on standard error, before any
 // window or profile is touched.
 TEST(GameCommandLine, ALineThatCannotRunStopsWithExitCodeTwo) {
@@ -114,7 +113,8 @@ TEST(GameCommandLine, ALineThatCannotRunStopsWithExitCodeTwo) {
         {"--frobnicate", "solitaire: unknown option --frobnicate (see solitaire --help)"},
         {"--level 500", "--level takes a level from 1 to 220, not 500"},
         {profileIsAFile, "is a file, not a directory"},
-        {"--headless --profile '" + dir.path() + "' --record '" + dir.path() + "'", "cannot write the recording"},
+        {"--headless --profile '" + dir.path() + "' --record '" + dir.path() + "'",
+         "cannot write the recording"},
     };
     for (const auto& [arguments, message] : refused) {
         const Outcome run = runSolitaire(arguments);

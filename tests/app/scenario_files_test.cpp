@@ -68,8 +68,8 @@ GameRun runGame(const fs::path& script, const RunOptions& options = {}) {
     engine::testing::TempDir dir;
     const std::string out = dir.file("out"), err = dir.file("err");
     std::string command = options.workingDir.empty() ? "" : "cd '" + options.workingDir + "' && ";
-    command += std::string("'") + SOLITAIRE_BIN_DIR + "/solitaire' --headless --profile '" + dir.file("profile") +
-               "' --seed 1 --clock 1700000000 " + options.extraArgs + " --script ";
+    command += std::string("'") + SOLITAIRE_BIN_DIR + "/solitaire' --headless --profile '" +
+               dir.file("profile") + "' --seed 1 --clock 1700000000 " + options.extraArgs + " --script ";
     command += options.throughStdin ? "- < '" + script.string() + "'" : "'" + script.string() + "'";
     command += " > '" + out + "' 2> '" + err + "'";
     const int status = std::system(command.c_str());
@@ -151,9 +151,10 @@ class RecordedScenario : public ScenarioFile {};
 TEST_P(RecordedScenario, ReplaysToTheSameOutput) {
     engine::testing::TempDir dir;
     const std::string recording = dir.file("session.txt");
-    const GameRun session = runGame(script(), {.throughStdin = false, .workingDir = {},
-                                               .extraArgs = "--record '" + recording + "'"});
-    const GameRun replay = runGame(recording, {.throughStdin = false, .workingDir = dir.path(), .extraArgs = {}});
+    const GameRun session = runGame(
+        script(), {.throughStdin = false, .workingDir = {}, .extraArgs = "--record '" + recording + "'"});
+    const GameRun replay =
+        runGame(recording, {.throughStdin = false, .workingDir = dir.path(), .extraArgs = {}});
     EXPECT_EQ(replay.exitCode, 0) << replay.errors << "\n" << readAll(recording);
     EXPECT_EQ(replay.lines, session.lines) << readAll(recording);
 }
@@ -196,7 +197,8 @@ TEST(ScenarioLevelFile, TheLevelFollowsItsSequenceFileAttemptByAttempt) {
     const std::string text = readAll(fixture / "level1.seq");
     std::ofstream(work.file("res/enput/level1.txt"), std::ios::binary) << level::scrambleLevelText(text);
 
-    const GameRun run = runGame(fixture / "attempts.txt", {.throughStdin = false, .workingDir = work.path(), .extraArgs = {}});
+    const GameRun run = runGame(fixture / "attempts.txt",
+                                {.throughStdin = false, .workingDir = work.path(), .extraArgs = {}});
     checkRun(fixture / "attempts.txt", run);
     ASSERT_EQ(run.lines.size(), 3u);
     const std::vector<std::vector<int>> sequences = sequencesOf(text);

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <random>
