@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "level/level_tables.h"
+#include "tests/engine/services/temp_dir.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ struct Picture {
 
 class ScreenshotTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("screenshot_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the game for `seconds` and returns its exit code. SDL's offscreen driver loads EGL, whose
     // own allocations LeakSanitizer reports after SDL unloads it, so leak checks are off for the child.
@@ -53,7 +47,10 @@ class ScreenshotTest : public ::testing::Test {
         return picture;
     }
 
-    fs::path dir_;
+    // A directory of its own: the sanitized and the plain build (and other checkouts) run these
+    // tests at the same time.
+    engine::testing::TempDir temp_;
+    fs::path dir_ = temp_.path();
 };
 
 TEST_F(ScreenshotTest, LevelOneAfterItsDealShowsTheNineCardsAndThePiles) {
