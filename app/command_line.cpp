@@ -20,6 +20,57 @@ bool parseSeconds(const std::string& text, double* out) {
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(*out) && *out >= 0;
 }
 
+template <class T>
+bool parseOptional(const std::string& text, std::optional<T>* out) {
+    T value{};
+    if (!parseInteger(text, &value)) return false;
+    *out = value;
+    return true;
+}
+
+// The options that stand alone, or null.
+bool* switchOf(CommandLine& line, const std::string& option) {
+    if (option == "--help") return &line.help;
+    if (option == "--headless") return &line.headless;
+    if (option == "--verbose") return &line.verbose;
+    return nullptr;
+}
+
+// An option followed by a value: stores the value, false when it is not one the option takes.
+struct ValueOption {
+    const char* name;
+    bool (*read)(const std::string& value, CommandLine& line);
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"--profile", [](const std::string& v, CommandLine& l) { return l.profileDir = v, true; }},
+    {"--seed", [](const std::string& v, CommandLine& l) { return parseOptional(v, &l.seed); }},
+    {"--clock", [](const std::string& v, CommandLine& l) { return parseOptional(v, &l.clock); }},
+    {"--level",
+     [](const std::string& v, CommandLine& l) {
+         return parseInteger(v, &l.level) && l.level >= kFirstLevel && l.level <= kLastLevel;
+     }},
+    {"--script", [](const std::string& v, CommandLine& l) { return l.script = v, true; }},
+    {"--record", [](const std::string& v, CommandLine& l) { return l.record = v, true; }},
+    {"--screenshot", [](const std::string& v, CommandLine& l) { return l.screenshot = v, true; }},
+    {"--after", [](const std::string& v, CommandLine& l) { return parseSeconds(v, &l.screenshotAfter); }},
+};
+
+const ValueOption* valueOption(const std::string& option) {
+    for (const ValueOption& known : kValueOptions) {
+        if (option == known.name) return &known;
+    }
+    return nullptr;
+}
+
+std::string badValue(const std::string& option, const std::string& value) {
+    if (option == "--level") {
+        return "--level takes a level from " + std::to_string(kFirstLevel) + " to " +
+               std::to_string(kLastLevel) + ", not " + value;
+    }
+    return "bad value for " + option + ": " + value;
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -27,44 +78,27 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     bool haveAfter = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (option == "--headless") {
-            line.headless = true;
+        if (bool* flag = switchOf(line, option)) {
+            *flag = true;
             continue;
         }
+        const ValueOption* known = valueOption(option);
+        if (!known) {
+            *error = (option.starts_with("-") ? "unknown option " : "unknown argument ") + option;
+            return std::nullopt;
+        }
         if (i + 1 >= args.size()) {
-            *error = option.rfind("--", 0) == 0 ? option + " needs a value" : "unknown argument " + option;
+            *error = option + " needs a value";
             return std::nullopt;
         }
         const std::string& value = args[++i];
-        bool ok = true;
-        if (option == "--profile") {
-            line.profileDir = value;
-        } else if (option == "--seed") {
-            long seed = 0;
-            ok = parseInteger(value, &seed);
-            line.seed = seed;
-        } else if (option == "--clock") {
-            long long clock = 0;
-            ok = parseInteger(value, &clock);
-            line.clock = clock;
-        } else if (option == "--level") {
-            ok = parseInteger(value, &line.level) && line.level >= 1 && line.level <= 220;
-        } else if (option == "--script") {
-            line.script = value;
-        } else if (option == "--screenshot") {
-            line.screenshot = value;
-        } else if (option == "--after") {
-            ok = parseSeconds(value, &line.screenshotAfter);
-            haveAfter = true;
-        } else {
-            *error = "unknown option " + option;
+        if (!known->read(value, line)) {
+            *error = badValue(option, value);
             return std::nullopt;
         }
-        if (!ok) {
-            *error = "bad value for " + option + ": " + value;
-            return std::nullopt;
-        }
+        haveAfter = haveAfter || option == "--after";
     }
+    if (line.help) return line;  // whatever else is on the line, the usage is what was asked for
     if (haveAfter && !line.screenshot) {
         *error = "--after goes with --screenshot";
         return std::nullopt;

@@ -1,7 +1,5 @@
 #pragma once
-// The game's command line:
-//   solitaire [--headless] [--profile DIR] [--seed N] [--clock UNIX_SECONDS] [--level N]
-//             [--script FILE|-] [--screenshot FILE --after SECONDS]
+// The game's command line; kUsage is what `solitaire --help` prints.
 
 #include <optional>
 #include <string>
@@ -9,13 +7,35 @@
 
 namespace app {
 
+inline constexpr int kUsageError = 2;  // the exit code of a command line the game cannot run
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 220;
+
+inline constexpr const char* kUsage =
+    "usage: solitaire [options]\n"
+    "  --level N              the level to play, 1 to 220 (default 1)\n"
+    "  --profile DIR          keep the settings store and downloads in DIR (default\n"
+    "                         $XDG_DATA_HOME/pyramid-solitaire, else ~/.local/share/pyramid-solitaire)\n"
+    "  --seed N               seed the game's random source\n"
+    "  --clock UNIX_SECONDS   fix the wall clock at this moment\n"
+    "  --screenshot FILE --after SECONDS\n"
+    "                         write a PNG of the frame shown after that much game time, then stop\n"
+    "  --headless             run without a window\n"
+    "  --script FILE|-        with --headless: play a scenario script (docs/scenario-runner.md)\n"
+    "  --record FILE          write the session as a scenario script that replays it\n"
+    "  --verbose              also log the play-by-play (hints, ignored taps)\n"
+    "  --help                 print this and stop\n";
+
 struct CommandLine {
+    bool help = false;
     bool headless = false;
+    bool verbose = false;
     std::optional<std::string> profileDir;
     std::optional<long> seed;
     std::optional<long long> clock;
-    int level = 1;
+    int level = kFirstLevel;
     std::optional<std::string> script;  // "-" reads standard input
+    std::optional<std::string> record;
     std::optional<std::string> screenshot;
     double screenshotAfter = 0;
 };

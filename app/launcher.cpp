@@ -4,16 +4,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "app/app_delegate.h"
 #include "app/loading_layer.h"
 #include "app/scenario_runner.h"
+#include "app/session_recorder.h"
+#include "common/base/clock.h"
+#include "common/base/random.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
 #include "engine/core/log.h"
 #include "engine/desktop/sdl_window.h"
 #include "engine/services/profile_dir.h"
+#include "level/level_file.h"
 #include "level/level_tables.h"
 #include "table/game_layer.h"
 
@@ -25,6 +30,8 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // How long a headless run lasts when no script is given: the loading screen and its fade, and a
 // little of what follows.
 constexpr double kHeadlessRunSeconds = 4.0;
+// A level data file is read only as far as its text buffer; anything far beyond is no level file.
+constexpr size_t kMaxLevelFileBytes = 1u << 20;
 
 void addContentPaths() {
     auto* files = engine::FileUtils::getInstance();
@@ -40,23 +47,40 @@ void loadLevelTables() {
     if (!level::LevelTables::instance().loadFromFile(path, &error)) engine::log("%s", error.c_str());
 }
 
+// The level data files ("enput/level%d.txt") are content like any other, found through the search
+// paths; a level without one plays random decks.
+void installLevelFileLoader() {
+    level::ConvertStageData::getInstance()->setFileLoader([](const std::string& name) {
+        return engine::FileUtils::getInstance()->getStringFromFile(name, kMaxLevelFileBytes);
+    });
+}
+
 // The start-up reads the profile and every level scene reads the level tables, so both come first.
-// Without a profile directory the game still runs, on the defaults, and remembers nothing.
-void prepareGame(const CommandLine& line) {
-    engine::openProfileDir(engine::chooseProfileDir(line.profileDir));
+// Without a profile directory the game still runs, on the defaults, and remembers nothing; but a
+// --profile that cannot be used stops the game, since the player asked for it by name.
+bool prepareGame(const CommandLine& line) {
+    engine::setVerboseLog(line.verbose);
+    if (line.seed) common::gameRandom().seed(*line.seed);
+    if (line.clock) common::setClock(*line.clock);
+    if (!engine::openProfileDir(engine::chooseProfileDir(line.profileDir)) && line.profileDir) return false;
     loadLevelTables();
+    installLevelFileLoader();
     // Until the level map exists, the loading screen hands over to the level of the command line.
     LoadingLayer::setNextScene(
         [level = line.level] { return GameLayer::createScene(level, false, false, false, false); });
+    return true;
 }
 
-bool startGame(const CommandLine& line) {
-    prepareGame(line);
-    return AppDelegate::applicationDidFinishLaunching();
+bool startGame() {
+    if (!AppDelegate::applicationDidFinishLaunching()) return false;
+    if (SessionRecorder* recorder = sessionRecorder()) {
+        recorder->launched(engine::Director::getInstance()->getRunningScene());
+    }
+    return true;
 }
 
-int runHeadless(const CommandLine& line) {
-    if (!startGame(line)) return 1;
+int runHeadless() {
+    if (!startGame()) return 1;
     engine::HeadlessLoop::advance(kHeadlessRunSeconds);
     std::fprintf(stderr, "headless run: %llu frames\n",
                  static_cast<unsigned long long>(engine::Director::getInstance()->getTotalFrames()));
@@ -98,28 +122,40 @@ int runScreenshot(engine::SdlWindow& window, const std::string& path, double aft
     return window.screenshotResult() == engine::SdlWindow::Screenshot::Written ? 0 : 1;
 }
 
-}  // namespace
-
-int launch(const CommandLine& line) {
-    addContentPaths();
-    if (line.script) {
-        // The script's "start" runs the launch sequence itself.
-        prepareGame(line);
-        return runScenarioScript(line);
-    }
-    if (line.headless) return runHeadless(line);
+int runGame(const CommandLine& line) {
+    // The script's "start" runs the launch sequence itself.
+    if (line.script) return runScenarioScript(line);
+    if (line.headless) return runHeadless();
     auto window = engine::SdlWindow::create();
     if (!window) {
         engine::log("no window could be opened: running headless");
-        return line.screenshot ? 1 : runHeadless(line);
+        return line.screenshot ? 1 : runHeadless();
     }
-    if (!startGame(line)) return 1;
+    if (!startGame()) return 1;
     window->setLifecycleHandlers(AppDelegate::applicationDidEnterBackground,
                                  AppDelegate::applicationWillEnterForeground);
     int result =
         line.screenshot ? runScreenshot(*window, *line.screenshot, line.screenshotAfter) : runPaced(*window);
     engine::Director::getInstance()->setFrameSink(nullptr);
     return result;
+}
+
+}  // namespace
+
+int launch(const CommandLine& line) {
+    addContentPaths();
+    if (!prepareGame(line)) return kUsageError;
+    std::unique_ptr<SessionRecorder> recorder;
+    if (line.record) {
+        std::string error;
+        recorder = SessionRecorder::create(*line.record, &error);
+        if (!recorder) {
+            engine::log("%s", error.c_str());
+            return kUsageError;
+        }
+        recorder->begin(line);
+    }
+    return runGame(line);
 }
 
 }  // namespace app

@@ -12,8 +12,12 @@ int main(int argc, char** argv) {
     std::string error;
     auto line = app::parseCommandLine(args, &error);
     if (!line) {
-        std::fprintf(stderr, "solitaire: %s\n", error.c_str());
-        return 2;
+        std::fprintf(stderr, "solitaire: %s (see solitaire --help)\n", error.c_str());
+        return app::kUsageError;
+    }
+    if (line->help) {
+        std::fputs(app::kUsage, stdout);
+        return 0;
     }
     return app::launch(*line);
 }

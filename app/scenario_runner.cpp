@@ -2,13 +2,16 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "app/app_delegate.h"
 #include "app/command_line.h"
+#include "app/session_recorder.h"
 #include "common/base/clock.h"
 #include "common/base/random.h"
 #include "engine/core/action_manager.h"
@@ -17,7 +20,6 @@
 #include "engine/core/node.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
-#include "engine/core/transition_fade.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
 #include "engine/studio/action_timeline.h"
@@ -150,6 +152,7 @@ int ScenarioRunner::run(std::istream& script) {
         Problem problem = line.ok() ? Problem() : line.error;
         if (!problem && line.command) {
             problem = std::visit([this](const auto& command) { return execute(command); }, *line.command);
+            if (!problem) record(*line.command, text);
         }
         if (problem) {
             std::fprintf(stderr, "solitaire: script line %d: %s\n", lineNumber, problem->c_str());
@@ -157,6 +160,37 @@ int ScenarioRunner::run(std::istream& script) {
         }
     }
     return 0;
+}
+
+namespace {
+
+template <class C, class... Cs>
+constexpr bool isOneOf = (std::is_same_v<C, Cs> || ...);
+
+// The launch, time and touches a recorder sees happen and writes down itself.
+template <class C>
+constexpr bool kSeenByTheRecorder =
+    isOneOf<C, Start, WaitReady, Advance, Tap, TapCard, TapStock, TapNode, KeyBack>;
+
+}  // namespace
+
+// A recording replays the other commands as they stand.
+void ScenarioRunner::record(const Command& command, std::string_view text) {
+    SessionRecorder* recorder = sessionRecorder();
+    if (!recorder) return;
+    std::visit(
+        [&](const auto& carriedOut) {
+            using C = std::decay_t<decltype(carriedOut)>;
+            if constexpr (std::is_same_v<C, Layout>) {
+                // The replay may run from another directory.
+                recorder->copyCommand("layout " + std::to_string(carriedOut.level) + " " +
+                                      std::filesystem::absolute(carriedOut.file).string());
+            } else if constexpr (!kSeenByTheRecorder<C>) {
+                if constexpr (std::is_same_v<C, Clock>) recorder->clockTakenOver();
+                recorder->copyCommand(text);
+            }
+        },
+        command);
 }
 
 void ScenarioRunner::print(const ordered_json& line) {
@@ -168,11 +202,10 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Start&) {
     if (!AppDelegate::applicationDidFinishLaunching()) return "start: the loading screen could not be built";
     // Only compared, never used: the loading scene is gone by the time the wait ends.
     const engine::Scene* loading = engine::Director::getInstance()->getRunningScene();
-    auto replaced = [loading] {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        return running != loading && !dynamic_cast<engine::TransitionFade*>(running);
-    };
-    if (engine::HeadlessLoop::runUntil(replaced, kMaxLoadingSeconds)) return {};
+    if (SessionRecorder* recorder = sessionRecorder()) recorder->launched(loading);
+    if (engine::HeadlessLoop::runUntil([loading] { return loadingScreenReplaced(loading); },
+                                       kMaxLoadingSeconds))
+        return {};
     return "start: the loading screen was still up after " + std::to_string(int(kMaxLoadingSeconds)) +
            " s of game time";
 }
@@ -209,6 +242,10 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Layout& command) {
     std::string error;
     std::optional<level::LayoutRow> layout = parseLayoutRecords(*text, &error);
     if (!layout) return "layout: " + command.file + ": " + error;
+    if (const std::string fault = level::scaleCodeFault((*layout)[level::kHeaderScaleCode]); !fault.empty()) {
+        return "layout: level " + std::to_string(command.level) + " (" + command.file + "): the scale code " +
+               fault;
+    }
     level::LevelTables::instance().mutableRows(command.level).layout = *layout;
     return {};
 }
@@ -307,8 +344,6 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Events&) {
 }
 
 int runScenarioScript(const CommandLine& line) {
-    if (line.seed) common::gameRandom().seed(*line.seed);
-    if (line.clock) common::setClock(*line.clock);
     ScenarioRunner runner(std::cout);
     if (line.script == "-") return runner.run(std::cin);
     std::ifstream script(*line.script);

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -63,6 +64,7 @@ class ScenarioRunner {
     Problem execute(const scenario::NodeQuery& command);
     Problem execute(const scenario::Events&);
 
+    void record(const scenario::Command& command, std::string_view text);
     void print(const nlohmann::ordered_json& line);
 
     std::ostream& out_;
@@ -72,8 +74,8 @@ class ScenarioRunner {
     std::vector<std::string> notifications_;  // posted since the last "events"
 };
 
-// Applies the command line's seed and clock, opens its script (a file, or "-" for standard input)
-// and runs it with standard output as the output; the process exit code.
+// Opens the command line's script (a file, or "-" for standard input) and runs it with standard
+// output as the output; the process exit code.
 int runScenarioScript(const CommandLine& line);
 
 }  // namespace app

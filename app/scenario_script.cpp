@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/base/cards.h"
+
 namespace app::scenario {
 
 namespace {
@@ -18,7 +20,6 @@ constexpr double kMaxCoordinate = 1e6;
 constexpr double kMaxAdvanceSeconds = 3600;
 // The game's clock is an int of seconds.
 constexpr long long kMaxClock = std::numeric_limits<int32_t>::max();
-constexpr int kMaxCode = 53;  // the joker
 
 std::string quoted(std::string_view word) {
     return "\"" + std::string(word) + "\"";
@@ -135,7 +136,7 @@ Command parseDeck(Arguments& args) {
     command.level = args.level();
     if (!args.more()) args.fail("missing card codes");
     while (args.more() && args.error().empty()) {
-        command.codes.push_back(args.integer("a card code", 1, kMaxCode));
+        command.codes.push_back(args.integer("a card code", 1, cards::kJoker));
     }
     return command;
 }

@@ -57,7 +57,7 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Level& command) {
 }
 
 ScenarioRunner::Problem ScenarioRunner::execute(const WaitReady&) {
-    auto ready = [] { return GameLayer::current() && GameLayer::current()->isReady(); };
+    auto ready = [] { return GameLayer::current() && GameLayer::current()->takesTapsOnOpenCards(); };
     if (engine::HeadlessLoop::runUntil(ready, kMaxReadyWaitSeconds)) return {};
     return "wait-ready: no table was ready after " + std::to_string(int(kMaxReadyWaitSeconds)) +
            " s of game time";

@@ -7,17 +7,17 @@
 namespace host {
 
 void DesktopHost::sendMessage(int code) {
-    engine::log("host: message %d", code);
+    engine::logVerbose("host: message %d", code);
     events_.messages.push_back(code);
 }
 
 void DesktopHost::sendStatistics(const std::string& name) {
-    engine::log("host: statistics %s", name.c_str());
+    engine::logVerbose("host: statistics %s", name.c_str());
     events_.statistics.push_back(name);
 }
 
 void DesktopHost::openUrl(const std::string& url) {
-    engine::log("host: open %s", url.c_str());
+    engine::logVerbose("host: open %s", url.c_str());
     events_.urls.push_back(url);
 }
 

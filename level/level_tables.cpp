@@ -16,9 +16,7 @@ using nlohmann::json;
 
 // Generous for 220 levels of up to 103 cards, small enough that a wrong file cannot eat the memory.
 constexpr std::size_t kMaxLevelDataBytes = 4 << 20;
-constexpr int kMaxKind = 17;
 constexpr int kMaxRank = 15;
-constexpr int kMaxSuit = 4;
 // Bounds that keep one deck within reason: every card record of a level must find one of the card
 // models prepared at loading.
 constexpr int kMaxStockSize = kLayoutRecords;
@@ -79,15 +77,16 @@ class LevelReader {
 
     static std::array<Range, kRecordFields> cardRanges() {
         std::array<Range, kRecordFields> ranges{};
-        ranges[kFieldKind] = {1, kMaxKind};
+        ranges[kFieldKind] = {cards::kFirstKind, cards::kLastKind};
         ranges[kFieldRank] = {0, kMaxRank};
-        ranges[kFieldSuit] = {0, kMaxSuit};
+        ranges[kFieldSuit] = {cards::kAnySuit, cards::suitConstraintOf(cards::kDiamonds)};
         return ranges;
     }
 
     bool readLayout(const json& entry, LayoutRow& layout) {
         const auto scale = readInt(entry, "scale", {});
         if (!scale) return false;
+        if (const std::string fault = scaleCodeFault(*scale); !fault.empty()) return fail("scale", fault);
         layout[kHeaderScaleCode] = *scale;
         const json* cards = member(entry, "cards");
         if (!cards) return false;
@@ -246,6 +245,12 @@ LevelRows& LevelTables::mutableRows(int levelNumber) {
         return scratch;
     }
     return levels_[levelNumber - 1];
+}
+
+std::string scaleCodeFault(int code) {
+    if (cardScaleFromCode(code) > 0) return {};
+    return "is " + std::to_string(code) +
+           ", which gives the cards no size (0 to 6 choose 1.0 down to 0.7, 11 and more are hundredths)";
 }
 
 float cardScaleFromCode(int code) {

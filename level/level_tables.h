@@ -91,6 +91,9 @@ class LevelTables {
 // The card scale of the header's scale code: 0..6 give 1.0 down to 0.7 in steps of 0.05, 11 and above
 // give code / 100, anything else 0 (no level uses such a code).
 float cardScaleFromCode(int code);
+// Empty for a code that gives the cards a size; else what is wrong with it, for a message that
+// names the level (codes 7 to 10 and negative ones give scale 0: invisible cards that cover nothing).
+std::string scaleCodeFault(int code);
 
 // The table cards of a layout: records from 1 up to the first whose kind is 0 or less, at most 103.
 int tableCardCount(const LayoutRow& layout);

@@ -294,6 +294,15 @@ void GameLayer::showStuckTableGuide() {
     guides_->showStuckTableGuide(boosterCount(kJokerBooster), boosterCount(kShuffleBooster));
 }
 
+bool GameLayer::takesTapsOnOpenCards() const {
+    if (!ready_ || dealing_) return false;
+    const rules::StageState& table = state();
+    for (int i = 0; i < table.cardCount(); ++i) {
+        if (table.cards[i].openOnTable() && flights_->isBusy(i)) return false;
+    }
+    return !flights_->isBusy(table.pileTop(rules::kOnWaste)) && !flights_->isBusy(table.pileTop(rules::kOnReserve));
+}
+
 bool GameLayer::isAddReserveDialogOpen() const {
     return addReserveDialog_ && addReserveDialog_->isShown();
 }

@@ -51,6 +51,9 @@ class GameLayer : public engine::Node, public TableControls {
 
     int level() const { return level_; }
     bool isReady() const { return ready_; }
+    // Ready, and no face-up card on the table or on top of the waste or a reserve slot is still
+    // moving or turning: a tap on any of them is taken now.
+    bool takesTapsOnOpenCards() const;
     bool isDealing() const { return dealing_; }
     bool isSettingsBarAllowed() const { return settingsBarAllowed_; }
     const rules::StageState& state() const { return table_->state(); }

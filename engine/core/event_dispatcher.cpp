@@ -133,6 +133,7 @@ std::vector<EventDispatcher::Receiver<L>> EventDispatcher::receiversFrontToBack(
 }
 
 bool EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch) {
+    if (observer_) observer_->touched(phase, touch);
     bool heard;
     {
         DispatchScope scope(dispatching_);
@@ -185,6 +186,7 @@ bool EventDispatcher::dispatchToClaimers(TouchPhase phase, const Touch& touch) {
 }
 
 bool EventDispatcher::dispatchBackKey() {
+    if (observer_) observer_->backPressed();
     bool heard = false;
     {
         DispatchScope scope(dispatching_);

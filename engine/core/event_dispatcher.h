@@ -68,6 +68,15 @@ class EventListenerBackKey : public EventListener {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
+// Hears every touch and back key as it comes in, before any listener, whoever claims it (a session
+// recorder). It takes no part in the dispatch.
+class InputObserver {
+  public:
+    virtual ~InputObserver() = default;
+    virtual void touched(TouchPhase phase, const Touch& touch) = 0;
+    virtual void backPressed() = 0;
+};
+
 class EventDispatcher {
   public:
     EventDispatcher() = default;
@@ -85,6 +94,9 @@ class EventDispatcher {
     bool dispatchTouch(TouchPhase phase, const Touch& touch);
     // Whether any listener heard the key.
     bool dispatchBackKey();
+
+    // One observer at a time; null removes it. The observer must outlive its installation.
+    void setInputObserver(InputObserver* observer) { observer_ = observer; }
 
   private:
     template <class L>
@@ -105,6 +117,7 @@ class EventDispatcher {
     // Per touch id, the listeners that claimed it at "began", front first.
     std::unordered_map<int, TouchClaimers> claims_;
     int dispatching_ = 0;
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace engine

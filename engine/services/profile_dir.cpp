@@ -35,8 +35,12 @@ bool openProfileDir(const std::string& dir) {
         log("profile: no profile directory (give --profile DIR or set HOME)");
         return false;
     }
-    std::string files = dir + "/files/";
     std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        log("profile: %s is a file, not a directory: the profile needs a directory of its own", dir.c_str());
+        return false;
+    }
+    std::string files = dir + "/files/";
     std::filesystem::create_directories(files, ec);
     if (ec) {
         log("profile: cannot create %s: %s", files.c_str(), ec.message().c_str());

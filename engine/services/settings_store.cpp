@@ -48,10 +48,25 @@ void bindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+bool anyExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) || std::filesystem::exists(path + "-wal", ec) ||
+           std::filesystem::exists(path + "-shm", ec);
+}
+
+// "<path>.corrupt-<unix time>", with "-2", "-3", ... after it when a copy kept earlier in the same
+// second has that name: a kept copy is never overwritten.
+std::string freeAsideName(const std::string& path) {
+    const std::string base = path + ".corrupt-" + std::to_string(std::time(nullptr));
+    std::string aside = base;
+    for (int copy = 2; anyExists(aside); ++copy) aside = base + "-" + std::to_string(copy);
+    return aside;
+}
+
 // Renames the database and its write-ahead log out of the way, so that neither is lost nor replayed
 // into the fresh store. Gives the new name of the database, empty when it could not be moved.
 std::string moveAside(const std::string& path) {
-    std::string aside = path + ".corrupt-" + std::to_string(std::time(nullptr));
+    const std::string aside = freeAsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) return {};

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/level_file.h"
 #include "tests/engine/services/temp_dir.h"
 
 namespace app {
@@ -56,14 +57,20 @@ struct GameRun {
     std::string errors;
 };
 
-// Runs the game on the script in a fresh profile, with a fixed seed and clock. From standard input
-// when `throughStdin`.
-GameRun runGame(const fs::path& script, bool throughStdin) {
+struct RunOptions {
+    bool throughStdin = false;
+    std::string workingDir;  // the repository when empty
+    std::string extraArgs;   // put before --script, already quoted
+};
+
+// Runs the game on the script in a fresh profile, with a fixed seed and clock.
+GameRun runGame(const fs::path& script, const RunOptions& options = {}) {
     engine::testing::TempDir dir;
     const std::string out = dir.file("out"), err = dir.file("err");
-    std::string command = std::string("'") + SOLITAIRE_BIN_DIR + "/solitaire' --headless --profile '" +
-                          dir.file("profile") + "' --seed 1 --clock 1700000000 --script ";
-    command += throughStdin ? "- < '" + script.string() + "'" : "'" + script.string() + "'";
+    std::string command = options.workingDir.empty() ? "" : "cd '" + options.workingDir + "' && ";
+    command += std::string("'") + SOLITAIRE_BIN_DIR + "/solitaire' --headless --profile '" +
+               dir.file("profile") + "' --seed 1 --clock 1700000000 " + options.extraArgs + " --script ";
+    command += options.throughStdin ? "- < '" + script.string() + "'" : "'" + script.string() + "'";
     command += " > '" + out + "' 2> '" + err + "'";
     const int status = std::system(command.c_str());
     GameRun run;
@@ -106,31 +113,100 @@ std::vector<std::string> scenarioNames() {
     return names;
 }
 
+std::string scriptTestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
 class ScenarioFile : public ::testing::TestWithParam<std::string> {
   protected:
     fs::path script() const { return kScenarioDir / (GetParam() + ".txt"); }
 };
 
 TEST_P(ScenarioFile, PrintsTheExpectedLinesAndExitCode) {
-    checkRun(script(), runGame(script(), false));
+    checkRun(script(), runGame(script()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioFile, ::testing::ValuesIn(scenarioNames()), [](const auto& info) {
-    std::string name = info.param;
-    std::ranges::replace(name, '-', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioFile, ::testing::ValuesIn(scenarioNames()), scriptTestName);
 
 TEST(ScenarioStdin, ReadsTheScriptFromStandardInput) {
     const fs::path script = kScenarioDir / "settings.txt";
-    checkRun(script, runGame(script, true));
+    checkRun(script, runGame(script, {.throughStdin = true, .workingDir = {}, .extraArgs = {}}));
 }
 
 TEST(ScenarioStdin, AMissingScriptFileIsAnError) {
-    GameRun run = runGame(kScenarioDir / "no-such-script.txt", false);
+    GameRun run = runGame(kScenarioDir / "no-such-script.txt");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.lines.empty());
     EXPECT_NE(run.errors.find("cannot read the script"), std::string::npos) << run.errors;
+}
+
+// A session recorded under the runner (--script with --record) and replayed from its recording, in
+// another working directory and another profile, prints the same lines and ends the same way: the
+// taps land on the same frames, the deals come from the same random numbers and the clock reads the
+// same. A script that stops at a faulty line leaves a recording of what ran, which replays to its end.
+class RecordedScenario : public ScenarioFile {};
+
+TEST_P(RecordedScenario, ReplaysToTheSameOutput) {
+    engine::testing::TempDir dir;
+    const std::string recording = dir.file("session.txt");
+    const GameRun session = runGame(
+        script(), {.throughStdin = false, .workingDir = {}, .extraArgs = "--record '" + recording + "'"});
+    const GameRun replay =
+        runGame(recording, {.throughStdin = false, .workingDir = dir.path(), .extraArgs = {}});
+    EXPECT_EQ(replay.exitCode, 0) << replay.errors << "\n" << readAll(recording);
+    EXPECT_EQ(replay.lines, session.lines) << readAll(recording);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RecordedScenario, ::testing::ValuesIn(scenarioNames()), scriptTestName);
+
+// The card codes of a dump, in card-index order.
+std::vector<int> dealtCodes(const std::string& dumpLine) {
+    const json dump = json::parse(dumpLine);
+    std::vector<int> codes;
+    for (const json& card : dump.at("cards")) codes.push_back(card.at(2).get<int>());
+    return codes;
+}
+
+// The values of each "{...}" sequence of a level file's text after its header, zeros left out.
+std::vector<std::vector<int>> sequencesOf(const std::string& text) {
+    std::vector<std::vector<int>> sequences;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("//") || !line.starts_with("{")) continue;
+        std::vector<int> values;
+        std::istringstream fields(line.substr(1));
+        for (std::string field; std::getline(fields, field, ',');) {
+            if (field.find('}') != std::string::npos) break;
+            values.push_back(std::stoi(field));
+        }
+        values.erase(values.begin());
+        std::erase(values, 0);
+        sequences.push_back(values);
+    }
+    return sequences;
+}
+
+// A level follows its sequence file "enput/level1.txt", found through the game's search paths (here
+// the working directory's "res"), on attempts 1 and 3, and deals at random on attempt 2 (header -1).
+TEST(ScenarioLevelFile, TheLevelFollowsItsSequenceFileAttemptByAttempt) {
+    const fs::path fixture = kScenarioDir / "level-file";
+    engine::testing::TempDir work;
+    fs::create_directories(work.file("res/enput"));
+    const std::string text = readAll(fixture / "level1.seq");
+    std::ofstream(work.file("res/enput/level1.txt"), std::ios::binary) << level::scrambleLevelText(text);
+
+    const GameRun run = runGame(fixture / "attempts.txt",
+                                {.throughStdin = false, .workingDir = work.path(), .extraArgs = {}});
+    checkRun(fixture / "attempts.txt", run);
+    ASSERT_EQ(run.lines.size(), 3u);
+    const std::vector<std::vector<int>> sequences = sequencesOf(text);
+    ASSERT_EQ(sequences.size(), 3u);
+    EXPECT_EQ(dealtCodes(run.lines[0]), sequences[0]);
+    EXPECT_NE(dealtCodes(run.lines[1]), sequences[0]);
+    EXPECT_NE(dealtCodes(run.lines[1]), sequences[2]);
+    EXPECT_EQ(dealtCodes(run.lines[2]), sequences[2]);
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "level 7, \"stok\" is not a field of a level"},
         MalformedCase{"MissingField", document(replaced(kLevel7, "\"scale\": 4,", "")),
                       "level 7, \"scale\" is missing"},
+        MalformedCase{
+            "ScaleCodeWithoutSize", document(replaced(kLevel7, "\"scale\": 4,", "\"scale\": 8,")),
+            "level 7, \"scale\" is 8, which gives the cards no size (0 to 6 choose 1.0 down to 0.7, 11 "
+            "and more are hundredths)"},
         MalformedCase{"ShortStageRow", document(replaced(kLevel7, "120,0,0,2]", "120,0,0]")),
                       "level 7, \"stage\" must be a list of exactly 15 integers"},
         MalformedCase{"ShortCardRecord",

@@ -147,5 +147,27 @@ TEST_F(EventsTest, BackKeyReachesEveryRunningListenerFrontFirst) {
     EXPECT_EQ(log_, (Log{"dialog", "hidden"}));
 }
 
+// The observer hears every touch phase and back key first, whether a listener claims them or not, and
+// changes nothing of who gets them.
+TEST_F(EventsTest, AnInputObserverHearsEverythingFirstAndTakesNothing) {
+    struct Recorder : InputObserver {
+        explicit Recorder(Log& log) : log(log) {}
+        void touched(TouchPhase phase, const Touch&) override {
+            log.push_back(phase == TouchPhase::Began ? "observer:began" : "observer:other");
+        }
+        void backPressed() override { log.push_back("observer:back"); }
+        Log& log;
+    } recorder(log_);
+    events()->setInputObserver(&recorder);
+    listen(addNode(scene_, "card"), /*claims=*/false);
+
+    EXPECT_FALSE(began());
+    EXPECT_FALSE(ended());
+    EXPECT_FALSE(events()->dispatchBackKey());
+    events()->setInputObserver(nullptr);
+    EXPECT_FALSE(began(2));
+    EXPECT_EQ(log_, (Log{"observer:began", "card:began", "observer:other", "observer:back", "card:began"}));
+}
+
 }  // namespace
 }  // namespace engine::test

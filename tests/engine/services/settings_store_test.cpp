@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <ostream>
@@ -162,6 +165,33 @@ INSTANTIATE_TEST_SUITE_P(Damages, CorruptFileTest,
                          ::testing::Values(Damage{"replaced with text", &replaceWithText},
                                            Damage{"pages scribbled over", &scribbleOverPages},
                                            Damage{"last page scribbled over", &scribbleOverLastPage}));
+
+// Two stores that go bad within one second would both be kept under the same ".corrupt-<time>"
+// name: copies kept earlier (here for this second and the next, so that the clock cannot slip past
+// them) stay as they were, and the new one gets a name of its own.
+TEST_F(SettingsStoreTest, AKeptCopyIsNeverOverwritten) {
+    const long long now = std::time(nullptr);
+    std::vector<std::string> earlier;
+    for (long long second : {now, now + 1}) {
+        earlier.push_back(path() + ".corrupt-" + std::to_string(second));
+        std::ofstream(earlier.back(), std::ios::binary) << "kept at " << second;
+    }
+    for (int damage = 0; damage < 2; ++damage) {
+        open().reset();
+        replaceWithText(path());
+        ASSERT_NE(open(), nullptr);
+    }
+    for (const std::string& copy : earlier) {
+        EXPECT_EQ(fileContents(copy), "kept at " + copy.substr(copy.rfind('-') + 1));
+    }
+    std::vector<std::string> copies = corruptCopies(dir_.path());
+    EXPECT_EQ(copies.size(), earlier.size() + 2);
+    for (const std::string& copy : copies) {
+        if (std::ranges::find(earlier, copy) == earlier.end()) {
+            EXPECT_EQ(fileContents(copy), "gold=500\n");
+        }
+    }
+}
 
 TEST_F(SettingsStoreTest, ForeignThreadWritingBesideTheGameThreadLosesNothing) {
     constexpr int kWrites = 300;
