@@ -17,6 +17,7 @@ class QuickBuyProp : public ui::Dialog {
     void show(int kind);
     void hide();
     int kind() const { return kind_; }
+    std::string windowName() const override { return "quick_buy"; }
 
     void onBtnBuyTouch();
     void onBtnCloseTouch();

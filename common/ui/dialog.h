@@ -43,6 +43,10 @@ class Dialog : public engine::Node {
     // The dialog's texts in the current language; run when it is built and on "languageChange".
     virtual void loadText() {}
 
+    // The name reports give the dialog while it is shown ("quit", "win", ...: the scenario runner's
+    // dump); empty for a dialog that reports none.
+    virtual std::string windowName() const { return {}; }
+
   protected:
     // Builds the scene file under this node, hidden; false when the file is missing or bad.
     bool initDialog(const std::string& sceneFile);

@@ -21,6 +21,13 @@ bool SceneWindows::isWindowOpen() const {
                                [](const engine::RefPtr<Dialog>& dialog) { return dialog->isShown(); });
 }
 
+std::string SceneWindows::shownWindowName() const {
+    for (const engine::RefPtr<Dialog>& dialog : dialogs_) {
+        if (dialog->isShown()) return dialog->windowName();
+    }
+    return {};
+}
+
 void SceneWindows::listenToBackKey(engine::Node* scene, std::function<void()> action) {
     auto backKey = engine::EventListenerBackKey::create();
     backKey->onBackPressed = [this, action = std::move(action)] {

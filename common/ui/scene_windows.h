@@ -3,6 +3,7 @@
 // does nothing: the player is busy with the dialog in front (the scene's isWindowOpen()).
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/ui/dialog.h"
@@ -26,6 +27,8 @@ class SceneWindows {
     }
 
     bool isWindowOpen() const;
+    // The windowName() of the first counted dialog that is shown; empty when none is.
+    std::string shownWindowName() const;
 
     // The scene's back key, heard through `scene`: `action` runs only while no window is open.
     void listenToBackKey(engine::Node* scene, std::function<void()> action);

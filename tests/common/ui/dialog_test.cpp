@@ -44,6 +44,8 @@ class ProbeDialog : public ui::Dialog {
         setText("action_node/text_title", "Title " + std::to_string(textLoads));
     }
 
+    std::string windowName() const override { return "probe"; }
+
     using Dialog::close;
     using Dialog::find;
     using Dialog::open;
@@ -188,11 +190,13 @@ TEST_F(DialogTest, TheBackKeyActsOnlyWhileNoCountedDialogIsShown) {
 
     dialog_->open();
     EXPECT_TRUE(windows_.isWindowOpen());
+    EXPECT_EQ(windows_.shownWindowName(), "probe");
     driver_.pressBack();
     EXPECT_EQ(backs, 1);
 
     dialog_->close();
     EXPECT_FALSE(windows_.isWindowOpen());
+    EXPECT_EQ(windows_.shownWindowName(), "");
     driver_.pressBack();
     EXPECT_EQ(backs, 2);
 }
