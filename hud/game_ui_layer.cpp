@@ -2,6 +2,7 @@
 
 #include "hud/game_ui_layer.h"
 
+#include <cstdint>
 #include <string>
 
 #include "common/button_feedback.h"
@@ -20,6 +21,7 @@ constexpr const char* kSceneFile = "scene_game.csb";
 constexpr int kEntranceEnd = 30;
 constexpr float kEntranceDelay = 0.5f;
 constexpr int kTemplateOrder = 10;
+constexpr uint8_t kSpentSignOpacity = 110;
 
 }  // namespace
 
@@ -100,8 +102,13 @@ void GameUILayer::changeRefreshNum(int turnoversLeft) {
     setDisplayText(scene_->findChildRecursive("num_turn"), std::to_string(turnoversLeft));
     engine::Node* turn = scene_->findChildRecursive("sprite_left_turn");
     engine::Node* add = scene_->findChildRecursive("sprite_left_add");
-    if (turn) turn->setVisible(turnoversLeft != 0);
-    if (add) add->setVisible(turnoversLeft == 0 && offersTurnovers_);
+    const bool offerMore = turnoversLeft == 0 && offersTurnovers_;
+    if (add) add->setVisible(offerMore);
+    // With no offer to take its place, the sign stays, dimmed, so that a 0 still says what it counts.
+    if (turn) {
+        turn->setVisible(!offerMore);
+        turn->setOpacity(turnoversLeft == 0 ? kSpentSignOpacity : 255);
+    }
 }
 
 void GameUILayer::showUndoButton(int freeUndos, int price) {

@@ -88,7 +88,7 @@ class GameUILayer : public engine::Node {
     void update(float dt) override;
 
     // Where flying numbers and bonuses land: the score text, the coin text, the joker button.
-    static constexpr engine::Vec2 kScoreTarget{205, 683};
+    static constexpr engine::Vec2 kScoreTarget{220, 683};
     static constexpr engine::Vec2 kCoinTarget{1050.79f, 683.98f};
     static constexpr engine::Vec2 kJokerButton{229, 76};
 

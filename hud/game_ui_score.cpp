@@ -76,14 +76,24 @@ std::string fourDigits(int value) {
     return text;
 }
 
+// The stock, the waste and the reserve lie low on the bottom plate, their tops at about 160. A number
+// born on one of their cards pauses above them rather than over the corner index the player reads
+// next; on the table it pauses just above where it was born.
+constexpr float kAbovePiles = 196;
+
+Vec2 pauseSpot(Vec2 at) {
+    return {at.x, std::max(at.y + 15, kAbovePiles)};
+}
+
 // The point number's road: a short rise, a pause, then an arc into the score text.
 engine::RefPtr<engine::FiniteTimeAction> pointNumberFlight(Vec2 at) {
     const Vec2 target = GameUILayer::kScoreTarget;
+    const Vec2 pause = pauseSpot(at);
     return engine::Sequence::create({
-        engine::EaseSineIn::create(engine::MoveTo::create(0.6f, Vec2{at.x, at.y + 15})),
+        engine::EaseSineIn::create(engine::MoveTo::create(0.6f, pause)),
         engine::DelayTime::create(0.4f),
         engine::EaseSineOut::create(engine::Spawn::create({
-            engine::BezierTo::create(1.3f, {{at.x, at.y + 165}, {target.x, target.y - 150}, target}),
+            engine::BezierTo::create(1.3f, {{pause.x, pause.y + 150}, {target.x, target.y - 150}, target}),
             engine::ScaleTo::create(1.3f, 0.65f),
         })),
     });
@@ -126,11 +136,13 @@ void GameUILayer::addScore(Vec2 position, int points, int shownChain, bool perfe
     if (perfect || !word.image) return;
     auto sprite = engine::Sprite::create(word.image);
     if (!sprite) return;
-    sprite->setPosition(at.x, at.y + 38);
+    // The word rides above the number's pause, clear of the piles like it.
+    const Vec2 pause = pauseSpot(at);
+    sprite->setPosition(pause.x, pause.y + 23);
     addChild(sprite);
     sprite->runAction(engine::Sequence::create({
         engine::Spawn::create({
-            engine::EaseSineIn::create(engine::MoveTo::create(0.6f, Vec2{at.x, at.y + 53})),
+            engine::EaseSineIn::create(engine::MoveTo::create(0.6f, Vec2{pause.x, pause.y + 38})),
             engine::Sequence::create(
                 {engine::DelayTime::create(word.wait), engine::FadeOut::create(word.fade)}),
         }),
