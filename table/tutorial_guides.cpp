@@ -152,7 +152,8 @@ bool TutorialGuides::showPairGuide(PairGuide& guide, engine::Sprite3D* first, en
     for (engine::Sprite3D* card : {first, second == first ? nullptr : second}) {
         if (!card) continue;
         const Vec2 at = layer_.convertToNodeSpace(card->getWorldPosition());
-        addGuideHole(guide.mask, at, guide.holeScale, 0);
+        // The hole and its frame lie turned with the card, so a tilted card shows whole.
+        addGuideHole(guide.mask, at, guide.holeScale, card->getRotation3D().z);
         addGuideFinger(guide.fingers, at + kFingerAboveCard);
     }
     showGuideMask(guide.mask);

@@ -40,7 +40,9 @@ class GuidesTest : public table::testing::TableSceneTest {
     }
 
     // The level lays out one card per table code, side by side, and deals exactly these codes.
-    void setLevel(int level, const std::vector<int>& table, const std::vector<int>& stock, int turnovers) {
+    // `turns` tilts the cards, in table order (none: all upright).
+    void setLevel(int level, const std::vector<int>& table, const std::vector<int>& stock, int turnovers,
+                  const std::vector<int>& turns = {}) {
         level::LevelRows& rows = levelRowsToChange(level);
         rows = level::LevelRows{};
         for (size_t card = 0; card < table.size(); ++card) {
@@ -49,6 +51,7 @@ class GuidesTest : public table::testing::TableSceneTest {
             fields[level::kFieldLayer] = 1;
             fields[level::kFieldX] = 190 + 180 * static_cast<int>(card);
             fields[level::kFieldY] = 400;
+            if (card < turns.size()) fields[level::kFieldRotation] = turns[card];
         }
         rows.stage[level::kStageTurnovers] = turnovers;
         rows.stage[level::kStageStar1] = 10;
@@ -208,6 +211,26 @@ TEST_F(GuidesTest, FromItsSecondHintGuide6AlsoShowsTheSpotAboveTheTable) {
     ASSERT_EQ(shownHoles.size(), 3u);
     EXPECT_EQ(shownHoles[2]->getPosition(), engine::Vec2(430, 680));
     EXPECT_EQ(shownHoles[2]->getRotation(), 90);
+}
+
+// An upright hole over a tilted card would darken its corners and show the table beside it.
+TEST_F(GuidesTest, HolesAndFramesLieTurnedWithTheTiltedCardsTheyShow) {
+    setLevel(1, kTwoPairsTable, kTwoPairsStock, 1, {-35, 20, 40, -15, 10, 25});
+    GameLayer& game = play(1);
+    const std::vector<engine::Node*> shownHoles = holes("guide1");
+    engine::Node* frameNode = driver_.find("*/guide1_frames");
+    ASSERT_NE(frameNode, nullptr);
+    const auto& frames = frameNode->getChildren();
+    ASSERT_EQ(shownHoles.size(), 2u);
+    ASSERT_EQ(frames.size(), 2u);
+    const rules::StageState dealt = game.state();
+    const int hinted[] = {dealt.tipFirst, dealt.tipSecond};
+    for (int i = 0; i < 2; ++i) {
+        const float cardTurn = game.cardSprite(hinted[i])->getRotation3D().z;
+        EXPECT_NE(cardTurn, 0) << "the card was laid tilted";
+        EXPECT_FLOAT_EQ(shownHoles[i]->getRotation(), cardTurn);
+        EXPECT_FLOAT_EQ(frames[i]->getRotation(), cardTurn);
+    }
 }
 
 TEST_F(GuidesTest, OtherLevelsOpenNoPairGuide) {
