@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/studio/cs_loader.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "hud/display_text.h"
 
@@ -22,6 +23,7 @@ constexpr int kEntranceEnd = 30;
 constexpr float kEntranceDelay = 0.5f;
 constexpr int kTemplateOrder = 10;
 constexpr uint8_t kSpentSignOpacity = 110;
+constexpr float kPricedTitleHeight = 0.36f;  // of the undo button, when the price shows above
 
 }  // namespace
 
@@ -116,9 +118,16 @@ void GameUILayer::showUndoButton(int freeUndos, int price) {
     engine::Node* coins = scene_->findChildRecursive("num_coins");
     if (count) count->setVisible(freeUndos > 0);
     setDisplayText(count, "x" + std::to_string(freeUndos));
-    if (engine::Node* coin = scene_->findChildRecursive("sprite_coins")) coin->setVisible(freeUndos < 1);
-    if (coins) coins->setVisible(freeUndos < 1);
+    const bool priced = freeUndos < 1;
+    if (engine::Node* coin = scene_->findChildRecursive("sprite_coins")) coin->setVisible(priced);
+    if (coins) coins->setVisible(priced);
     setDisplayText(coins, std::to_string(price));
+    // The price shares the button with its title, which steps down to leave it the upper part.
+    auto* button = dynamic_cast<engine::Button*>(scene_->findChildRecursive("btn_undo"));
+    if (engine::Text* title = button ? button->getTitleRenderer() : nullptr) {
+        const engine::Size size = button->getContentSize();
+        title->setPosition(size.width / 2, size.height * (priced ? kPricedTitleHeight : 0.5f));
+    }
 }
 
 void GameUILayer::setUpBoosterButtons(bool showFireworks) {

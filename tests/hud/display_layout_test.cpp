@@ -92,6 +92,14 @@ TEST_F(DisplayLayoutTest, TheUndoPriceLiesOnItsButtonBesideTheTitle) {
         EXPECT_FALSE(title.intersectsRect(box("num_coins")));
         EXPECT_FALSE(title.intersectsRect(box("sprite_coins")));
     }
+    // With free undos again the price goes and the title takes the middle of the button back.
+    display.showUndoButton(2, 30);
+    auto* undo = dynamic_cast<engine::Button*>(&node("btn_undo"));
+    ASSERT_TRUE(undo && undo->getTitleRenderer());
+    const engine::Rect button = box("btn_undo");
+    const engine::Rect title = undo->getTitleRenderer()->getWorldBoundingBox();
+    EXPECT_FALSE(node("num_coins").isVisible());
+    EXPECT_FLOAT_EQ(title.minY() + title.size.height / 2, button.minY() + button.size.height / 2);
 }
 
 struct TurnoverCase {
