@@ -16,7 +16,7 @@ struct PackLook {
 
 // By pack number, from 1.
 constexpr PackLook kPacks[] = {
-    {"3_jokers", "x3"},  {"3_reshfuffles", "x3"},  {"3_undo", "x3"},
+    {"3_jokers", "x3"},   {"3_reshfuffles", "x3"},   {"3_undo", "x3"},
     {"10_jokers", "x10"}, {"10_reshfuffles", "x10"}, {"10_undo", "x10"},
 };
 constexpr const char* kMultipliers[] = {"x3", "x10"};

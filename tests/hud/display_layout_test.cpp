@@ -52,8 +52,8 @@ class DisplayLayoutTest : public common::testing::ContentTest {
     engine::Rect box(const std::string& name) const { return node(name).getWorldBoundingBox(); }
 
     static bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() &&
-               inner.minY() >= outer.minY() && inner.maxY() <= outer.maxY();
+        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+               inner.maxY() <= outer.maxY();
     }
 
     NoTable table_;

@@ -130,8 +130,8 @@ TEST_P(PropTipsShows, OnlyThePackBoughtWithItsMultiplier) {
     tip_->show(c.pack);
     driver_.advance(0.6);
     EXPECT_TRUE(tip_->isShown());
-    const char* nodes[] = {"3_jokers", "10_jokers", "3_reshfuffles", "10_reshfuffles",
-                           "3_undo",   "10_undo",   "x3",            "x10"};
+    const char* nodes[] = {"3_jokers", "10_jokers", "3_reshfuffles", "10_reshfuffles", "3_undo", "10_undo",
+                           "x3",       "x10"};
     for (const char* node : nodes) {
         const bool expected = (c.picture && std::string(node) == c.picture) ||
                               (c.multiplier && std::string(node) == c.multiplier);
@@ -142,8 +142,9 @@ TEST_P(PropTipsShows, OnlyThePackBoughtWithItsMultiplier) {
 INSTANTIATE_TEST_SUITE_P(Packs, PropTipsShows,
                          ::testing::Values(PackCase{1, "3_jokers", "x3"}, PackCase{2, "3_reshfuffles", "x3"},
                                            PackCase{3, "3_undo", "x3"}, PackCase{4, "10_jokers", "x10"},
-                                           PackCase{5, "10_reshfuffles", "x10"}, PackCase{6, "10_undo", "x10"},
-                                           PackCase{0, nullptr, nullptr}, PackCase{7, nullptr, nullptr}));
+                                           PackCase{5, "10_reshfuffles", "x10"},
+                                           PackCase{6, "10_undo", "x10"}, PackCase{0, nullptr, nullptr},
+                                           PackCase{7, nullptr, nullptr}));
 
 struct PropTapCase {
     double tapAfter;  // seconds after show

@@ -31,7 +31,7 @@ struct PackLook {
 };
 
 const PackLook kPacks[] = {
-    {"images/pack_jokers.png", "\u2605", {120, 50, 160}},     // the joker's star
+    {"images/pack_jokers.png", "\u2605", {120, 50, 160}},      // the joker's star
     {"images/pack_reshuffles.png", "\u21c4", {40, 120, 200}},  // cards changing places
     {"images/pack_undo.png", "\u21ba", {230, 130, 30}},        // a step back
 };
@@ -56,7 +56,8 @@ Canvas pack(const PackLook& look) {
 
 void addRewardPictures(Content& content) {
     content.pictures.push_back({"images/heart.png", heart});
-    for (const PackLook& look : kPacks) content.pictures.push_back({look.name, [&look] { return pack(look); }});
+    for (const PackLook& look : kPacks)
+        content.pictures.push_back({look.name, [&look] { return pack(look); }});
 }
 
 }  // namespace contentgen
