@@ -20,6 +20,8 @@ constexpr const char* kSceneFile = "scene_game.csb";
 constexpr int kEntranceEnd = 30;
 constexpr float kEntranceDelay = 0.5f;
 constexpr int kTemplateOrder = 10;
+// In front of the display's own buttons: the open bar takes every touch.
+constexpr int kSettingsBarOrder = 20;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ bool GameUILayer::init(TableControls* table, const GameUISetup& setup) {
     onButtonTapped(scene_->findChildRecursive("btn_add_extra"), [this] { table_->addReservePressed(); });
     onButtonTapped(scene_->findChildRecursive("btn_undo"), [this] { table_->undoPressed(); });
     setUpBoosterButtons(setup.showFireworks);
+    addSettingsBar();
     // The overlay templates: every frame shown on a card is a new sprite of the same image.
     auto selection = engine::Sprite::create("layer_for_program/guide_frame.png");
     auto hint = engine::Sprite::create("layer_for_program/hint_frame.png");
@@ -89,6 +92,38 @@ void GameUILayer::readPileMarks() {
     reservePos_ = place("sprite_right_back");
     for (const char* name : {"sprite_left_turn", "sprite_left_add", "num_cards", "num_turn"}) {
         if (engine::Node* node = scene_->findChildRecursive(name)) node->setGlobalZOrder(-1);
+    }
+}
+
+void GameUILayer::addSettingsBar() {
+    SettingsBar::Presses presses;
+    presses.open = [this] { table_->settingsBarPressed(); };
+    presses.close = [this] { hideSetBar(); };
+    presses.achievements = [] {};
+    presses.quit = [this] { table_->quitPressed(); };
+    auto bar = SettingsBar::create(std::move(presses));
+    if (!bar) {
+        engine::log("game: the settings bar could not be built");
+        return;
+    }
+    bar_ = bar.get();
+    addChild(bar, kSettingsBarOrder);
+}
+
+void GameUILayer::showSetBar() {
+    toggleSetBar();
+}
+
+void GameUILayer::hideSetBar() {
+    toggleSetBar();
+}
+
+void GameUILayer::toggleSetBar() {
+    if (!bar_) return;
+    if (bar_->isOpen()) {
+        bar_->close();
+    } else {
+        bar_->open();
     }
 }
 

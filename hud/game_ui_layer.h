@@ -3,7 +3,7 @@
 // the stock and turnover counters and the pile marks, and the overlays glued to the 3D cards
 // (selection and hint frames, shadows). The table owns it and tells it every number it shows; the
 // display holds no game state and hands its button presses to the table through TableControls.
-// Its settings bar joins later.
+// Its settings bar folds out from the gear at the top right.
 
 #include <array>
 #include <map>
@@ -15,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text_atlas.h"
+#include "hud/settings_bar.h"
 #include "hud/table_controls.h"
 
 // What the display shows from the start and keeps for the whole level.
@@ -56,6 +57,13 @@ class GameUILayer : public engine::Node {
     void showUndoButton(int freeUndos, int price);
     // A booster's button shows its count, or the buy mark once none is left.
     void showBoosterCount(Booster booster, int count);
+
+    // --- settings bar ---
+    // Each opens the bar when it is closed and closes it when it is open; the table calls
+    // showSetBar once it allows the bar, the bar's own closing presses call hideSetBar.
+    void showSetBar();
+    void hideSetBar();
+    bool isSetBarOpen() const { return bar_ && bar_->isOpen(); }
 
     // --- scoring ---
     // A match's point number flies to the score text, which then shows the score last told.
@@ -109,6 +117,8 @@ class GameUILayer : public engine::Node {
     void readPileMarks();
     void setUpScoreBar(const std::array<int, 3>& starScores);
     void setUpBoosterButtons(bool showFireworks);
+    void addSettingsBar();
+    void toggleSetBar();
 
     // Overlays.
     void showOverlay(Overlays& overlays, engine::Sprite* templateSprite, engine::Sprite3D* card,
@@ -135,6 +145,7 @@ class GameUILayer : public engine::Node {
     engine::Vec2 stockPos_;
     engine::Vec2 wastePos_;
     engine::Vec2 reservePos_;
+    SettingsBar* bar_ = nullptr;
 
     engine::Sprite* selectionTemplate_ = nullptr;
     engine::Sprite* hintTemplate_ = nullptr;

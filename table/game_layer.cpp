@@ -87,6 +87,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
         addChild(dialog, kDialogOrder);
     }
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
+    addQuitDialog();
     addBackground();
     addCardLayer();
     addPerfectEffects();
@@ -102,6 +103,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
     listenToTouches();
+    windows_.listenToBackKey(this, [this] { onKeyReleased(); });
     observeBoosterRequests();
     observeCoinsAndBoosters();
     scheduleUpdate();
