@@ -26,6 +26,7 @@ struct GameUISetup {
     std::array<int, 3> starScores{};  // the points of the three stars
     bool offersTurnovers = false;     // the empty stock shows the "add" mark
     bool showFireworks = false;       // the fireworks button has been unlocked
+    bool showVideoOffers = false;     // the gift button may show whenever a video is ready
 };
 
 // The score and chain as the table holds them now.
@@ -40,6 +41,7 @@ class GameUILayer : public engine::Node {
 
     static engine::RefPtr<GameUILayer> create(TableControls* table, const GameUISetup& setup);
     bool init(TableControls* table, const GameUISetup& setup);
+    ~GameUILayer() override;
 
     // World places of the pile marks "sprite_left_back", "sprite_mid_back", "sprite_right_back".
     engine::Vec2 stockPosition() const { return stockPos_; }
@@ -64,6 +66,16 @@ class GameUILayer : public engine::Node {
     void showSetBar();
     void hideSetBar();
     bool isSetBarOpen() const { return bar_ && bar_->isOpen(); }
+
+    // --- badges and the claim tip ---
+    // Achievements reached whose reward waits: their count on the gear and on the achievements
+    // button, hidden below 1.
+    void showAchievementBadges(int unclaimed);
+    void hideAchievementBadges();
+    // The tip that points at the gear until the player opens the bar; once stopped it stays away
+    // ("notshowtip").
+    void showClaimTip();
+    bool isClaimTipShown() const { return claimTipShown_; }
 
     // --- scoring ---
     // A match's point number flies to the score text, which then shows the score last told.
@@ -119,6 +131,11 @@ class GameUILayer : public engine::Node {
     void setUpBoosterButtons(bool showFireworks);
     void addSettingsBar();
     void toggleSetBar();
+    void addClaimTip();
+    void stopClaimTip();
+    void setUpGiftButtons();
+    void checkVideoStatus();
+    void onScorePanelBack();
 
     // Overlays.
     void showOverlay(Overlays& overlays, engine::Sprite* templateSprite, engine::Sprite3D* card,
@@ -146,6 +163,12 @@ class GameUILayer : public engine::Node {
     engine::Vec2 wastePos_;
     engine::Vec2 reservePos_;
     SettingsBar* bar_ = nullptr;
+    engine::ActionTimeline* claimTip_ = nullptr;
+    bool claimTipShown_ = false;
+    engine::Node* giftButton_ = nullptr;
+    engine::Node* giftLight_ = nullptr;
+    engine::Node* watchGiftButton_ = nullptr;
+    bool showVideoOffers_ = false;
 
     engine::Sprite* selectionTemplate_ = nullptr;
     engine::Sprite* hintTemplate_ = nullptr;

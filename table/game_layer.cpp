@@ -88,6 +88,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     }
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
     addQuitDialog();
+    addBoosterUnlockedDialog();
     addBackground();
     addCardLayer();
     addPerfectEffects();
@@ -106,6 +107,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     windows_.listenToBackKey(this, [this] { onKeyReleased(); });
     observeBoosterRequests();
     observeCoinsAndBoosters();
+    observeAchievementBadges();
     scheduleUpdate();
     current_ = this;
     return true;
@@ -200,6 +202,7 @@ bool GameLayer::addDisplay() {
     setup.starScores = {starScores_.one, starScores_.two, starScores_.three};
     setup.offersTurnovers = offersTurnovers();
     setup.showFireworks = common::getDefaultBool(common::key::kShowFireWorks);
+    setup.showVideoOffers = common::getDefaultBool(common::key::kShowAsd);
     auto display = GameUILayer::create(this, setup);
     if (!display) {
         engine::log("game: the head-up display could not be built");

@@ -8,7 +8,7 @@
 // (game_layer_taps.cpp), special-card animations (game_layer_kinds.cpp), the stock and its dialog
 // (game_layer_piles.cpp), the idle hint (game_layer_hint.cpp), points and card bonuses
 // (game_layer_scoring.cpp), the undo (game_layer_undo.cpp), the boosters (game_layer_boosters.cpp)
-// and the settings bar, the back key and quitting (game_layer_settings.cpp).
+// and the settings bar, the back key, quitting and the display's notices (game_layer_settings.cpp).
 
 #include <array>
 #include <memory>
@@ -35,6 +35,7 @@
 #include "table/tutorial_guides.h"
 
 class AddReserveDialog;
+class BoosterUnlockedLayer;
 class EndGameLayer;
 class GameUILayer;
 class QuickBuyProp;
@@ -116,6 +117,9 @@ class GameLayer : public engine::Node, public TableControls {
     void onKeyReleased();
     bool isSettingsBarOpen() const;
     EndGameLayer* endGameLayer() const { return endGameLayer_; }
+    // The notice that the fireworks are unlocked; closed, it asks for the result ("showClearLayer").
+    void showBoosterUnlocked();
+    bool isBoosterUnlockedOpen() const;
 
     // --- coins ---
     // Takes the coins when the player has enough; otherwise the coin store is asked for.
@@ -263,7 +267,11 @@ class GameLayer : public engine::Node, public TableControls {
 
     // Settings bar and quitting.
     void addQuitDialog();
+    void addBoosterUnlockedDialog();
     void giveUp();
+    // The badges and the tip that lead the player to rewards waiting in the achievements.
+    void observeAchievementBadges();
+    void checkadctip();
 
     // Tutorial guides.
     void addGuides();
@@ -315,6 +323,7 @@ class GameLayer : public engine::Node, public TableControls {
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     QuickBuyProp* quickBuyProp_ = nullptr;
     EndGameLayer* endGameLayer_ = nullptr;
+    BoosterUnlockedLayer* boosterUnlocked_ = nullptr;
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
 
     bool shuffleMark_ = false;

@@ -1,4 +1,5 @@
-// The settings bar, the back key and quitting: the display forwards the presses, the table decides.
+// The settings bar, the back key and quitting, and the display's own notices (the booster unlocked,
+// the badges and tip of rewards waiting): the display forwards the presses, the table decides.
 
 #include <algorithm>
 
@@ -6,6 +7,7 @@
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/notification_center.h"
+#include "hud/booster_unlocked_layer.h"
 #include "hud/game_ui_layer.h"
 #include "level/level_tables.h"
 #include "table/end_game_layer.h"
@@ -15,6 +17,10 @@ namespace {
 
 // Quitting opens it over the table, below the result dialog.
 constexpr int kQuitDialogOrder = 5;
+constexpr int kBoosterUnlockedOrder = 5;
+constexpr int kAchievementCount = 25;
+// The claim tip waits this long after the level starts.
+constexpr float kClaimTipDelay = 15.0f;
 
 constexpr int kMaxLives = 5;
 constexpr int kSecondsPerLife = 900;
@@ -25,6 +31,16 @@ int livesNow() {
     const int setAt = common::getDefaultInt(common::key::kLastHeartTime);
     const int earned = std::max(0, common::getTimeSec() - setAt) / kSecondsPerLife;
     return std::min(common::getDefaultInt(common::key::kLastHeart) + earned, kMaxLives);
+}
+
+// Achievements reached whose reward waits to be collected. The achievements dialog will keep this
+// count; until it exists the states are read here.
+int unclaimedAchievements() {
+    int unclaimed = 0;
+    for (int i = 1; i <= kAchievementCount; ++i) {
+        unclaimed += common::getDefaultInt(common::key::kAchievementStatus.at(i)) == 1;
+    }
+    return unclaimed;
 }
 
 }  // namespace
@@ -67,4 +83,33 @@ void GameLayer::giveUp() {
         const auto& rocketKey = common::key::kRocketGiftFailedTimes;
         common::setDefaultInt(rocketKey, common::getDefaultInt(rocketKey) + 1);
     }
+}
+
+void GameLayer::addBoosterUnlockedDialog() {
+    boosterUnlocked_ = windows_.attach(this, BoosterUnlockedLayer::create(), kBoosterUnlockedOrder);
+}
+
+void GameLayer::showBoosterUnlocked() {
+    if (boosterUnlocked_) boosterUnlocked_->showBoosterUnlockedLayer();
+}
+
+bool GameLayer::isBoosterUnlockedOpen() const {
+    return boosterUnlocked_ && boosterUnlocked_->isShown();
+}
+
+void GameLayer::observeAchievementBadges() {
+    auto* notifications = engine::NotificationCenter::getInstance();
+    notifications->addObserver(this, "hascompleteachievement",
+                               [this](engine::Ref*) { ui_->showAchievementBadges(unclaimedAchievements()); });
+    notifications->addObserver(this, "clearcompleteachievement",
+                               [this](engine::Ref*) { ui_->hideAchievementBadges(); });
+    // The badges tell what waits from the start, as the achievements dialog will once it is built here.
+    if (const int unclaimed = unclaimedAchievements(); unclaimed > 0) ui_->showAchievementBadges(unclaimed);
+    if (!common::getDefaultBool(common::key::kNotShowTip)) {
+        scheduleOnce([this](float) { checkadctip(); }, kClaimTipDelay, "claim tip");
+    }
+}
+
+void GameLayer::checkadctip() {
+    if (unclaimedAchievements() >= 1) ui_->showClaimTip();
 }

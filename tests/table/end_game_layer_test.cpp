@@ -78,6 +78,7 @@ TEST_F(QuitTest, TheBackKeyLeavesTheBarAloneWhileADialogIsOpen) {
     const std::vector<Case> cases = {
         {"quit", [](GameLayer& game) { game.quitPressed(); }},
         {"quick_buy", [](GameLayer& game) { game.quickBuyProp()->show(QuickBuyProp::kShuffle); }},
+        {"booster_unlocked", [](GameLayer& game) { game.showBoosterUnlocked(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
