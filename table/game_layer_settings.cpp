@@ -75,8 +75,9 @@ void GameLayer::quitPressed() {
 }
 
 // The result dialog opens in its failed form (cards remain) and takes the life; the counts of
-// levels given up feed the offers.
+// levels given up feed the offers. The level is over: the bar folds away under the result.
 void GameLayer::giveUp() {
+    if (isSettingsBarOpen()) ui_->hideSetBar();
     engine::NotificationCenter::getInstance()->postNotification("showClearLayer");
     common::setDefaultInt(common::key::kFailedTimes, common::getDefaultInt(common::key::kFailedTimes) + 1);
     if (common::getDefaultBool(common::key::kShowFireWorks)) {

@@ -197,6 +197,7 @@ TEST_F(QuitTest, GivingUpAsksForTheResultAndCountsTheLevelGivenUp) {
         // Gone at once, not closing over the result.
         EXPECT_FALSE(game.isWindowOpen());
         EXPECT_FALSE(visible("action_node"));
+        EXPECT_FALSE(game.isSettingsBarOpen());
     }
 }
 
