@@ -6,12 +6,17 @@
 #include <string>
 
 #include "common/button_feedback.h"
+#include "common/profile.h"
+#include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/button.h"
+#include "engine/ui/skeleton_animation.h"
 #include "engine/ui/text.h"
+#include "host/host_bridge.h"
 #include "hud/display_text.h"
 
 using engine::Vec2;
@@ -24,11 +29,24 @@ constexpr float kEntranceDelay = 0.5f;
 constexpr int kTemplateOrder = 10;
 constexpr uint8_t kSpentSignOpacity = 110;
 constexpr float kPricedTitleHeight = 0.36f;  // of the undo button, when the price shows above
+// In front of the display's own buttons: the open bar takes every touch.
+constexpr int kSettingsBarOrder = 20;
+constexpr int kClaimTipOrder = 21;
+constexpr int kGiftButtonOrder = 1;
+// The claim tip appears, then after a second loops its bobbing.
+constexpr int kTipAppearEnd = 45, kTipLoopEnd = 180;
+constexpr float kTipLoopDelay = 1.0f;
+// The gift button's light turns once in six seconds.
+constexpr float kGiftLightTurn = 6.0f;
 
 }  // namespace
 
 engine::RefPtr<GameUILayer> GameUILayer::create(TableControls* table, const GameUISetup& setup) {
     return engine::makeRef<GameUILayer>(table, setup);
+}
+
+GameUILayer::~GameUILayer() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
 bool GameUILayer::init(TableControls* table, const GameUISetup& setup) {
@@ -44,6 +62,17 @@ bool GameUILayer::init(TableControls* table, const GameUISetup& setup) {
     onButtonTapped(scene_->findChildRecursive("btn_add_extra"), [this] { table_->addReservePressed(); });
     onButtonTapped(scene_->findChildRecursive("btn_undo"), [this] { table_->undoPressed(); });
     setUpBoosterButtons(setup.showFireworks);
+    addSettingsBar();
+    addClaimTip();
+    showVideoOffers_ = setup.showVideoOffers;
+    setUpGiftButtons();
+    // The coin store opens over the table once it exists; until then the request goes unanswered.
+    onButtonTapped(scene_->findChildRecursive("btn_add"), [] {
+        common::playSoundEffect("sound/Button");
+        engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
+    });
+    engine::NotificationCenter::getInstance()->addObserver(this, "scorepanelback",
+                                                           [this](engine::Ref*) { onScorePanelBack(); });
     // The overlay templates: every frame shown on a card is a new sprite of the same image.
     auto selection = engine::Sprite::create("layer_for_program/guide_frame.png");
     auto hint = engine::Sprite::create("layer_for_program/hint_frame.png");
@@ -94,6 +123,123 @@ void GameUILayer::readPileMarks() {
     for (const char* name : {"sprite_left_turn", "sprite_left_add", "num_cards", "num_turn"}) {
         if (engine::Node* node = scene_->findChildRecursive(name)) node->setGlobalZOrder(-1);
     }
+}
+
+void GameUILayer::addSettingsBar() {
+    SettingsBar::Presses presses;
+    presses.open = [this] { table_->settingsBarPressed(); };
+    presses.close = [this] { hideSetBar(); };
+    // The achievements dialog opens from here once it exists.
+    presses.achievements = [this] { stopClaimTip(); };
+    presses.quit = [this] { table_->quitPressed(); };
+    auto bar = SettingsBar::create(std::move(presses));
+    if (!bar) {
+        engine::log("game: the settings bar could not be built");
+        return;
+    }
+    bar_ = bar.get();
+    addChild(bar, kSettingsBarOrder);
+}
+
+void GameUILayer::showSetBar() {
+    toggleSetBar();
+}
+
+void GameUILayer::hideSetBar() {
+    toggleSetBar();
+}
+
+void GameUILayer::toggleSetBar() {
+    if (!bar_) return;
+    if (bar_->isOpen()) {
+        bar_->close();
+    } else {
+        bar_->open();
+    }
+    stopClaimTip();
+}
+
+void GameUILayer::showAchievementBadges(int unclaimed) {
+    if (!bar_) return;
+    // The gear will add the promoted games not yet seen, once the promotion feed exists.
+    bar_->showBadge("btn_setting", unclaimed);
+    bar_->showBadge("btn_setting_achievements", unclaimed);
+}
+
+void GameUILayer::hideAchievementBadges() {
+    showAchievementBadges(0);
+}
+
+void GameUILayer::addClaimTip() {
+    auto tip = engine::CSLoader::createAnimatedNode("layer_claim_tip.csb");
+    if (!tip.root) return;
+    claimTip_ = tip.timeline;
+    claimTip_->gotoFrameAndPause(0);
+    if (auto* text = dynamic_cast<engine::Text*>(tip.root->findByPath("action_node/text"))) {
+        // The text table will give this row in the player's language; English until it arrives.
+        text->setString("Claim your\nreward!");
+    }
+    addChild(tip.root, kClaimTipOrder);
+}
+
+void GameUILayer::showClaimTip() {
+    if (!claimTip_ || claimTipShown_) return;
+    claimTipShown_ = true;
+    claimTip_->gotoFrameAndPlay(0, kTipAppearEnd, false);
+    scheduleOnce(
+        [this](float) {
+            if (claimTipShown_) claimTip_->gotoFrameAndPlay(kTipAppearEnd, kTipLoopEnd, true);
+        },
+        kTipLoopDelay, "claim tip loop");
+}
+
+// The player has found the bar: the tip has done its work for good.
+void GameUILayer::stopClaimTip() {
+    if (!claimTipShown_) return;
+    claimTipShown_ = false;
+    claimTip_->gotoFrameAndPause(0);
+    common::setDefaultBool(common::key::kNotShowTip, true);
+}
+
+// The gift button leaves the sliding bottom bar, so that it stays put while the bar comes in.
+void GameUILayer::setUpGiftButtons() {
+    if (engine::Node* gift = scene_->findChildRecursive("btn_gift")) {
+        engine::RefPtr<engine::Node> kept(gift);
+        gift->removeFromParent();
+        addChild(kept, kGiftButtonOrder);
+        giftButton_ = gift;
+        giftLight_ = gift->getChildByName("sp_rotate_light");
+        if (giftLight_) {
+            giftLight_->runAction(
+                engine::RepeatForever::create(engine::RotateBy::create(kGiftLightTurn, 360)));
+        }
+        // The free gift dialog opens here once it exists.
+        onButtonTapped(gift, [] {
+            for (int code : {23, 24}) sendMesseageToAndroid(code);
+            common::playSoundEffect("sound/Button");
+        });
+    }
+    watchGiftButton_ = scene_->findChildRecursive("btn_watch_gift");
+    if (!watchGiftButton_) return;
+    // The watch-gift dialog opens here once it exists.
+    onButtonTapped(watchGiftButton_, [] { common::playSoundEffect("sound/Button"); });
+    if (engine::Node* place = watchGiftButton_->getChildByName("gift_pos")) {
+        auto gift = engine::SkeletonAnimation::create("skeleton/map_gift/map_gift.json",
+                                                      "skeleton/map_gift/map_gift.atlas");
+        if (gift) {
+            gift->setAnimation(0, "animation", true);
+            place->addChild(gift);
+        }
+    }
+}
+
+// The gift shows while the host has a video to offer; without one the watch gift goes too.
+void GameUILayer::checkVideoStatus() {
+    const bool videoReady = isVideoReady();
+    const bool showGift = videoReady && showVideoOffers_;
+    if (giftButton_) giftButton_->setVisible(showGift);
+    if (giftLight_) giftLight_->setVisible(showGift);
+    if (!videoReady && watchGiftButton_) watchGiftButton_->setVisible(false);
 }
 
 void GameUILayer::showDeckNum(int stockCount) {
@@ -159,6 +305,7 @@ void GameUILayer::update(float dt) {
     updateAdapt();
     updateEaseShowScore(dt);
     updateEaseShowGold();
+    checkVideoStatus();
 }
 
 // --- overlays ------------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // the stock and turnover counters and the pile marks, and the overlays glued to the 3D cards
 // (selection and hint frames, shadows). The table owns it and tells it every number it shows; the
 // display holds no game state and hands its button presses to the table through TableControls.
-// Its settings bar joins later.
+// Its settings bar folds out from the gear at the top right.
 
 #include <array>
 #include <map>
@@ -15,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text_atlas.h"
+#include "hud/settings_bar.h"
 #include "hud/table_controls.h"
 
 // What the display shows from the start and keeps for the whole level.
@@ -25,6 +26,7 @@ struct GameUISetup {
     std::array<int, 3> starScores{};  // the points of the three stars
     bool offersTurnovers = false;     // the empty stock shows the "add" mark
     bool showFireworks = false;       // the fireworks button has been unlocked
+    bool showVideoOffers = false;     // the gift button may show whenever a video is ready
 };
 
 // The score and chain as the table holds them now.
@@ -39,6 +41,7 @@ class GameUILayer : public engine::Node {
 
     static engine::RefPtr<GameUILayer> create(TableControls* table, const GameUISetup& setup);
     bool init(TableControls* table, const GameUISetup& setup);
+    ~GameUILayer() override;
 
     // World places of the pile marks "sprite_left_back", "sprite_mid_back", "sprite_right_back".
     engine::Vec2 stockPosition() const { return stockPos_; }
@@ -56,6 +59,23 @@ class GameUILayer : public engine::Node {
     void showUndoButton(int freeUndos, int price);
     // A booster's button shows its count, or the buy mark once none is left.
     void showBoosterCount(Booster booster, int count);
+
+    // --- settings bar ---
+    // Each opens the bar when it is closed and closes it when it is open; the table calls
+    // showSetBar once it allows the bar, the bar's own closing presses call hideSetBar.
+    void showSetBar();
+    void hideSetBar();
+    bool isSetBarOpen() const { return bar_ && bar_->isOpen(); }
+
+    // --- badges and the claim tip ---
+    // Achievements reached whose reward waits: their count on the gear and on the achievements
+    // button, hidden below 1.
+    void showAchievementBadges(int unclaimed);
+    void hideAchievementBadges();
+    // The tip that points at the gear until the player opens the bar; once stopped it stays away
+    // ("notshowtip").
+    void showClaimTip();
+    bool isClaimTipShown() const { return claimTipShown_; }
 
     // --- scoring ---
     // A match's point number flies to the score text, which then shows the score last told.
@@ -109,6 +129,13 @@ class GameUILayer : public engine::Node {
     void readPileMarks();
     void setUpScoreBar(const std::array<int, 3>& starScores);
     void setUpBoosterButtons(bool showFireworks);
+    void addSettingsBar();
+    void toggleSetBar();
+    void addClaimTip();
+    void stopClaimTip();
+    void setUpGiftButtons();
+    void checkVideoStatus();
+    void onScorePanelBack();
 
     // Overlays.
     void showOverlay(Overlays& overlays, engine::Sprite* templateSprite, engine::Sprite3D* card,
@@ -135,6 +162,13 @@ class GameUILayer : public engine::Node {
     engine::Vec2 stockPos_;
     engine::Vec2 wastePos_;
     engine::Vec2 reservePos_;
+    SettingsBar* bar_ = nullptr;
+    engine::ActionTimeline* claimTip_ = nullptr;
+    bool claimTipShown_ = false;
+    engine::Node* giftButton_ = nullptr;
+    engine::Node* giftLight_ = nullptr;
+    engine::Node* watchGiftButton_ = nullptr;
+    bool showVideoOffers_ = false;
 
     engine::Sprite* selectionTemplate_ = nullptr;
     engine::Sprite* hintTemplate_ = nullptr;

@@ -10,6 +10,11 @@ class TableControls {
     virtual void jokerPressed() = 0;
     virtual void fireworksPressed() = 0;
     virtual void addReservePressed() = 0;
+    // The gear of the closed settings bar (the back key does the same): the table opens the bar
+    // while the level still allows it.
+    virtual void settingsBarPressed() = 0;
+    // The settings bar's quit: the table asks whether the player gives up.
+    virtual void quitPressed() = 0;
     // A won joker has reached its button; the button may count it now.
     virtual void bonusJokerLanded() = 0;
 

@@ -87,6 +87,8 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
         addChild(dialog, kDialogOrder);
     }
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
+    addQuitDialog();
+    addBoosterUnlockedDialog();
     addBackground();
     addCardLayer();
     addPerfectEffects();
@@ -102,8 +104,10 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
     listenToTouches();
+    windows_.listenToBackKey(this, [this] { onKeyReleased(); });
     observeBoosterRequests();
     observeCoinsAndBoosters();
+    observeAchievementBadges();
     scheduleUpdate();
     current_ = this;
     return true;
@@ -198,6 +202,7 @@ bool GameLayer::addDisplay() {
     setup.starScores = {starScores_.one, starScores_.two, starScores_.three};
     setup.offersTurnovers = offersTurnovers();
     setup.showFireworks = common::getDefaultBool(common::key::kShowFireWorks);
+    setup.showVideoOffers = common::getDefaultBool(common::key::kShowAsd);
     auto display = GameUILayer::create(this, setup);
     if (!display) {
         engine::log("game: the head-up display could not be built");

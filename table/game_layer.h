@@ -7,7 +7,8 @@
 // (game_layer.cpp), sprites and the opening deal (game_layer_deal.cpp), taps and removals
 // (game_layer_taps.cpp), special-card animations (game_layer_kinds.cpp), the stock and its dialog
 // (game_layer_piles.cpp), the idle hint (game_layer_hint.cpp), points and card bonuses
-// (game_layer_scoring.cpp), the undo (game_layer_undo.cpp) and the boosters (game_layer_boosters.cpp).
+// (game_layer_scoring.cpp), the undo (game_layer_undo.cpp), the boosters (game_layer_boosters.cpp)
+// and the settings bar, the back key, quitting and the display's notices (game_layer_settings.cpp).
 
 #include <array>
 #include <memory>
@@ -34,6 +35,8 @@
 #include "table/tutorial_guides.h"
 
 class AddReserveDialog;
+class BoosterUnlockedLayer;
+class EndGameLayer;
 class GameUILayer;
 class QuickBuyProp;
 
@@ -106,6 +109,17 @@ class GameLayer : public engine::Node, public TableControls {
     void fireworksPressed() override;
     void addReservePressed() override;
     void bonusJokerLanded() override;
+    void settingsBarPressed() override;
+    void quitPressed() override;
+
+    // --- settings bar and quitting (game_layer_settings.cpp) ---
+    // The back key: with no dialog of the table open, it opens or closes the settings bar.
+    void onKeyReleased();
+    bool isSettingsBarOpen() const;
+    EndGameLayer* endGameLayer() const { return endGameLayer_; }
+    // The notice that the fireworks are unlocked; closed, it asks for the result ("showClearLayer").
+    void showBoosterUnlocked();
+    bool isBoosterUnlockedOpen() const;
 
     // --- coins ---
     // Takes the coins when the player has enough; otherwise the coin store is asked for.
@@ -251,6 +265,14 @@ class GameLayer : public engine::Node, public TableControls {
     void showHint();
     void logHint() const;
 
+    // Settings bar and quitting.
+    void addQuitDialog();
+    void addBoosterUnlockedDialog();
+    void giveUp();
+    // The badges and the tip that lead the player to rewards waiting in the achievements.
+    void observeAchievementBadges();
+    void checkadctip();
+
     // Tutorial guides.
     void addGuides();
     void showStuckTableGuide();
@@ -300,6 +322,8 @@ class GameLayer : public engine::Node, public TableControls {
     std::array<PerfectEffect, 4> perfectEffects_{};  // spade, heart, club, diamond
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     QuickBuyProp* quickBuyProp_ = nullptr;
+    EndGameLayer* endGameLayer_ = nullptr;
+    BoosterUnlockedLayer* boosterUnlocked_ = nullptr;
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
 
     bool shuffleMark_ = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "engine/core/scene.h"
@@ -14,18 +15,9 @@
 #include "engine/ui/text_atlas.h"
 #include "hud/game_ui_layer.h"
 #include "tests/common/content_fixture.h"
+#include "tests/hud/display_fixture.h"
 
 namespace {
-
-class NoTable : public TableControls {
-  public:
-    void undoPressed() override {}
-    void shufflePressed() override {}
-    void jokerPressed() override {}
-    void fireworksPressed() override {}
-    void addReservePressed() override {}
-    void bonusJokerLanded() override {}
-};
 
 class DisplayLayoutTest : public common::testing::ContentTest {
   protected:
@@ -56,7 +48,7 @@ class DisplayLayoutTest : public common::testing::ContentTest {
                inner.maxY() <= outer.maxY();
     }
 
-    NoTable table_;
+    hud::testing::RecordingTable table_;
     engine::TestDriver driver_;
     engine::RefPtr<engine::Node> placeholder_ = engine::Node::create();
 };
@@ -140,9 +132,16 @@ INSTANTIATE_TEST_SUITE_P(Counts, TurnoverCounterTest,
 // above the pile, so that the card's corner index stays readable.
 TEST_F(DisplayLayoutTest, PointsOfAMatchOnTheWastePauseAboveThePiles) {
     GameUILayer& display = showDisplay(12);
+    std::set<const engine::Node*> earlier;
+    for (const auto& child : display.getChildren()) earlier.insert(child.get());
     display.addScore(display.wastePosition(), 10, 1, false, {10, 1});
-    const engine::Node* word = display.getChildren().back().get();
-    ASSERT_NE(dynamic_cast<const engine::Sprite*>(word), nullptr);
+    // The chain word: the one sprite the points brought (the display's children are kept in depth
+    // order, so it need not be the last).
+    const engine::Node* word = nullptr;
+    for (const auto& child : display.getChildren()) {
+        if (!earlier.count(child.get()) && dynamic_cast<const engine::Sprite*>(child.get())) word = child.get();
+    }
+    ASSERT_NE(word, nullptr);
     const engine::TextAtlas* number = nullptr;
     for (const auto& child : display.getChildren()) {
         auto* atlas = dynamic_cast<const engine::TextAtlas*>(child.get());

@@ -8,48 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene.h"
-#include "engine/core/test_driver.h"
-#include "hud/display_text.h"
-#include "tests/common/content_fixture.h"
+#include "tests/hud/display_fixture.h"
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-class RecordingTable : public TableControls {
-  public:
-    void undoPressed() override { calls.push_back("undo"); }
-    void shufflePressed() override { calls.push_back("shuffle"); }
-    void jokerPressed() override { calls.push_back("joker"); }
-    void fireworksPressed() override { calls.push_back("fireworks"); }
-    void addReservePressed() override { calls.push_back("addReserve"); }
-    void bonusJokerLanded() override { calls.push_back("jokerLanded"); }
-
-    Strings calls;
-};
-
-class GameUILayerTest : public common::testing::ContentTest {
-  protected:
-    GameUILayer& showDisplay() {
-        GameUISetup setup;
-        setup.level = 12;
-        setup.skipIntro = true;
-        setup.starScores = {10, 20, 30};
-        setup.showFireworks = true;
-        auto display = GameUILayer::create(&table_, setup);
-        EXPECT_TRUE(display);
-        auto scene = engine::Scene::create();
-        scene->addChild(display);
-        engine::Director::getInstance()->runWithScene(scene);
-        return *display;
-    }
-
-    std::string shown(const std::string& name) const { return displayText(driver_.find("*/" + name)); }
-
-    RecordingTable table_;
-    engine::TestDriver driver_;
-};
+using hud::testing::GameUILayerTest;
+using hud::testing::Strings;
 
 struct ButtonCase {
     const char* button;

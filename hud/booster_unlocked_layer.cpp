@@ -1,0 +1,53 @@
+#include "hud/booster_unlocked_layer.h"
+
+#include "engine/core/notification_center.h"
+
+namespace {
+
+constexpr const char* kSceneFile = "layer_booster_unlocked.csb";
+// The buttons answer only once the opening has played.
+constexpr int kOpenEnd = 65;
+// The result follows when the closing is nearly over.
+constexpr float kResultDelay = 0.3f;
+
+}  // namespace
+
+engine::RefPtr<BoosterUnlockedLayer> BoosterUnlockedLayer::create() {
+    return engine::makeRef<BoosterUnlockedLayer>();
+}
+
+bool BoosterUnlockedLayer::init() {
+    if (!initDialog(kSceneFile)) return false;
+    setName("layer_booster_unlocked");
+    wireButton("action_node/btn_clam", ui::ButtonSound::kClick, [this] { onBtnBoosterUnlockedSweetTouch(); });
+    wireButton("action_node/btn_close", ui::ButtonSound::kClick,
+               [this] { onBtnBoosterUnlockedCloseTouch(); });
+    return true;
+}
+
+// The text table will give these rows in the player's language; English until it arrives.
+void BoosterUnlockedLayer::loadText() {
+    setText("action_node/tx_title", "Booster Unlocked");
+    setText("action_node/sprite_items_1/tx_tool", "Fireworks");
+    setText("action_node/tx_des", "Congratulations ! you\nhave unlocked a new booster !");
+    setText("action_node/tx_clam", "clam!");
+}
+
+void BoosterUnlockedLayer::showBoosterUnlockedLayer() {
+    open();
+}
+
+void BoosterUnlockedLayer::onBtnBoosterUnlockedSweetTouch() {
+    closeAndShowResult();
+}
+
+void BoosterUnlockedLayer::onBtnBoosterUnlockedCloseTouch() {
+    closeAndShowResult();
+}
+
+void BoosterUnlockedLayer::closeAndShowResult() {
+    if (timeline()->getCurrentFrame() < kOpenEnd) return;
+    close();
+    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("showClearLayer"); },
+                 kResultDelay, "result");
+}

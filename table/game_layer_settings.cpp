@@ -1,0 +1,116 @@
+// The settings bar, the back key and quitting, and the display's own notices (the booster unlocked,
+// the badges and tip of rewards waiting): the display forwards the presses, the table decides.
+
+#include <algorithm>
+
+#include "common/base/clock.h"
+#include "common/profile.h"
+#include "common/sound.h"
+#include "engine/core/notification_center.h"
+#include "hud/booster_unlocked_layer.h"
+#include "hud/game_ui_layer.h"
+#include "level/level_tables.h"
+#include "table/end_game_layer.h"
+#include "table/game_layer.h"
+
+namespace {
+
+// Quitting opens it over the table, below the result dialog.
+constexpr int kQuitDialogOrder = 5;
+constexpr int kBoosterUnlockedOrder = 5;
+constexpr int kAchievementCount = 25;
+// The claim tip waits this long after the level starts.
+constexpr float kClaimTipDelay = 15.0f;
+
+constexpr int kMaxLives = 5;
+constexpr int kSecondsPerLife = 900;
+
+// The lives the player holds now: the stored count plus one for every 15 minutes since it was set,
+// at most 5. A clock set back earns nothing.
+int livesNow() {
+    const int setAt = common::getDefaultInt(common::key::kLastHeartTime);
+    const int earned = std::max(0, common::getTimeSec() - setAt) / kSecondsPerLife;
+    return std::min(common::getDefaultInt(common::key::kLastHeart) + earned, kMaxLives);
+}
+
+// Achievements reached whose reward waits to be collected. The achievements dialog will keep this
+// count; until it exists the states are read here.
+int unclaimedAchievements() {
+    int unclaimed = 0;
+    for (int i = 1; i <= kAchievementCount; ++i) {
+        unclaimed += common::getDefaultInt(common::key::kAchievementStatus.at(i)) == 1;
+    }
+    return unclaimed;
+}
+
+}  // namespace
+
+void GameLayer::addQuitDialog() {
+    endGameLayer_ = windows_.attach(this, EndGameLayer::create([this] { giveUp(); }), kQuitDialogOrder);
+}
+
+void GameLayer::settingsBarPressed() {
+    if (settingsBarAllowed_) ui_->showSetBar();
+}
+
+bool GameLayer::isSettingsBarOpen() const {
+    return ui_ && ui_->isSetBarOpen();
+}
+
+// The back key is heard only while no dialog of the table is open (windows_ sees to that).
+void GameLayer::onKeyReleased() {
+    common::playSoundEffect("sound/Button");
+    settingsBarPressed();
+}
+
+void GameLayer::quitPressed() {
+    if (!endGameLayer_) return;
+    QuitSummary summary;
+    summary.score = state().score;
+    summary.oneStarScore = starScores_.one;
+    summary.tableCards = level::tableCardCount(level::LevelTables::instance().rows(level_).layout);
+    summary.cardsRemoved = summary.tableCards - state().tableCount;
+    summary.triesLeft = livesNow();
+    endGameLayer_->show(summary);
+}
+
+// The result dialog opens in its failed form (cards remain) and takes the life; the counts of
+// levels given up feed the offers. The level is over: the bar folds away under the result.
+void GameLayer::giveUp() {
+    if (isSettingsBarOpen()) ui_->hideSetBar();
+    engine::NotificationCenter::getInstance()->postNotification("showClearLayer");
+    common::setDefaultInt(common::key::kFailedTimes, common::getDefaultInt(common::key::kFailedTimes) + 1);
+    if (common::getDefaultBool(common::key::kShowFireWorks)) {
+        const auto& rocketKey = common::key::kRocketGiftFailedTimes;
+        common::setDefaultInt(rocketKey, common::getDefaultInt(rocketKey) + 1);
+    }
+}
+
+void GameLayer::addBoosterUnlockedDialog() {
+    boosterUnlocked_ = windows_.attach(this, BoosterUnlockedLayer::create(), kBoosterUnlockedOrder);
+}
+
+void GameLayer::showBoosterUnlocked() {
+    if (boosterUnlocked_) boosterUnlocked_->showBoosterUnlockedLayer();
+}
+
+bool GameLayer::isBoosterUnlockedOpen() const {
+    return boosterUnlocked_ && boosterUnlocked_->isShown();
+}
+
+void GameLayer::observeAchievementBadges() {
+    auto* notifications = engine::NotificationCenter::getInstance();
+    notifications->addObserver(this, "hascompleteachievement",
+                               [this](engine::Ref*) { ui_->showAchievementBadges(unclaimedAchievements()); });
+    notifications->addObserver(this, "clearcompleteachievement",
+                               [this](engine::Ref*) { ui_->hideAchievementBadges(); });
+    // The badges tell what waits from the start, as the achievements dialog will once it is built here.
+    if (const int unclaimed = unclaimedAchievements(); unclaimed > 0) ui_->showAchievementBadges(unclaimed);
+    if (!common::getDefaultBool(common::key::kNotShowTip)) {
+        scheduleOnce([this](float) { checkadctip(); }, kClaimTipDelay, "claim tip");
+    }
+}
+
+void GameLayer::checkadctip() {
+    if (unclaimedAchievements() >= 1) ui_->showClaimTip();
+}

@@ -1,0 +1,102 @@
+// The display's gift, watch-gift and coin buttons, and its badges: what shows them and what a press
+// asks for.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/core/notification_center.h"
+#include "host/host_bridge.h"
+#include "tests/hud/display_fixture.h"
+
+namespace {
+
+using hud::testing::GameUILayerTest;
+using hud::testing::Strings;
+
+class DisplayButtonsTest : public GameUILayerTest {
+  protected:
+    void TearDown() override {
+        host::resetHostFlags();
+        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        GameUILayerTest::TearDown();
+    }
+
+    GameUILayer& showDisplayWithVideoOffers(bool offers) {
+        GameUISetup setup;
+        setup.skipIntro = true;
+        setup.showVideoOffers = offers;
+        auto display = GameUILayer::create(&table_, setup);
+        EXPECT_TRUE(display);
+        auto scene = engine::Scene::create();
+        scene->addChild(display);
+        engine::Director::getInstance()->runWithScene(scene);
+        return *display;
+    }
+};
+
+struct VideoCase {
+    bool videoReady;
+    bool offers;
+    bool giftShown;
+    bool watchGiftKept;  // a watch gift already shown stays
+};
+
+void PrintTo(const VideoCase& c, std::ostream* out) {
+    *out << "video " << (c.videoReady ? "ready" : "none") << ", offers " << (c.offers ? "on" : "off");
+}
+
+class VideoStatusTest : public DisplayButtonsTest, public ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(VideoStatusTest, TheGiftShowsOnlyWithAVideoToOffer) {
+    const VideoCase& c = GetParam();
+    showDisplayWithVideoOffers(c.offers);
+    host::onVideoStatus(c.videoReady ? 1 : 0);
+    driver_.find("*/btn_watch_gift")->setVisible(true);
+    driver_.advance(0.1);
+    EXPECT_EQ(visible("*/btn_gift"), c.giftShown);
+    EXPECT_EQ(visible("*/btn_gift/sp_rotate_light"), c.giftShown);
+    EXPECT_EQ(visible("*/btn_watch_gift"), c.watchGiftKept);
+    // The status is polled every frame: the video going away hides them both.
+    host::onVideoStatus(0);
+    driver_.advance(0.1);
+    EXPECT_FALSE(visible("*/btn_gift"));
+    EXPECT_FALSE(visible("*/btn_watch_gift"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, VideoStatusTest,
+                         ::testing::Values(VideoCase{true, true, true, true},
+                                           VideoCase{true, false, false, true},
+                                           VideoCase{false, true, false, false},
+                                           VideoCase{false, false, false, false}));
+
+TEST_F(DisplayButtonsTest, TheCoinButtonAsksForTheCoinStore) {
+    Strings posted;
+    engine::NotificationCenter::getInstance()->setPostRecorder(
+        [&posted](const std::string& name) { posted.push_back(name); });
+    showDisplay();
+    driver_.tap(driver_.find("*/btn_add"));
+    EXPECT_EQ(posted, Strings{"showGoldShop"});
+    EXPECT_TRUE(table_.calls.empty());
+}
+
+TEST_F(DisplayButtonsTest, BadgesShowTheRewardsWaitingAndHideAtNone) {
+    GameUILayer& display = showDisplay();
+    // The badge's own visibility: the gear's shows on the closed bar, the other on the open one.
+    auto badgeShown = [this](const std::string& badge) { return driver_.find(badge)->isVisible(); };
+    for (int unclaimed : {2, 0, 1}) {
+        SCOPED_TRACE(unclaimed);
+        display.showAchievementBadges(unclaimed);
+        for (const char* badge : {"*/btn_setting/hint", "*/btn_setting_achievements/hint"}) {
+            EXPECT_EQ(badgeShown(badge), unclaimed >= 1) << badge;
+            if (unclaimed >= 1) {
+                EXPECT_EQ(displayText(driver_.find(std::string(badge) + "/num")), std::to_string(unclaimed));
+            }
+        }
+    }
+    display.hideAchievementBadges();
+    EXPECT_FALSE(badgeShown("*/btn_setting_achievements/hint"));
+}
+
+}  // namespace
