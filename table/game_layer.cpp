@@ -87,6 +87,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
         addChild(dialog, kDialogOrder);
     }
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
+    addResultDialog();
     addBackground();
     addCardLayer();
     addPerfectEffects();
@@ -99,6 +100,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     initS3D();
     addFireworksRockets();
     addGuides();
+    addWinSkeleton();
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
     listenToTouches();
@@ -219,6 +221,7 @@ void GameLayer::initStatus() {
     table_ = std::make_unique<rules::Table>(rules::initStatus(rows, deck, extraTurnover_), tableLayout(),
                                             common::gameRandom());
     table_->setChangeListener(&history_);
+    initialTableCards_ = state().tableCount;
     flights_ = std::make_unique<CardFlights>(*table_, cardScale_);
     bonuses_ = std::make_unique<BonusLabels>(*this, kBonusLayerOrder, *flights_);
 }

@@ -7,10 +7,12 @@
 // (game_layer.cpp), sprites and the opening deal (game_layer_deal.cpp), taps and removals
 // (game_layer_taps.cpp), special-card animations (game_layer_kinds.cpp), the stock and its dialog
 // (game_layer_piles.cpp), the idle hint (game_layer_hint.cpp), points and card bonuses
-// (game_layer_scoring.cpp), the undo (game_layer_undo.cpp) and the boosters (game_layer_boosters.cpp).
+// (game_layer_scoring.cpp), the undo (game_layer_undo.cpp), the boosters (game_layer_boosters.cpp) and
+// the end of the level (game_layer_end.cpp).
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,11 @@
 #include "table/tutorial_guides.h"
 
 class AddReserveDialog;
+class ClearLayer;
 class GameUILayer;
+namespace engine {
+class SkeletonAnimation;
+}
 class QuickBuyProp;
 
 class GameLayer : public engine::Node, public TableControls {
@@ -64,6 +70,9 @@ class GameLayer : public engine::Node, public TableControls {
     size_t historySize() const { return history_.size(); }
     float cardScale() const { return cardScale_; }
     bool isAddReserveDialogOpen() const;
+    // Set by the first draw from the stock in this level; an undo leaves it set.
+    bool deckTouched() const { return deckTouched_; }
+    int initialTableCards() const { return initialTableCards_; }
 
     // Where a tap hits card i now, and the stock mark (world).
     engine::Vec2 cardScreenPosition(int index) const;
@@ -144,6 +153,17 @@ class GameLayer : public engine::Node, public TableControls {
     bool isWindowOpen() const;
     bool isQuickBuyOpen() const;
     QuickBuyProp* quickBuyProp() const { return quickBuyProp_; }
+
+    // --- end of the level ---
+    // The table is clear: the pile cards are cashed in row by row, then the result dialog opens.
+    void endGame();
+    // Opens the result dialog (a cleared table, or the player gave up): once per level.
+    void onShowClearLayer(engine::Ref* sender);
+    // The name of the table's dialog that is shown ("win", "quick_buy", "add_reserve", ...), empty
+    // when none is.
+    std::string shownDialogName() const;
+    // The result's stars once the result dialog has opened.
+    std::optional<int> resultStars() const;
 
     // --- undo ---
     // Takes back the last table change, paid with an undo booster if one is left, else with `price`
@@ -251,6 +271,12 @@ class GameLayer : public engine::Node, public TableControls {
     void showHint();
     void logHint() const;
 
+    // End of the level.
+    void addResultDialog();
+    void addWinSkeleton();
+    void runOffRow(const std::vector<int>& cards);
+    void finishEndGame();
+
     // Tutorial guides.
     void addGuides();
     void showStuckTableGuide();
@@ -300,6 +326,11 @@ class GameLayer : public engine::Node, public TableControls {
     std::array<PerfectEffect, 4> perfectEffects_{};  // spade, heart, club, diamond
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     QuickBuyProp* quickBuyProp_ = nullptr;
+    ClearLayer* clearLayer_ = nullptr;
+    engine::SkeletonAnimation* winSkeleton_ =
+        nullptr;  // the celebration of a cleared table that earns a star
+    bool deckTouched_ = false;
+    int initialTableCards_ = 0;
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
 
     bool shuffleMark_ = false;

@@ -31,5 +31,6 @@ void addGamePictures(Content& content);    // the pictures the table, guides and
 void addDialogPictures(Content& content);  // plain buttons and panels for the dialog scenes
 void addSpriteSheets(Content& content);    // the background's fish and jellyfish
 void addSkeletons(Content& content);       // every skeletal animation the game names
+void addResultPictures(Content& content);  // the level's result dialog
 
 }  // namespace contentgen

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     contentgen::addDialogPictures(content);
     contentgen::addSpriteSheets(content);
     contentgen::addSkeletons(content);
+    contentgen::addResultPictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;
