@@ -134,6 +134,21 @@ TEST_F(ClearLayerTest, TheRunOffCashesInEachPileCardAndTheScoreDecidesTheForm) {
     }
 }
 
+TEST_F(ClearLayerTest, TheTableNamesTheDialogThatIsShown) {
+    common::setDefaultInt(common::key::kJokerProp, 0);
+    GameLayer& game = play();
+    EXPECT_EQ(game.shownDialogName(), "");
+    EXPECT_EQ(game.resultStars(), std::nullopt);
+    press("*/btn_add_extra");
+    EXPECT_EQ(game.shownDialogName(), "add_reserve") << "not one of the windows, asked on its own";
+    driver_.advance(1.2);
+    press("*/layer_buy_booster/*/btn_close");
+    driver_.advance(1.0);
+    EXPECT_EQ(game.shownDialogName(), "");
+    press("*/btn_joker");
+    EXPECT_EQ(game.shownDialogName(), "quick_buy");
+}
+
 TEST_F(ClearLayerTest, TheFailedFormMarksTheGoalsMissedAndAGiveUpCostsALife) {
     struct Case {
         const char* what;
