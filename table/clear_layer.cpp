@@ -13,7 +13,6 @@
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/notification_center.h"
-#include "engine/ui/text.h"
 #include "engine/ui/text_atlas.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"

@@ -5,6 +5,7 @@
 #include "common/profile.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "engine/core/notification_center.h"
 #include "engine/ui/skeleton_animation.h"
 #include "hud/game_ui_layer.h"
@@ -30,7 +31,10 @@ constexpr int kFireworksUnlockLevel = 20;
 
 void GameLayer::addResultDialog() {
     auto dialog = ClearLayer::create(level_, windows_);
-    if (!dialog) return;
+    if (!dialog) {
+        engine::log("game: the result dialog could not be built");
+        return;
+    }
     clearLayer_ = dialog.get();
     addChild(dialog, kResultOrder);
     engine::NotificationCenter::getInstance()->addObserver(
