@@ -12,6 +12,8 @@
 #include "app/session_recorder.h"
 #include "common/base/clock.h"
 #include "common/base/random.h"
+#include "common/level_map.h"
+#include "common/level_stars.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
@@ -68,6 +70,12 @@ bool prepareGame(const CommandLine& line) {
     // Until the level map exists, the loading screen hands over to the level of the command line.
     LoadingLayer::setNextScene(
         [level = line.level] { return GameLayer::createScene(level, false, false, false, false); });
+    // Until the level map exists, its creation call opens the level it is given: entry level 0 (no
+    // level chosen) is the one the player is heading for.
+    common::setLevelMapFactory([](int entryLevel, bool, bool) {
+        return GameLayer::createScene(entryLevel > 0 ? entryLevel : common::currentLevel(), false, false,
+                                      false, false);
+    });
     return true;
 }
 

@@ -22,6 +22,8 @@ ordered_json stateJson(const GameLayer& table) {
     const rules::StageState& state = table.state();
     ordered_json cards = ordered_json::array();
     for (const rules::CardRecord& card : state.cards) cards.push_back(card.fields);
+    const std::string dialog = table.shownDialogName();
+    const std::optional<int> stars = table.resultStars();
     return {{"type", "state"},
             {"level", table.level()},
             {"ready", table.isReady()},
@@ -42,7 +44,9 @@ ordered_json stateJson(const GameLayer& table) {
             {"secondSelected", table.secondSelected()},
             {"reserveSlots", table.reserveSlots()},
             {"jokerBonusCard", table.jokerBonusCard()},
-            {"history", table.historySize()}};
+            {"history", table.historySize()},
+            {"dialog", dialog.empty() ? ordered_json() : ordered_json(dialog)},
+            {"stars", stars ? ordered_json(*stars) : ordered_json()}};
 }
 
 }  // namespace

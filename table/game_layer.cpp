@@ -89,6 +89,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
     addQuitDialog();
     addBoosterUnlockedDialog();
+    addResultDialog();
     addBackground();
     addCardLayer();
     addPerfectEffects();
@@ -101,6 +102,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     initS3D();
     addFireworksRockets();
     addGuides();
+    addWinSkeleton();
     scheduleOnce([this](float) { dealCards(); }, kDealDelay, "deal");
     showStartCounters();
     listenToTouches();
@@ -224,6 +226,7 @@ void GameLayer::initStatus() {
     table_ = std::make_unique<rules::Table>(rules::initStatus(rows, deck, extraTurnover_), tableLayout(),
                                             common::gameRandom());
     table_->setChangeListener(&history_);
+    initialTableCards_ = state().tableCount;
     flights_ = std::make_unique<CardFlights>(*table_, cardScale_);
     bonuses_ = std::make_unique<BonusLabels>(*this, kBonusLayerOrder, *flights_);
 }

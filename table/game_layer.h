@@ -7,11 +7,13 @@
 // (game_layer.cpp), sprites and the opening deal (game_layer_deal.cpp), taps and removals
 // (game_layer_taps.cpp), special-card animations (game_layer_kinds.cpp), the stock and its dialog
 // (game_layer_piles.cpp), the idle hint (game_layer_hint.cpp), points and card bonuses
-// (game_layer_scoring.cpp), the undo (game_layer_undo.cpp), the boosters (game_layer_boosters.cpp)
-// and the settings bar, the back key, quitting and the display's notices (game_layer_settings.cpp).
+// (game_layer_scoring.cpp), the undo (game_layer_undo.cpp), the boosters (game_layer_boosters.cpp),
+// the settings bar, the back key, quitting and the display's notices (game_layer_settings.cpp) and
+// the end of the level (game_layer_end.cpp).
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,11 @@
 class AddReserveDialog;
 class BoosterUnlockedLayer;
 class EndGameLayer;
+class ClearLayer;
 class GameUILayer;
+namespace engine {
+class SkeletonAnimation;
+}
 class QuickBuyProp;
 
 class GameLayer : public engine::Node, public TableControls {
@@ -67,6 +73,9 @@ class GameLayer : public engine::Node, public TableControls {
     size_t historySize() const { return history_.size(); }
     float cardScale() const { return cardScale_; }
     bool isAddReserveDialogOpen() const;
+    // Set by the first draw from the stock in this level; an undo leaves it set.
+    bool deckTouched() const { return deckTouched_; }
+    int initialTableCards() const { return initialTableCards_; }
 
     // Where a tap hits card i now, and the stock mark (world).
     engine::Vec2 cardScreenPosition(int index) const;
@@ -158,6 +167,17 @@ class GameLayer : public engine::Node, public TableControls {
     bool isWindowOpen() const;
     bool isQuickBuyOpen() const;
     QuickBuyProp* quickBuyProp() const { return quickBuyProp_; }
+
+    // --- end of the level ---
+    // The table is clear: the pile cards are cashed in row by row, then the result dialog opens.
+    void endGame();
+    // Opens the result dialog (a cleared table, or the player gave up): once per level.
+    void onShowClearLayer(engine::Ref* sender);
+    // The name of the table's dialog that is shown ("win", "quick_buy", "add_reserve", ...), empty
+    // when none is.
+    std::string shownDialogName() const;
+    // The result's stars once the result dialog has opened.
+    std::optional<int> resultStars() const;
 
     // --- undo ---
     // Takes back the last table change, paid with an undo booster if one is left, else with `price`
@@ -272,6 +292,11 @@ class GameLayer : public engine::Node, public TableControls {
     // The badges and the tip that lead the player to rewards waiting in the achievements.
     void observeAchievementBadges();
     void checkadctip();
+    // End of the level.
+    void addResultDialog();
+    void addWinSkeleton();
+    void runOffRow(const std::vector<int>& cards);
+    void finishEndGame();
 
     // Tutorial guides.
     void addGuides();
@@ -324,6 +349,11 @@ class GameLayer : public engine::Node, public TableControls {
     QuickBuyProp* quickBuyProp_ = nullptr;
     EndGameLayer* endGameLayer_ = nullptr;
     BoosterUnlockedLayer* boosterUnlocked_ = nullptr;
+    ClearLayer* clearLayer_ = nullptr;
+    engine::SkeletonAnimation* winSkeleton_ =
+        nullptr;  // the celebration of a cleared table that earns a star
+    bool deckTouched_ = false;
+    int initialTableCards_ = 0;
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
 
     bool shuffleMark_ = false;

@@ -22,6 +22,7 @@ void GameLayer::flipboxstack() {
     const rules::CardPair hinted = hintPair();
     const rules::DrawResult draw = table_->flipboxstack();
     if (!draw.done) return;
+    deckTouched_ = true;
     putDown(draw.dropped);
     updateCardsNumState();
     if (draw.missedPair) checkmisscard(hinted);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "common/achievements.h"
 #include "common/base/clock.h"
+#include "common/lives.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/notification_center.h"
@@ -18,27 +20,14 @@ namespace {
 // Quitting opens it over the table, below the result dialog.
 constexpr int kQuitDialogOrder = 5;
 constexpr int kBoosterUnlockedOrder = 5;
-constexpr int kAchievementCount = 25;
 // The claim tip waits this long after the level starts.
 constexpr float kClaimTipDelay = 15.0f;
 
-constexpr int kMaxLives = 5;
-constexpr int kSecondsPerLife = 900;
-
-// The lives the player holds now: the stored count plus one for every 15 minutes since it was set,
-// at most 5. A clock set back earns nothing.
-int livesNow() {
-    const int setAt = common::getDefaultInt(common::key::kLastHeartTime);
-    const int earned = std::max(0, common::getTimeSec() - setAt) / kSecondsPerLife;
-    return std::min(common::getDefaultInt(common::key::kLastHeart) + earned, kMaxLives);
-}
-
-// Achievements reached whose reward waits to be collected. The achievements dialog will keep this
-// count; until it exists the states are read here.
+// Achievements reached whose reward waits to be collected in the achievements dialog.
 int unclaimedAchievements() {
     int unclaimed = 0;
-    for (int i = 1; i <= kAchievementCount; ++i) {
-        unclaimed += common::getDefaultInt(common::key::kAchievementStatus.at(i)) == 1;
+    for (int id = 1; id <= common::kAchievementCount; ++id) {
+        unclaimed += common::achievementState(id) == common::AchievementState::kReached;
     }
     return unclaimed;
 }
@@ -70,7 +59,7 @@ void GameLayer::quitPressed() {
     summary.oneStarScore = starScores_.one;
     summary.tableCards = level::tableCardCount(level::LevelTables::instance().rows(level_).layout);
     summary.cardsRemoved = summary.tableCards - state().tableCount;
-    summary.triesLeft = livesNow();
+    summary.triesLeft = common::currentLives(common::getTimeSec());
     endGameLayer_->show(summary);
 }
 

@@ -188,8 +188,8 @@ void GameLayer::afterRemoval(const rules::RemovalResult& removal) {
     if (removal.levelCleared) {
         settingsBarAllowed_ = false;
         ready_ = false;
-        // The run-off of the pile cards and the result dialog (endGame) come with the end of level.
         engine::log("game: level %d cleared, score %d", level_, state().score);
+        endGame();
         return;
     }
     if (removal.outOfMoves) showStuckTableGuide();

@@ -129,6 +129,27 @@ int Table::pileCashIn() const {
     return kPileCardPoints * (state_.stockCount + state_.wasteCount + state_.reserveCount);
 }
 
+std::vector<std::vector<int>> Table::pileRunOffRows() const {
+    constexpr int kPiles[] = {kInStock, kOnWaste, kOnReserve};
+    int rows = 0;
+    for (int pile : kPiles) rows = std::max(rows, state_.countAt(pile));
+    std::vector<std::vector<int>> runOff(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int pile : kPiles) {
+            const int card = pileCard(pile, state_.countAt(pile) - 1 - row);
+            if (card >= 0) runOff[row].push_back(card);
+        }
+    }
+    return runOff;
+}
+
+void Table::cashInPileCard(int index) {
+    if (index < 0 || index >= state_.cardCount()) return;
+    const int location = state_.cards[index].location();
+    if (location == kInStock || location == kOnWaste || location == kOnReserve)
+        state_.score += kPileCardPoints;
+}
+
 namespace {
 
 bool isBusy(const std::vector<bool>& busy, int index) {

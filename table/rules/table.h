@@ -139,6 +139,12 @@ class Table {
 
     // Points for the cards left in the piles when the table is cleared.
     int pileCashIn() const;
+    // The cards left in the piles when the table is cleared, in the rows they leave in: row k holds
+    // the k-th card from the top of the stock, of the waste and of the reserve, of each pile that has one.
+    std::vector<std::vector<int>> pileRunOffRows() const;
+    // Cashes in one card left in a pile: its points join the score. Cards elsewhere are ignored. The
+    // level is over, so no undo snapshot is taken.
+    void cashInPileCard(int index);
 
     // Bonuses landing on a card after their flight: the +10 label of a perfect match (on the card
     // matching chose) and the coin bonus of a card turned face up.

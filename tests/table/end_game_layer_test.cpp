@@ -188,14 +188,15 @@ TEST_F(QuitTest, GivingUpAsksForTheResultAndCountsTheLevelGivenUp) {
         common::setDefaultInt(common::key::kRocketGiftFailedTimes, 1);
         GameLayer& game = dealtLevel();
         openQuitDialog(game);
+        const int lives = common::getDefaultInt(common::key::kLastHeart);
         posted_.clear();
         driver_.tap(driver_.find("*/layer_quit/*/btn_yes"));
         EXPECT_EQ(posted_, Strings{"showClearLayer"});
         EXPECT_EQ(common::getDefaultInt(common::key::kFailedTimes), 3);
         EXPECT_EQ(common::getDefaultInt(common::key::kRocketGiftFailedTimes), fireworksUnlocked ? 2 : 1);
-        EXPECT_EQ(common::getDefaultInt(common::key::kLastHeart), 5);
-        // Gone at once, not closing over the result.
-        EXPECT_FALSE(game.isWindowOpen());
+        // The failed result takes the life; the quit dialog is gone at once, not closing over it.
+        EXPECT_EQ(common::getDefaultInt(common::key::kLastHeart), lives - 1);
+        EXPECT_EQ(game.shownDialogName(), "failed");
         EXPECT_FALSE(visible("action_node"));
         EXPECT_FALSE(game.isSettingsBarOpen());
     }

@@ -235,11 +235,9 @@ TEST_F(GameLayerTest, AfterTheIdleDelayTheHintMarksTheOpenKingUntilTheNextMove) 
 
 TEST_F(GameLayerTest, TheScoreBarLightsTheStarsTheScoreReaches) {
     GameLayer& game = dealtLevel();
-    tapCard(game, kSpadeFive);
-    tapCard(game, kHeartEight);
-    tapCard(game, kClubKing);  // 5 points, then 10 for a black chain of one
+    tapCard(game, kClubKing);  // 10 for a black chain of one; the table is not cleared yet
     driver_.advance(5.0);
-    EXPECT_EQ(shown("num_score"), "0015");
+    EXPECT_EQ(shown("num_score"), "0010");
     EXPECT_TRUE(driver_.find("*/end_star_top_u1")->isVisible());
     EXPECT_FALSE(driver_.find("*/end_star_top_u2")->isVisible());
 }

@@ -32,5 +32,6 @@ void addDialogPictures(Content& content);  // plain buttons and panels for the d
 void addSpriteSheets(Content& content);    // the background's fish and jellyfish
 void addSkeletons(Content& content);       // every skeletal animation the game names
 void addRewardPictures(Content& content);  // the life icon and the booster packs of the reward pop-ups
+void addResultPictures(Content& content);  // the level's result dialog
 
 }  // namespace contentgen

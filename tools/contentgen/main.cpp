@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     contentgen::addSpriteSheets(content);
     contentgen::addSkeletons(content);
     contentgen::addRewardPictures(content);
+    contentgen::addResultPictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <ostream>
 
 #include "tests/table/rules/table_builder.h"
@@ -106,6 +108,27 @@ TEST_F(SelectionTest, LastTableCardEndsTheLevelWithCardsInTheStock) {
     const SelectResult result = table_->selectclick(0);
     EXPECT_TRUE(result.removal.levelCleared);
     EXPECT_EQ(table_->pileCashIn(), 20);
+}
+
+TEST_F(SelectionTest, TheClearedTableCashesInThePileCardsRowByRowFromTheTop) {
+    // Cards 1..3 in the stock, 4 and 5 on the waste, 6 on the reserve: the last added is on top.
+    build(TableBuilder()
+              .table(spade(13))
+              .stock(club(2))
+              .stock(club(3))
+              .stock(club(4))
+              .waste(diamond(5))
+              .waste(diamond(6))
+              .reserve(heart(7)));
+    ASSERT_TRUE(table_->selectclick(0).removal.levelCleared);
+    const std::vector<std::vector<int>> rows = table_->pileRunOffRows();
+    EXPECT_EQ(rows, (std::vector<std::vector<int>>{{3, 5, 6}, {2, 4}, {1}}));
+    const int before = state().score;
+    for (const auto& row : rows) {
+        for (int card : row) table_->cashInPileCard(card);
+    }
+    table_->cashInPileCard(0);  // matched away: nothing to cash in
+    EXPECT_EQ(state().score, before + 60);
 }
 
 TEST_F(SelectionTest, NoMoveLeftIsReported) {

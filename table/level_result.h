@@ -1,0 +1,45 @@
+#pragma once
+// What a finished level earns and costs, settled in the profile the moment the result is shown: the
+// stars and their best, the first-win streak, the achievements, the piggy-bank deposits of new stars,
+// or the life a failure costs. The result dialog only shows what this decided; leaving it early loses
+// nothing.
+
+#include <array>
+#include <vector>
+
+// The table as the level ends.
+struct LevelOutcome {
+    int level = 1;
+    int score = 0;
+    std::array<int, 3> starScores{};  // one, two and three stars from these scores on
+    int tableCount = 0;               // cards still on the table: more than 0 after giving up
+    int initialTableCards = 0;
+    bool deckTouched = false;  // the player drew from the stock in this level
+};
+
+// The coins one new star drops into the piggy bank.
+struct PiggyDeposit {
+    int star = 0;  // 1..3
+    int amount = 0;
+    int bankBefore = 0;
+    int bankAfter = 0;  // capped at the bank's capacity
+    bool overflows() const { return bankBefore >= kPiggyBankCapacity; }
+    static constexpr int kPiggyBankCapacity = 600;
+};
+
+struct LevelResult {
+    bool won = false;
+    int stars = 0;
+    int previousStars = 0;  // the level's best before this result
+    bool piggyBankOpen = false;
+    int piggyBankBefore = 0;
+    std::vector<PiggyDeposit> deposits;  // in star order
+    // "showPiggyBankFull" notices due when the last deposit lands (the bank full, half full).
+    int piggyNotices = 0;
+};
+
+// 0 below the first threshold, else the thresholds reached.
+int starsForScore(int score, const std::array<int, 3>& starScores);
+
+// Settles the result in the profile at `now` and answers what it was.
+LevelResult settleLevelResult(const LevelOutcome& outcome, int now);
