@@ -86,4 +86,13 @@ void setDefaultInt(const NowDefaultKey& key, int value) {
     writeValue(key.name, value);
 }
 
+void commitTogether(const std::function<void()>& writes) {
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    if (store) {
+        store->commitTogether(writes);
+    } else {
+        writes();
+    }
+}
+
 }  // namespace common

@@ -3,6 +3,7 @@
 // a read goes to the store each time, a write is committed before it returns, and nothing here
 // caches. Without an open store a read gives its default and a write is dropped with a log line.
 
+#include <functional>
 #include <string_view>
 
 #include "common/profile_keys.h"
@@ -27,5 +28,9 @@ float getDefaultFloat(const FloatKey& key);
 void setDefaultFloat(const FloatKey& key, float value);
 int getDefaultInt(const NowDefaultKey& key);
 void setDefaultInt(const NowDefaultKey& key, int value);
+
+// Writes that belong together (a reward and its bookkeeping) are stored all or none: a kill while
+// `writes` runs leaves none of them. Without a store `writes` runs and its writes are dropped.
+void commitTogether(const std::function<void()>& writes);
 
 }  // namespace common

@@ -126,14 +126,19 @@ void QuickBuyProp::onBtnBuyTouch() {
 
 void QuickBuyProp::buyForCoins() {
     const Offer& offer = *offerOf(kind_);
-    if (!ShopLayer::paygold(offer.coins)) {
+    // The coins and the booster they buy are stored as one.
+    bool paid = false;
+    common::commitTogether([&] {
+        paid = ShopLayer::paygold(offer.coins);
+        if (paid) common::setDefaultInt(*offer.count, common::getDefaultInt(*offer.count) + 1);
+    });
+    if (!paid) {
         // The coin page is opening over the table; the offer waits beneath it.
         common::playSoundEffect("sound/CantPick");
         sendStatistics(offer.noMoney);
         return;
     }
     common::playSoundEffect("sound/buy_items");
-    common::setDefaultInt(*offer.count, common::getDefaultInt(*offer.count) + 1);
     auto* notifications = engine::NotificationCenter::getInstance();
     notifications->postNotification("propflush");
     notifications->postNotification(offer.useNotification);

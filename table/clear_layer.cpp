@@ -393,8 +393,10 @@ void ClearLayer::onBtnShareTouch() {
     badge->setVisible(false);
     if (common::getDefaultInt(common::key::kShareCoin) == kShareCoins) return;
     // Paid at once, so that leaving before the coin lands loses nothing; the coin only shows it.
-    common::setDefaultInt(common::key::kShareCoin, kShareCoins);
-    ShopLayer::getgold(kShareCoins);
+    common::commitTogether([] {
+        common::setDefaultInt(common::key::kShareCoin, kShareCoins);
+        ShopLayer::getgold(kShareCoins);
+    });
     scheduleOnce([this](float) { addShareCoins(); }, kShareDelay, "share_coins");
 }
 

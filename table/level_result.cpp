@@ -82,15 +82,8 @@ void fillPiggyBank(LevelResult& result) {
     }
 }
 
-}  // namespace
-
-int starsForScore(int score, const std::array<int, 3>& starScores) {
-    int stars = 0;
-    while (stars < 3 && score >= starScores[stars]) ++stars;
-    return stars;
-}
-
-LevelResult settleLevelResult(const LevelOutcome& outcome, int now) {
+// The result and all it stores; the caller commits it as one.
+LevelResult settle(const LevelOutcome& outcome, int now) {
     LevelResult result;
     result.stars = starsForScore(outcome.score, outcome.starScores);
     result.previousStars = common::levelStars(outcome.level);
@@ -104,5 +97,19 @@ LevelResult settleLevelResult(const LevelOutcome& outcome, int now) {
     }
     settleWin(outcome, result);
     if (result.piggyBankOpen) fillPiggyBank(result);
+    return result;
+}
+
+}  // namespace
+
+int starsForScore(int score, const std::array<int, 3>& starScores) {
+    int stars = 0;
+    while (stars < 3 && score >= starScores[stars]) ++stars;
+    return stars;
+}
+
+LevelResult settleLevelResult(const LevelOutcome& outcome, int now) {
+    LevelResult result;
+    common::commitTogether([&] { result = settle(outcome, now); });
     return result;
 }

@@ -204,9 +204,32 @@ bool SettingsStore::write(std::string_view key, std::variant<int32_t, double> va
     if (rc != SQLITE_DONE) {
         log("settings: cannot write \"%.*s\": %s", static_cast<int>(key.size()), key.data(),
             sqlite3_errmsg(db_));
+        if (transactionDepth_ > 0) transactionFailed_ = true;
     }
     sqlite3_reset(upsert_);
     return rc == SQLITE_DONE;
+}
+
+bool SettingsStore::execute(const char* statement) {
+    if (sqlite3_exec(db_, statement, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    log("settings: %s failed: %s", statement, sqlite3_errmsg(db_));
+    return false;
+}
+
+bool SettingsStore::commitTogether(const std::function<void()>& writes) {
+    std::lock_guard lock(mutex_);
+    if (transactionDepth_ > 0) {
+        writes();
+        return !transactionFailed_;
+    }
+    if (!execute("BEGIN IMMEDIATE")) return false;
+    transactionDepth_ = 1;
+    transactionFailed_ = false;
+    writes();
+    transactionDepth_ = 0;
+    if (!transactionFailed_ && execute("COMMIT")) return true;
+    execute("ROLLBACK");
+    return false;
 }
 
 }  // namespace engine

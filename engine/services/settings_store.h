@@ -7,6 +7,7 @@
 // The game thread and one foreign thread (the host's purchase callback) may both use the store.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,6 +46,12 @@ class SettingsStore {
     bool setBool(std::string_view key, bool value);
     bool setFloat(std::string_view key, float value);
 
+    // Runs `writes` (any number of the setters above, from this thread) as one transaction: a kill
+    // or a failed write leaves none of them stored. The other thread's reads and writes wait until it
+    // is done; a call inside `writes` joins the transaction already open. False when it was rolled
+    // back.
+    bool commitTogether(const std::function<void()>& writes);
+
   private:
     enum class OpenResult { kOpened, kNotADatabase, kFailed };
 
@@ -56,7 +63,12 @@ class SettingsStore {
     std::optional<double> read(std::string_view key);
     bool write(std::string_view key, std::variant<int32_t, double> value);
 
-    std::mutex mutex_;  // one statement runs at a time on the shared connection
+    bool execute(const char* statement);
+
+    // One statement runs at a time on the shared connection; a transaction holds it throughout.
+    std::recursive_mutex mutex_;
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -75,6 +75,47 @@ TEST_F(SettingsStoreTest, LaterWriteReplacesEarlierOne) {
     EXPECT_EQ(store->getInt("gold", 0), 40);
 }
 
+// A reward and its bookkeeping: another reader of the file sees none of the writes until all of
+// them are committed; a call inside joins the transaction already open.
+TEST_F(SettingsStoreTest, WritesCommittedTogetherAreSeenAllAtOnce) {
+    auto store = open();
+    auto reader = open();
+    store->setInt("gold", 100);
+    EXPECT_TRUE(store->commitTogether([&] {
+        store->setInt("gold", 130);
+        store->setInt("share_coin", 30);
+        store->commitTogether([&] { store->setBool("sharedOnce", true); });
+        EXPECT_EQ(reader->getInt("gold", 0), 100);
+        EXPECT_EQ(reader->getInt("share_coin", 0), 0);
+        EXPECT_FALSE(reader->getBool("sharedOnce", false));
+    }));
+    EXPECT_EQ(reader->getInt("gold", 0), 130);
+    EXPECT_EQ(reader->getInt("share_coin", 0), 30);
+    EXPECT_TRUE(reader->getBool("sharedOnce", false));
+}
+
+// A process killed halfway through writes that belong together leaves none of them.
+TEST_F(SettingsStoreTest, AKillInsideWritesCommittedTogetherLeavesNoneOfThem) {
+    open()->setInt("gold", 100);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SettingsStore::open(path());
+        store->commitTogether([&] {
+            store->setInt("gold", 130);
+            raise(SIGKILL);  // before the share is marked paid
+            store->setInt("share_coin", 30);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto store = open();
+    EXPECT_EQ(store->getInt("gold", 0), 100);
+    EXPECT_EQ(store->getInt("share_coin", 0), 0);
+}
+
 TEST_F(SettingsStoreTest, KeysAreDataNotSql) {
     auto store = open();
     const std::string key = "x'); DROP TABLE settings; --";
