@@ -120,8 +120,10 @@ void GameLayer::onShowClearLayer(engine::Ref*) {
 }
 
 std::string GameLayer::shownDialogName() const {
+    // The dialogs lie in front of the open settings bar.
     std::string shown = windows_.shownWindowName();
     if (shown.empty() && isAddReserveDialogOpen()) shown = "add_reserve";
+    if (shown.empty() && isSettingsBarOpen()) shown = "settings";
     return shown;
 }
 
