@@ -38,6 +38,7 @@ constexpr int kTipAppearEnd = 45, kTipLoopEnd = 180;
 constexpr float kTipLoopDelay = 1.0f;
 // The gift button's light turns once in six seconds.
 constexpr float kGiftLightTurn = 6.0f;
+constexpr int kGiftPulseEnd = 70;
 
 }  // namespace
 
@@ -212,6 +213,11 @@ void GameUILayer::setUpGiftButtons() {
         if (giftLight_) {
             giftLight_->runAction(
                 engine::RepeatForever::create(engine::RotateBy::create(kGiftLightTurn, 360)));
+        }
+        // The light also swells and glows, on the button's own looping timeline.
+        if (auto pulse = engine::CSLoader::createTimeline("node_btn_gift.csb")) {
+            gift->runAction(pulse);
+            pulse->gotoFrameAndPlay(0, kGiftPulseEnd, true);
         }
         // The free gift dialog opens here once it exists.
         onButtonTapped(gift, [] {

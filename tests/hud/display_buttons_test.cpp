@@ -36,6 +36,21 @@ class DisplayButtonsTest : public GameUILayerTest {
     }
 };
 
+// The gift's light swells and glows on a loop of 70 frames, turning as it does.
+TEST_F(DisplayButtonsTest, TheGiftsLightPulsesOnItsLoop) {
+    showDisplayWithVideoOffers(true);
+    engine::Node* light = driver_.find("*/btn_gift/sp_rotate_light");
+    ASSERT_NE(light, nullptr);
+    driver_.advance(35.0 / 60);
+    EXPECT_NEAR(light->getScaleX(), 1.8f, 0.02f);
+    const float turned = light->getRotation();
+    driver_.advance(35.0 / 60);
+    EXPECT_NEAR(light->getScaleX(), 1.5f, 0.02f);
+    driver_.advance(35.0 / 60);
+    EXPECT_NEAR(light->getScaleX(), 1.8f, 0.02f) << "plays again";
+    EXPECT_NE(light->getRotation(), turned);
+}
+
 struct VideoCase {
     bool videoReady;
     bool offers;
