@@ -25,14 +25,8 @@ class DisplayButtonsTest : public GameUILayerTest {
 
     GameUILayer& showDisplayWithVideoOffers(bool offers) {
         GameUISetup setup;
-        setup.skipIntro = true;
         setup.showVideoOffers = offers;
-        auto display = GameUILayer::create(&table_, setup);
-        EXPECT_TRUE(display);
-        auto scene = engine::Scene::create();
-        scene->addChild(display);
-        engine::Director::getInstance()->runWithScene(scene);
-        return *display;
+        return showDisplay(setup);
     }
 };
 

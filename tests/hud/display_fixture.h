@@ -37,9 +37,13 @@ class GameUILayerTest : public common::testing::ContentTest {
     GameUILayer& showDisplay() {
         GameUISetup setup;
         setup.level = 12;
-        setup.skipIntro = true;
         setup.starScores = {10, 20, 30};
         setup.showFireworks = true;
+        return showDisplay(setup);
+    }
+    // The display of `setup`, past its entrance, as the only thing in a running scene.
+    GameUILayer& showDisplay(GameUISetup setup) {
+        setup.skipIntro = true;
         auto display = GameUILayer::create(&table_, setup);
         EXPECT_TRUE(display);
         auto scene = engine::Scene::create();

@@ -19,21 +19,16 @@
 
 namespace {
 
-class DisplayLayoutTest : public common::testing::ContentTest {
+class DisplayLayoutTest : public hud::testing::GameUILayerTest {
   protected:
     GameUILayer& showDisplay(int level, bool offersTurnovers = false) {
         GameUISetup setup;
         setup.level = level;
-        setup.skipIntro = true;
         setup.starScores = {10, 20, 30};
         setup.offersTurnovers = offersTurnovers;
-        auto display = GameUILayer::create(&table_, setup);
-        EXPECT_TRUE(display);
-        auto scene = engine::Scene::create();
-        scene->addChild(display);
-        engine::Director::getInstance()->runWithScene(scene);
+        GameUILayer& display = GameUILayerTest::showDisplay(setup);
         driver_.advance(0.1);
-        return *display;
+        return display;
     }
 
     engine::Node& node(const std::string& name) const {
@@ -48,8 +43,6 @@ class DisplayLayoutTest : public common::testing::ContentTest {
                inner.maxY() <= outer.maxY();
     }
 
-    hud::testing::RecordingTable table_;
-    engine::TestDriver driver_;
     engine::RefPtr<engine::Node> placeholder_ = engine::Node::create();
 };
 
