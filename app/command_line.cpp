@@ -48,7 +48,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--clock", [](const std::string& v, CommandLine& l) { return parseOptional(v, &l.clock); }},
     {"--level",
      [](const std::string& v, CommandLine& l) {
-         return parseInteger(v, &l.level) && l.level >= kFirstLevel && l.level <= kLastLevel;
+         return parseOptional(v, &l.level) && *l.level >= kFirstLevel && *l.level <= kLastLevel;
      }},
     {"--script", [](const std::string& v, CommandLine& l) { return l.script = v, true; }},
     {"--record", [](const std::string& v, CommandLine& l) { return l.record = v, true; }},

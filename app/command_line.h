@@ -13,7 +13,8 @@ inline constexpr int kLastLevel = 220;
 
 inline constexpr const char* kUsage =
     "usage: solitaire [options]\n"
-    "  --level N              the level to play, 1 to 220 (default 1)\n"
+    "  --level N              open the level 1 to 220 straight after loading (default:\n"
+    "                         the level map)\n"
     "  --profile DIR          keep the settings store and downloads in DIR (default\n"
     "                         $XDG_DATA_HOME/pyramid-solitaire, else ~/.local/share/pyramid-solitaire)\n"
     "  --seed N               seed the game's random source\n"
@@ -33,7 +34,7 @@ struct CommandLine {
     std::optional<std::string> profileDir;
     std::optional<long> seed;
     std::optional<long long> clock;
-    int level = kFirstLevel;
+    std::optional<int> level;  // without it the game starts on the level map
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::string> record;
     std::optional<std::string> screenshot;

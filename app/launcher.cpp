@@ -13,7 +13,6 @@
 #include "common/base/clock.h"
 #include "common/base/random.h"
 #include "common/level_map.h"
-#include "common/level_stars.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
@@ -22,6 +21,7 @@
 #include "engine/services/profile_dir.h"
 #include "level/level_file.h"
 #include "level/level_tables.h"
+#include "map/level_layer.h"
 #include "table/game_layer.h"
 
 namespace app {
@@ -67,15 +67,12 @@ bool prepareGame(const CommandLine& line) {
     if (!engine::openProfileDir(engine::chooseProfileDir(line.profileDir)) && line.profileDir) return false;
     loadLevelTables();
     installLevelFileLoader();
-    // Until the level map exists, the loading screen hands over to the level of the command line.
-    LoadingLayer::setNextScene(
-        [level = line.level] { return GameLayer::createScene(level, false, false, false, false); });
-    // Until the level map exists, its creation call opens the level it is given: entry level 0 (no
-    // level chosen) is the one the player is heading for.
-    common::setLevelMapFactory([](int entryLevel, bool, bool) {
-        return GameLayer::createScene(entryLevel > 0 ? entryLevel : common::currentLevel(), false, false,
-                                      false, false);
+    // A designer's --level opens that level's table straight after loading; a player starts on the map.
+    LoadingLayer::setNextScene([level = line.level] {
+        return level ? GameLayer::createScene(*level, false, false, false, false)
+                     : LevelLayer::createScene(0, true, false);
     });
+    common::setLevelMapFactory(LevelLayer::createScene);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "app/loading_layer.h"
 
-#include "app/layer_bg.h"
+#include "common/layer_bg.h"
 #include "common/game_type.h"
 #include "common/profile.h"
 #include "engine/core/director.h"
@@ -41,7 +41,7 @@ void LoadingLayer::setNextScene(SceneFactory factory) {
 
 bool LoadingLayer::init() {
     common::gameType = common::kGameTypeLoading;
-    if (engine::RefPtr<LayerBG> background = LayerBG::create()) addChild(background);
+    if (engine::RefPtr<common::LayerBG> background = common::LayerBG::create()) addChild(background);
     engine::RefPtr<engine::Node> sceneRoot = engine::CSLoader::createNode(kSceneFile);
     if (!sceneRoot) return false;
     addChild(sceneRoot);

@@ -170,7 +170,7 @@ constexpr bool isOneOf = (std::is_same_v<C, Cs> || ...);
 // The launch, time and touches a recorder sees happen and writes down itself.
 template <class C>
 constexpr bool kSeenByTheRecorder =
-    isOneOf<C, Start, WaitReady, Advance, Tap, TapCard, TapStock, TapNode, KeyBack>;
+    isOneOf<C, Start, WaitReady, Advance, Tap, Drag, TapCard, TapStock, TapNode, KeyBack>;
 
 }  // namespace
 

@@ -43,6 +43,8 @@ class ScenarioRunner {
 
     Problem execute(const scenario::Start&);
     Problem execute(const scenario::Level& command);
+    Problem execute(const scenario::Map& command);
+    Problem execute(const scenario::Drag& command);
     Problem execute(const scenario::WaitReady&);
     Problem execute(const scenario::Advance& command);
     Problem execute(const scenario::Tap& command);
@@ -64,6 +66,8 @@ class ScenarioRunner {
     Problem execute(const scenario::NodeQuery& command);
     Problem execute(const scenario::Events&);
 
+    // Prints the map's dump when the map is the scene on screen.
+    bool dumpMap();
     void record(const scenario::Command& command, std::string_view text);
     void print(const nlohmann::ordered_json& line);
 

@@ -194,12 +194,28 @@ struct Verb {
 const Verb kVerbs[] = {
     {"start", [](Arguments&) -> Command { return Start{}; }},
     {"level", parseLevel},
+    {"map",
+     [](Arguments& a) -> Command {
+         Map map{.entryLevel = a.integer("ENTRY", 0, level::kLevelCount + 1)};
+         map.fromStartup = a.integer("FROM_STARTUP", 0, 1) == 1;
+         map.afterWinClose = a.integer("AFTER_WIN_CLOSE", 0, 1) == 1;
+         return map;
+     }},
     {"wait-ready", [](Arguments&) -> Command { return WaitReady{}; }},
     {"advance", [](Arguments& a) -> Command { return Advance{a.number("S", 0, kMaxAdvanceSeconds)}; }},
     {"tap",
      [](Arguments& a) -> Command {
          float x = static_cast<float>(a.number("X", -kMaxCoordinate, kMaxCoordinate));
          return Tap{x, static_cast<float>(a.number("Y", -kMaxCoordinate, kMaxCoordinate))};
+     }},
+    {"drag",
+     [](Arguments& a) -> Command {
+         Drag drag;
+         for (float* coordinate : {&drag.x1, &drag.y1, &drag.x2, &drag.y2}) {
+             *coordinate = static_cast<float>(a.number("X1 Y1 X2 Y2", -kMaxCoordinate, kMaxCoordinate));
+         }
+         drag.seconds = a.number("S", 0, kMaxAdvanceSeconds);
+         return drag;
      }},
     {"tap-card",
      [](Arguments& a) -> Command { return TapCard{a.integer("I", 0, std::numeric_limits<int>::max())}; }},

@@ -32,6 +32,20 @@ struct Tap {
     float x = 0;
     float y = 0;
 };
+// A touch that moves from the first point to the second in `seconds` of game time, then lifts.
+struct Drag {
+    float x1 = 0;
+    float y1 = 0;
+    float x2 = 0;
+    float y2 = 0;
+    double seconds = 0;
+};
+// The level map replaces the running scene at once.
+struct Map {
+    int entryLevel = 0;
+    bool fromStartup = false;
+    bool afterWinClose = false;
+};
 struct TapCard {
     int index = 0;
 };
@@ -86,7 +100,7 @@ struct NodeQuery {
 };
 struct Events {};
 
-using Command = std::variant<Start, Level, WaitReady, Advance, Tap, TapCard, TapStock, TapNode, KeyBack,
+using Command = std::variant<Start, Level, Map, WaitReady, Advance, Tap, Drag, TapCard, TapStock, TapNode, KeyBack,
                              Layout, LevelField, Deck, Seed, Clock, Set, Get, HostVideoReady,
                              HostVideoWatched, HostBought, Dump, NodeQuery, Events>;
 

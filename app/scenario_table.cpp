@@ -86,8 +86,9 @@ ScenarioRunner::Problem ScenarioRunner::execute(const TapStock&) {
 }
 
 ScenarioRunner::Problem ScenarioRunner::execute(const Dump&) {
+    if (dumpMap()) return {};
     const GameLayer* table = GameLayer::current();
-    if (!table) return "dump: no card table is running";
+    if (!table) return "dump: neither the map nor a card table is running";
     print(stateJson(*table));
     return {};
 }

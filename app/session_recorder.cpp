@@ -79,7 +79,7 @@ void SessionRecorder::begin(const CommandLine& line) {
         if (SessionRecorder* recorder = current()) recorder->frameEnded();
     });
     writeLine("# A recorded session: build/bin/solitaire --headless" +
-              (line.level == kFirstLevel ? std::string() : " --level " + std::to_string(line.level)) +
+              (line.level ? " --level " + std::to_string(*line.level) : std::string()) +
               " --script FILE plays it again.");
     if (line.seed) {
         writeLine("seed " + std::to_string(*line.seed));

@@ -1,7 +1,5 @@
 #include "common/level_stars.h"
 
-#include <algorithm>
-
 #include "common/profile.h"
 
 namespace common {
@@ -25,7 +23,7 @@ int totalLevelStars() {
 
 int currentLevel() {
     for (int level = kLevelCount; level >= 1; --level) {
-        if (levelStars(level) > 0) return std::min(level + 1, kLevelCount);
+        if (levelStars(level) > 0) return level + 1;
     }
     return 1;
 }

@@ -13,7 +13,8 @@ bool raiseLevelStars(int level, int stars);
 // The best stars summed over all levels.
 int totalLevelStars();
 // The level the player is heading for: the one after the highest level with a star, 1 when none
-// has one, at most 220.
+// has one. Every level up to it is open, even one skipped on the way; 221 (no level left to head
+// for) once the last level has a star.
 int currentLevel();
 
 }  // namespace common

@@ -26,6 +26,12 @@ int currentLives(int now) {
     return std::clamp(getDefaultInt(key::kLastHeart) + refilled, 0, kMaxLives);
 }
 
+int secondsToNextLife(int now) {
+    if (currentLives(now) >= kMaxLives) return 0;
+    const int elapsed = secondsSince(getDefaultInt(key::kLastHeartTime), now);
+    return kSecondsPerLife - elapsed % kSecondsPerLife;
+}
+
 void loseLife(int now) {
     if (hasUnlimitedLives(now)) return;
     const int elapsed = secondsSince(getDefaultInt(key::kLastHeartTime), now);

@@ -14,6 +14,9 @@ inline constexpr int kUnlimitedLivesSeconds = 7200;
 bool hasUnlimitedLives(int now);
 // The lives at `now`, 0 to 5: five while unlimited or before the first loss.
 int currentLives(int now);
+// The seconds until the next life comes back; 0 while lives are full or unlimited. A clock set back
+// before the last loss waits a whole 15 minutes, never longer.
+int secondsToNextLife(int now);
 // A failed level costs one life, unless lives are unlimited. Time already earned towards the next
 // life carries over; a full count starts the refill clock now.
 void loseLife(int now);

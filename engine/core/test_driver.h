@@ -20,6 +20,9 @@ class TestDriver {
     bool tap(Node* node);
     // Whether a listener claimed the touch.
     bool tapAt(Vec2 location);
+    // A touch that begins at `from`, moves a step every frame for `seconds` of game time while the
+    // clock runs, ends at `to` and lifts there. Whether a listener claimed it.
+    bool drag(Vec2 from, Vec2 to, double seconds);
     // Whether a listener heard the key.
     bool pressBack();
     void advance(double seconds);

@@ -32,7 +32,7 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->screenshot, "a.png");
     EXPECT_DOUBLE_EQ(line->screenshotAfter, 2.5);
-    EXPECT_EQ(line->level, 1);
+    EXPECT_EQ(line->level, std::nullopt);
     EXPECT_FALSE(line->verbose);
 }
 
@@ -130,7 +130,7 @@ TEST(GameCommandLine, ALineThatCannotRunStopsWithExitCodeTwo) {
 TEST(GameCommandLine, APlainRunIsQuietAndVerboseTellsThePlayByPlay) {
     engine::testing::TempDir dir;
     const std::string script = dir.file("play.txt");
-    std::ofstream(script) << "start\nwait-ready\ntap-card 0\ntap-stock\nadvance 1\n";
+    std::ofstream(script) << "start\nlevel 1\nwait-ready\ntap-card 0\ntap-stock\nadvance 1\n";
     const std::string game = "--headless --profile '" + dir.file("profile") + "' --script '" + script + "'";
     const Outcome plain = runSolitaire(game);
     EXPECT_EQ(plain.exitCode, 0) << plain.err;

@@ -1,4 +1,4 @@
-#include "app/layer_bg.h"
+#include "common/layer_bg.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include "tests/app/app_fixture.h"
 
 namespace app {
+using common::LayerBG;
+
 namespace {
 
 class LayerBGTest : public testing::AppTest {

@@ -193,7 +193,7 @@ TEST_F(ScenarioRunnerTest, ATapOnNoNodeStopsTheRun) {
 TEST_F(ScenarioRunnerTest, TableCommandsWithoutATableStopTheRun) {
     for (const char* command : {"dump", "tap-card 0", "tap-stock"}) {
         run(std::string(command) + "\n", 2);
-        EXPECT_NE(errors_.find("no card table is running"), std::string::npos) << command;
+        EXPECT_NE(errors_.find("card table is running"), std::string::npos) << command;
     }
 }
 

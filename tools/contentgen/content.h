@@ -33,5 +33,6 @@ void addSpriteSheets(Content& content);    // the background's fish and jellyfis
 void addSkeletons(Content& content);       // every skeletal animation the game names
 void addRewardPictures(Content& content);  // the life icon and the booster packs of the reward pop-ups
 void addResultPictures(Content& content);  // the level's result dialog
+void addMapPictures(Content& content);     // the level map's buttons, locks, stars and plates
 
 }  // namespace contentgen

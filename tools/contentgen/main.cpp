@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     contentgen::addSkeletons(content);
     contentgen::addRewardPictures(content);
     contentgen::addResultPictures(content);
+    contentgen::addMapPictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;

@@ -1,4 +1,4 @@
-#include "app/layer_bg.h"
+#include "common/layer_bg.h"
 
 #include "common/effects.h"
 #include "common/game_type.h"
@@ -7,7 +7,7 @@
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/skeleton_animation.h"
 
-namespace app {
+namespace common {
 
 namespace {
 
@@ -125,4 +125,4 @@ void LayerBG::showTitleSkeleton(engine::Node* sceneRoot) {
     title->setAnimation(0, "animation", true);
 }
 
-}  // namespace app
+}  // namespace common

@@ -6,7 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/studio/action_timeline.h"
 
-namespace app {
+namespace common {
 
 class LayerBG : public engine::Node {
   public:
@@ -28,4 +28,4 @@ class LayerBG : public engine::Node {
     engine::RefPtr<engine::ActionTimeline> timeline_;
 };
 
-}  // namespace app
+}  // namespace common

@@ -1,0 +1,65 @@
+#include "map/target_layer.h"
+
+#include <string>
+
+#include "common/level_stars.h"
+#include "host/host_bridge.h"
+#include "level/hard_levels.h"
+#include "level/level_tables.h"
+
+namespace {
+
+constexpr const char* kSceneFile = "layer_game_target.csb";
+constexpr int kStarCount = 3;
+
+}  // namespace
+
+engine::RefPtr<TargetLayer> TargetLayer::create(std::function<void()> onPlay, std::function<void()> onClose) {
+    return engine::makeRef<TargetLayer>(std::move(onPlay), std::move(onClose));
+}
+
+bool TargetLayer::init(std::function<void()> onPlay, std::function<void()> onClose) {
+    if (!initDialog(kSceneFile)) return false;
+    setName("layer_game_target");
+    onPlay_ = std::move(onPlay);
+    onClose_ = std::move(onClose);
+    wireButton("action_node/btn_play", ui::ButtonSound::kClick, [this] { onPlay_(); });
+    wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { onClose_(); });
+    return true;
+}
+
+// The text table will give these rows in the player's language; English until it arrives.
+void TargetLayer::loadText() {
+    setText("action_node/text_title", "Level");
+    setText("action_node/text_des1", "1.Earn");
+    setText("action_node/text_des2", "points");
+    setText("action_node/text_des3", "2.Remove all cards");
+    setText("action_node/btn_play/text", "Play");
+}
+
+void TargetLayer::show(int level) {
+    sendMesseageToAndroid(24);
+    setText("action_node/text_level", std::to_string(level));
+    const int firstStarScore = level::LevelTables::instance().rows(level).stage[level::kStageStar1];
+    setText("action_node/num_target_score", std::to_string(firstStarScore));
+    const int stars = common::levelStars(level);
+    for (int k = 1; k <= kStarCount; ++k) {
+        if (engine::Node* star = find("action_node/sprite_star" + std::to_string(k))) star->setVisible(k <= stars);
+    }
+    showLook(level::isHardLevel(level));
+    open();
+}
+
+void TargetLayer::showLook(bool hard) {
+    for (const char* name : {"game_target_bg", "game_target_common"}) {
+        if (engine::Node* node = find(std::string("action_node/") + name)) node->setVisible(!hard);
+    }
+    for (const char* name : {"sprite_hard_bg", "game_target_common_hard"}) {
+        if (engine::Node* node = find(std::string("action_node/") + name)) node->setVisible(hard);
+    }
+}
+
+void TargetLayer::hide() {
+    sendMesseageToAndroid(25);
+    close();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The target panel: a level's goal (the first star's score, every card off the table) and the stars
+// already won there, with Play. A hard level shows in its own warm colours. What Play starts is the
+// map's business; the panel hands the press back.
+
+#include <functional>
+
+#include "common/ui/dialog.h"
+
+class TargetLayer : public ui::Dialog {
+  public:
+    static engine::RefPtr<TargetLayer> create(std::function<void()> onPlay, std::function<void()> onClose);
+    bool init(std::function<void()> onPlay, std::function<void()> onClose);
+
+    void show(int level);
+    void hide();
+    std::string windowName() const override { return "target"; }
+    void loadText() override;
+
+  private:
+    void showLook(bool hard);
+
+    std::function<void()> onPlay_;
+    std::function<void()> onClose_;
+};
