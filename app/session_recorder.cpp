@@ -103,11 +103,31 @@ void SessionRecorder::copyCommand(std::string_view text) {
     writeInput(text);
 }
 
+// A touch is written when it ends, as what it was: a finger that lifted where it came down is a tap
+// on the frame it began, where the table takes its cards (a press held over frames is replayed so);
+// one that moved is a drag over the frames it lasted (the map's pages), in a straight line.
 void SessionRecorder::touched(engine::TouchPhase phase, const engine::Touch& touch) {
-    // A tap of the runner begins and ends at once; a press held over frames is replayed as a tap
-    // on the frame it began, where the table takes its cards.
-    if (phase != engine::TouchPhase::Began) return;
-    writePlayerInput("tap " + coordinate(touch.getLocation().x) + " " + coordinate(touch.getLocation().y));
+    if (phase == engine::TouchPhase::Began) {
+        pressing_ = !launching_;
+        if (!pressing_) {
+            writeLine("# a touch during the loading screen, which `start` replays without it");
+            return;
+        }
+        prepareInput();
+        framesSinceInput_ = 0;
+        return;
+    }
+    if (phase == engine::TouchPhase::Moved || !pressing_) return;
+    pressing_ = false;
+    const engine::Vec2 from = touch.getStartLocation();
+    const engine::Vec2 to = touch.getLocation();
+    if (from.x == to.x && from.y == to.y) {
+        writeLine("tap " + coordinate(from.x) + " " + coordinate(from.y));
+        return;  // the frames held are the replay's advance after the tap
+    }
+    writeLine("drag " + coordinate(from.x) + " " + coordinate(from.y) + " " + coordinate(to.x) + " " +
+              coordinate(to.y) + " " + seconds(framesSinceInput_));
+    framesSinceInput_ = 0;
 }
 
 void SessionRecorder::backPressed() {
@@ -142,6 +162,11 @@ void SessionRecorder::writePlayerInput(const std::string& input) {
         writeLine("# " + input + " during the loading screen, which `start` replays without it");
         return;
     }
+    prepareInput();
+    writeLine(input);
+}
+
+void SessionRecorder::prepareInput() {
     writeFrames();
     const long long clockDue = framesInAll_ / kFramesPerSecond - clockMovedSeconds_;
     if (movesClock_ && clockDue > 0) {
@@ -149,7 +174,6 @@ void SessionRecorder::writePlayerInput(const std::string& input) {
         clockMovedSeconds_ += clockDue;
         writeLine("clock +" + std::to_string(clockDue));
     }
-    writeLine(input);
 }
 
 void SessionRecorder::writeLine(std::string_view line) {

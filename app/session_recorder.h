@@ -62,12 +62,15 @@ class SessionRecorder final : public engine::InputObserver {
     void writeInput(std::string_view input);
     // The same for a touch or the back key, with the recorded clock's move before it.
     void writePlayerInput(const std::string& input);
+    // What goes before a player's input: the frames since the last one and the clock's move.
+    void prepareInput();
     void writeLine(std::string_view line);
 
     std::FILE* file_;
     const engine::Scene* loading_ = nullptr;  // while `start` is still running; never dereferenced
     bool launching_ = false;
     long framesSinceInput_ = 0;
+    bool pressing_ = false;  // a touch began after the launch and has not ended
     long long framesInAll_ = 0;
     bool movesClock_ = false;
     long long clockMovedSeconds_ = 0;

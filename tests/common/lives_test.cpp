@@ -64,5 +64,18 @@ TEST_F(LivesTest, LivesShowAtMostFiveAndRefillOneEveryFifteenMinutes) {
     for (const auto& [elapsed, lives] : expected) EXPECT_EQ(currentLives(kNow + elapsed), lives) << elapsed;
 }
 
+// The map's countdown: the time left of the 15 minutes under way, none while nothing refills, and a
+// clock set back before the last loss waits the whole 15 minutes rather than longer.
+TEST_F(LivesTest, TheCountdownShowsTheTimeToTheNextLife) {
+    setDefaultInt(key::kLastHeart, 3);
+    setDefaultInt(key::kLastHeartTime, kNow);
+    const int expected[][2] = {{0, 900}, {1, 899}, {899, 1}, {900, 900}, {1000, 800}, {-3600, 900}, {2 * 900, 0}};
+    for (const auto& [elapsed, seconds] : expected) {
+        EXPECT_EQ(secondsToNextLife(kNow + elapsed), seconds) << elapsed;
+    }
+    setDefaultInt(key::kUnlimit, kNow);
+    EXPECT_EQ(secondsToNextLife(kNow + 10), 0) << "unlimited";
+}
+
 }  // namespace
 }  // namespace common
