@@ -1,0 +1,47 @@
+// The level map is built at every return from a level, under the 1.0 s fade: all 220 level buttons
+// with their stars, the status bar and the target panel. Goal in a release build: at most 10 ms for
+// the whole scene with every level carrying stars (a phone is about ten times slower, and the fade
+// hides 100 ms at most). Scene files and images are already read, as they are after the first map.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/game_content.h"
+#include "common/profile.h"
+#include "engine/core/director.h"
+#include "engine/services/settings_store.h"
+#include "engine/ui/sprite_frame.h"
+#include "map/level_layer.h"
+
+namespace {
+
+void BM_MapSceneCreate(benchmark::State& state) {
+    bench::addGameContentPaths();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("fishes.plist");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("jellyfish.plist");
+    std::string dir = "/tmp/solitaire-bench-XXXXXX";
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("cannot make a directory in /tmp");
+        return;
+    }
+    engine::SettingsStore::setInstance(engine::SettingsStore::open(dir + "/" + engine::SettingsStore::kFileName));
+    for (int level = 1; level <= 220; ++level) {
+        common::setDefaultInt(common::key::kLevelStars.at(level), 1 + level % 3);
+    }
+    for (auto _ : state) {
+        if (!LevelLayer::createScene(0, false, true)) {
+            state.SkipWithError("the map could not be built");
+            break;
+        }
+    }
+    engine::Director::reset();
+    engine::SettingsStore::setInstance(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_MapSceneCreate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
