@@ -34,7 +34,7 @@ struct CommandLine {
     std::optional<std::string> profileDir;
     std::optional<long> seed;
     std::optional<long long> clock;
-    std::optional<int> level;  // without it the game starts on the level map
+    std::optional<int> level;           // without it the game starts on the level map
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::string> record;
     std::optional<std::string> screenshot;

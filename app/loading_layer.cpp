@@ -1,7 +1,7 @@
 #include "app/loading_layer.h"
 
-#include "common/layer_bg.h"
 #include "common/game_type.h"
+#include "common/layer_bg.h"
 #include "common/profile.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenario_runner.h"
-#include "common/lives.h"
 #include "common/base/clock.h"
+#include "common/lives.h"
 #include "engine/core/director.h"
 #include "map/level_layer.h"
 

@@ -27,7 +27,8 @@ void BM_MapSceneCreate(benchmark::State& state) {
         state.SkipWithError("cannot make a directory in /tmp");
         return;
     }
-    engine::SettingsStore::setInstance(engine::SettingsStore::open(dir + "/" + engine::SettingsStore::kFileName));
+    engine::SettingsStore::setInstance(
+        engine::SettingsStore::open(dir + "/" + engine::SettingsStore::kFileName));
     for (int level = 1; level <= 220; ++level) {
         common::setDefaultInt(common::key::kLevelStars.at(level), 1 + level % 3);
     }

@@ -70,8 +70,8 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
     const bool retryBack = common::getDefaultBool(common::key::kRetryBack);
     common::setDefaultBool(common::key::kRetryBack, false);
     storedPage_ = common::getDefaultInt(common::key::kCurPage);
-    pages_->setCurrentPageIndex(levelmap::startPage(
-        {entryLevel_, afterWinClose_, retryBack, storedPage_, currentLevel_}));
+    pages_->setCurrentPageIndex(
+        levelmap::startPage({entryLevel_, afterWinClose_, retryBack, storedPage_, currentLevel_}));
     changePagePoint(pages_->getCurrentPageIndex() + 1);
     // A level to go on with (Next, Retry) gets its target panel at once.
     if (entryLevel_ >= 1 && !afterWinClose_ && common::currentLives(common::getTimeSec()) > 0) {
@@ -177,8 +177,8 @@ void LevelLayer::nottouch() {
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](const engine::Touch&) { return true; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener.get(),
-                                                                                                   blocker.get());
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener.get(), blocker.get());
     addChild(blocker, kBlockerOrder);
 }
 

@@ -3,7 +3,6 @@
 // status bar with stars, lives and coins, the page points, the row of meta-game buttons and the
 // target panel that starts a level. Every level returns here through the result dialog.
 
-#include <array>
 #include <string>
 
 #include "common/ui/scene_windows.h"

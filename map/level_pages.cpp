@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/level_stars.h"
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
+#include "common/level_stars.h"
 #include "common/lives.h"
 #include "common/load_skeleton.h"
 #include "common/profile.h"
@@ -42,8 +42,8 @@ float numberScale(int level) {
 
 // The light that shows the player where to go on, behind the current level's button.
 void addLevelLight(engine::Node* item, engine::Node* button) {
-    auto data = common::LoadSkeleton::getInstance()->GetSkeletonData("skeleton/", "skeleton_level_light2.json",
-                                                                     "skeleton_level_light2.atlas");
+    auto data = common::LoadSkeleton::getInstance()->GetSkeletonData(
+        "skeleton/", "skeleton_level_light2.json", "skeleton_level_light2.atlas");
     if (!data) return;
     auto light = engine::SkeletonAnimation::createWithData(data);
     if (!light) return;

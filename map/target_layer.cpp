@@ -44,7 +44,8 @@ void TargetLayer::show(int level) {
     setText("action_node/num_target_score", std::to_string(firstStarScore));
     const int stars = common::levelStars(level);
     for (int k = 1; k <= kStarCount; ++k) {
-        if (engine::Node* star = find("action_node/sprite_star" + std::to_string(k))) star->setVisible(k <= stars);
+        if (engine::Node* star = find("action_node/sprite_star" + std::to_string(k)))
+            star->setVisible(k <= stars);
     }
     showLook(level::isHardLevel(level));
     open();

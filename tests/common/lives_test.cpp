@@ -69,7 +69,8 @@ TEST_F(LivesTest, LivesShowAtMostFiveAndRefillOneEveryFifteenMinutes) {
 TEST_F(LivesTest, TheCountdownShowsTheTimeToTheNextLife) {
     setDefaultInt(key::kLastHeart, 3);
     setDefaultInt(key::kLastHeartTime, kNow);
-    const int expected[][2] = {{0, 900}, {1, 899}, {899, 1}, {900, 900}, {1000, 800}, {-3600, 900}, {2 * 900, 0}};
+    const int expected[][2] = {{0, 900},    {1, 899},     {899, 1},    {900, 900},
+                               {1000, 800}, {-3600, 900}, {2 * 900, 0}};
     for (const auto& [elapsed, seconds] : expected) {
         EXPECT_EQ(secondsToNextLife(kNow + elapsed), seconds) << elapsed;
     }

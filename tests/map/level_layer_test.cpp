@@ -51,7 +51,7 @@ class LevelLayerTest : public app::testing::AppTest {
 struct OpenCase {
     const char* what;
     StarList stars;
-    int light;             // the level carrying the light, 0 for none
+    int light;  // the level carrying the light, 0 for none
     std::vector<int> open;
     std::vector<int> locked;
 };
@@ -91,7 +91,8 @@ TEST_F(LevelLayerTest, AButtonShowsTheBestStarsOfItsLevel) {
     const char* kStars[] = {"game_level_star", "game_level_star1", "game_level_star2"};
     for (int level = 1; level <= 4; ++level) {
         const int stars = 4 - level;
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(shows(map, level, kStars[k]), k < stars) << level << " star " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(shows(map, level, kStars[k]), k < stars) << level << " star " << k;
     }
 }
 

@@ -37,9 +37,9 @@ TEST(MapLevelButton, ATouchThatCarriedTheButtonMoreThan50PointsIsADrag) {
     };
     const engine::Vec2 began{160, 545};
     const Case cases[] = {
-        {{160, 545}, false}, {{110, 545}, false}, {{109, 545}, true},
-        {{190, 585}, false},  // 50 on the diagonal (30, 40)
-        {{191, 585}, true},   {{160, 480}, true},
+        {{160, 545}, false}, {{110, 545}, false},
+        {{109, 545}, true},  {{190, 585}, false},  // 50 on the diagonal (30, 40)
+        {{191, 585}, true},  {{160, 480}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wasDragged(began, c.ended), c.dragged) << c.ended.x << ", " << c.ended.y;
@@ -47,8 +47,8 @@ TEST(MapLevelButton, ATouchThatCarriedTheButtonMoreThan50PointsIsADrag) {
 }
 
 TEST(MapCoinCounter, StepsBigWhileFarAndLandsOnTheTarget) {
-    const int cases[][3] = {{0, 1000, 48}, {0, 501, 48}, {0, 500, 8}, {0, 101, 8}, {0, 100, 2},
-                            {0, 3, 2},     {0, 2, 2},    {10, 0, 8}, {1000, 0, 998}, {7, 7, 7}};
+    const int cases[][3] = {{0, 1000, 48}, {0, 501, 48}, {0, 500, 8}, {0, 101, 8},    {0, 100, 2},
+                            {0, 3, 2},     {0, 2, 2},    {10, 0, 8},  {1000, 0, 998}, {7, 7, 7}};
     for (const auto& [shown, target, next] : cases) {
         EXPECT_EQ(nextShownGold(shown, target), next) << shown << " -> " << target;
     }

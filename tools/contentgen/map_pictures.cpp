@@ -27,8 +27,9 @@ Canvas levelButton(Color rim, Color face, Color light) {
 Canvas padlock() {
     Canvas canvas(56, 64);
     // The shackle: the rounded frame without its inside.
-    canvas.fill(masked(roundedRect(12, 4, 32, 40, 16), [](float x, float y) { return x < 19 || x > 37 || y < 11; }),
-                {90, 80, 70});
+    canvas.fill(
+        masked(roundedRect(12, 4, 32, 40, 16), [](float x, float y) { return x < 19 || x > 37 || y < 11; }),
+        {90, 80, 70});
     canvas.fill(roundedRect(4, 26, 48, 36, 8), {120, 105, 90});
     canvas.fill(roundedRect(8, 29, 40, 30, 6), {215, 185, 110});
     canvas.fill(circle({28, 41}, 5) | roundedRect(25, 41, 6, 11, 3), {90, 70, 40});
@@ -73,12 +74,19 @@ Canvas hardPanel() {
 void addMapPictures(Content& content) {
     const Picture kPictures[] = {
         {"scene_level/level_button.png",
-         [] { return levelButton({30, 90, 160}, {70, 160, 230}, {255, 255, 255, 70}); }},
+         [] {
+             return levelButton({30, 90, 160}, {70, 160, 230}, {255, 255, 255, 70});
+         }},
         {"scene_level/level_button_hard.png",
-         [] { return levelButton({150, 30, 40}, {235, 80, 60}, {255, 220, 160, 90}); }},
+         [] {
+             return levelButton({150, 30, 40}, {235, 80, 60}, {255, 220, 160, 90});
+         }},
         {"scene_level/lock.png", padlock},
         {"scene_level/star_small.png", smallStar},
-        {"scene_level/page_point.png", [] { return pagePoint({200, 215, 235, 200}); }},
+        {"scene_level/page_point.png",
+         [] {
+             return pagePoint({200, 215, 235, 200});
+         }},
         {"scene_level/page_current.png", [] { return pagePoint(kGold); }},
         {"scene_level/status_plate.png", [] { return statusPlate(220); }},
         {"scene_level/panel_hard.png", hardPanel},
