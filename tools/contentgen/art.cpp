@@ -24,6 +24,15 @@ Shape star(Point centre, float outerRadius, float innerRadius, int points) {
     return polygon(std::move(corners));
 }
 
+Canvas goldStar(int size) {
+    const float unit = static_cast<float>(size) / 120;
+    Canvas canvas(size, size);
+    canvas.fill(star({60 * unit, 64 * unit}, 58 * unit, 25 * unit), kDarkGold);
+    canvas.fill(star({60 * unit, 64 * unit}, 50 * unit, 21 * unit), kGold);
+    canvas.fill(star({60 * unit, 58 * unit}, 24 * unit, 10 * unit), {255, 240, 170});
+    return canvas;
+}
+
 void drawBadge(Canvas& canvas, Point centre, float radius, Color fill, Color ring) {
     canvas.fill(circle({centre.x + radius * 0.05f, centre.y + radius * 0.08f}, radius), kShadow);
     canvas.fill(circle(centre, radius), ring);

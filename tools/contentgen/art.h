@@ -18,6 +18,8 @@ Color suitColor(int suit);
 
 // A star with `points` tips; the first tip points up.
 Shape star(Point centre, float outerRadius, float innerRadius, int points = 5);
+// A gold star on a square canvas of `size` pixels: a dark rim and a light on its upper side.
+Canvas goldStar(int size);
 // A round badge: a disc with a ring around it, the ground for a symbol.
 void drawBadge(Canvas& canvas, Point centre, float radius, Color fill, Color ring);
 // A gold coin with a rim and a star stamped in it.

@@ -37,11 +37,7 @@ Canvas padlock() {
 }
 
 Canvas smallStar() {
-    Canvas canvas(40, 40);
-    canvas.fill(star({20, 21}, 19, 8.5f), kDarkGold);
-    canvas.fill(star({20, 21}, 15.5f, 7), kGold);
-    canvas.fill(star({20, 19}, 7, 3), {255, 240, 170});
-    return canvas;
+    return goldStar(40);
 }
 
 Canvas pagePoint(Color fill) {

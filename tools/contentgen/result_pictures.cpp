@@ -15,13 +15,8 @@ constexpr Color kNavy{30, 60, 120};
 constexpr Color kPiggyPink{245, 150, 175};
 constexpr Color kPiggyDark{200, 90, 120};
 
-// A big gold star with a dark rim and a light on its upper side.
 Canvas resultStar() {
-    Canvas canvas(120, 120);
-    canvas.fill(star({60, 64}, 58, 25), kDarkGold);
-    canvas.fill(star({60, 64}, 50, 21), kGold);
-    canvas.fill(star({60, 58}, 24, 10), {255, 240, 170});
-    return canvas;
+    return goldStar(120);
 }
 
 // The empty place of a star not earned.
