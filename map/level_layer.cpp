@@ -26,6 +26,13 @@ LevelLayer* LevelLayer::current_ = nullptr;
 
 namespace {
 
+// The time to the next life, "mm : ss".
+std::string countdownText(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d : %02d", seconds / 60, seconds % 60);
+    return text;
+}
+
 constexpr int kTargetOrder = 8;
 constexpr int kBlockerOrder = 100;
 // The timeline of "scene_level.csb" loops over its first 81 frames.
@@ -205,7 +212,7 @@ void LevelLayer::showLives() {
     if (engine::Node* text = statusBar("game_level_heart/text_full")) text->setVisible(full);
     if (engine::Node* time = statusBar("game_level_heart/num_time")) {
         time->setVisible(!full);
-        if (!full) setDisplayText(time, livesText());
+        if (!full) setDisplayText(time, countdownText(common::secondsToNextLife(now)));
     }
     if (auto* add = dynamic_cast<engine::Widget*>(statusBar("game_level_heart/btn_add_lives"))) {
         add->setEnabled(!full);
@@ -215,10 +222,7 @@ void LevelLayer::showLives() {
 std::string LevelLayer::livesText() const {
     const int now = common::getTimeSec();
     if (common::currentLives(now) >= common::kMaxLives) return "Full";
-    const int seconds = common::secondsToNextLife(now);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d : %02d", seconds / 60, seconds % 60);
-    return text;
+    return countdownText(common::secondsToNextLife(now));
 }
 
 void LevelLayer::showGold() {

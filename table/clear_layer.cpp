@@ -246,7 +246,7 @@ void ClearLayer::showFailed() {
                              "action_node/num_left"}) {
         showNode(failed(path), false);
     }
-    const int goal = outcome_.starScores[0];
+    const int goal = outcome_.starScores.one;
     setFailedText("action_node/num_score1", std::to_string(outcome_.score));
     setFailedText("action_node/num_score2", std::to_string(goal));
     setFailedText("action_node/num_left", std::to_string(goal));

@@ -113,7 +113,7 @@ void GameLayer::onShowClearLayer(engine::Ref*) {
     const rules::StageState& table = state();
     clearLayer_->show({level_,
                        table.score,
-                       {starScores_.one, starScores_.two, starScores_.three},
+                       starScores_,
                        table.tableCount,
                        initialTableCards_,
                        deckTouched_});

@@ -11,7 +11,6 @@
 #include "engine/core/notification_center.h"
 #include "hud/booster_unlocked_layer.h"
 #include "hud/game_ui_layer.h"
-#include "level/level_tables.h"
 #include "table/end_game_layer.h"
 #include "table/game_layer.h"
 
@@ -57,7 +56,7 @@ void GameLayer::quitPressed() {
     QuitSummary summary;
     summary.score = state().score;
     summary.oneStarScore = starScores_.one;
-    summary.tableCards = level::tableCardCount(level::LevelTables::instance().rows(level_).layout);
+    summary.tableCards = initialTableCards_;
     summary.cardsRemoved = summary.tableCards - state().tableCount;
     summary.triesLeft = common::currentLives(common::getTimeSec());
     endGameLayer_->show(summary);

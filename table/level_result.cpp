@@ -85,7 +85,7 @@ void fillPiggyBank(LevelResult& result) {
 // The result and all it stores; the caller commits it as one.
 LevelResult settle(const LevelOutcome& outcome, int now) {
     LevelResult result;
-    result.stars = starsForScore(outcome.score, outcome.starScores);
+    result.stars = rules::starCount(outcome.score, outcome.starScores);
     result.previousStars = common::levelStars(outcome.level);
     result.won = result.stars >= 1 && outcome.tableCount == 0;
     result.piggyBankOpen = common::getDefaultBool(common::key::kBiggyBankOpen);
@@ -101,12 +101,6 @@ LevelResult settle(const LevelOutcome& outcome, int now) {
 }
 
 }  // namespace
-
-int starsForScore(int score, const std::array<int, 3>& starScores) {
-    int stars = 0;
-    while (stars < 3 && score >= starScores[stars]) ++stars;
-    return stars;
-}
 
 LevelResult settleLevelResult(const LevelOutcome& outcome, int now) {
     LevelResult result;

@@ -4,15 +4,16 @@
 // or the life a failure costs. The result dialog only shows what this decided; leaving it early loses
 // nothing.
 
-#include <array>
 #include <vector>
+
+#include "table/rules/scoring.h"
 
 // The table as the level ends.
 struct LevelOutcome {
     int level = 1;
     int score = 0;
-    std::array<int, 3> starScores{};  // one, two and three stars from these scores on
-    int tableCount = 0;               // cards still on the table: more than 0 after giving up
+    rules::StarScores starScores;
+    int tableCount = 0;  // cards still on the table: more than 0 after giving up
     int initialTableCards = 0;
     bool deckTouched = false;  // the player drew from the stock in this level
 };
@@ -37,9 +38,6 @@ struct LevelResult {
     // "showPiggyBankFull" notices due when the last deposit lands (the bank full, half full).
     int piggyNotices = 0;
 };
-
-// 0 below the first threshold, else the thresholds reached.
-int starsForScore(int score, const std::array<int, 3>& starScores);
 
 // Settles the result in the profile at `now` and answers what it was.
 LevelResult settleLevelResult(const LevelOutcome& outcome, int now);

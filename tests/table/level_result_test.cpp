@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kNow = 1'700'000'000;
-constexpr std::array<int, 3> kStars{100, 200, 300};
+constexpr rules::StarScores kStars{100, 200, 300};
 
 // A cleared table of level `level` that scored `score`.
 LevelOutcome cleared(int level, int score, bool deckTouched = true) {
@@ -36,7 +36,7 @@ struct StarCase {
 class StarsByScoreTest : public ::testing::TestWithParam<StarCase> {};
 
 TEST_P(StarsByScoreTest, EachThresholdIsReachedAtItsScore) {
-    EXPECT_EQ(starsForScore(GetParam().score, kStars), GetParam().stars) << "score " << GetParam().score;
+    EXPECT_EQ(rules::starCount(GetParam().score, kStars), GetParam().stars) << "score " << GetParam().score;
 }
 
 INSTANTIATE_TEST_SUITE_P(AroundEachThreshold, StarsByScoreTest,
