@@ -1,6 +1,7 @@
 #include "common/ui/dialog.h"
 
 #include "common/button_feedback.h"
+#include "common/i18n.h"
 #include "common/sound.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -108,6 +109,13 @@ void Dialog::setText(const std::string& path, const std::string& text) const {
     if (!label) return;
     label->setFontName(kTextFont);
     label->setString(text);
+}
+
+void Dialog::setRowText(const std::string& path, int row) const {
+    auto* label = dynamic_cast<engine::Text*>(find(path));
+    if (!label) return;
+    label->setFontName(kTextFont);
+    setTextStringAndScale(label, row);
 }
 
 }  // namespace ui

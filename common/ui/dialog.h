@@ -63,6 +63,9 @@ class Dialog : public engine::Node {
     engine::Node* find(const std::string& path) const;
     // Shows `text` in the text at `path`, in the game's text font; anything but a text is left alone.
     void setText(const std::string& path, const std::string& text) const;
+    // Shows row `row` of the text table (common/i18n.h) in the text at `path`, fitted into the
+    // row's box.
+    void setRowText(const std::string& path, int row) const;
     engine::ActionTimeline* timeline() const { return timeline_.get(); }
 
   private:

@@ -1,0 +1,27 @@
+#include "common/i18n.h"
+
+#include <algorithm>
+
+namespace I18N {
+
+int LanguageId = kEnglish;
+
+}  // namespace I18N
+
+std::string getTextStringByIdx(int row) {
+    if (row < 0 || row >= I18N::kRowCount) return {};
+    const int language = I18N::LanguageId;
+    if (language == I18N::kItalian) return ItalianText[row];
+    if (language < 0 || language >= I18N::kColumnCount) return I18N::Text[row][I18N::kEnglish];
+    return I18N::Text[row][language];
+}
+
+void setTextStringAndScale(engine::Text* text, int row) {
+    if (!text) return;
+    text->setString(getTextStringByIdx(row));
+    if (row < 0 || row >= I18N::kRowCount) return;
+    const TextBox box = aptSize[row];
+    const engine::Size content = text->getContentSize();
+    if (content.width <= 0 || content.height <= 0 || box.width <= 0 || box.height <= 0) return;
+    text->setScale(std::min(box.width / content.width, box.height / content.height));
+}
