@@ -61,6 +61,7 @@ class LevelLayer : public engine::Node {
     void runEntrySequence(bool retryBack);
     void observeEntryNotifications();
     levelmap::EntryFacts entryFacts(bool retryBack) const;
+    void noteEntryPopup(const levelmap::EntryPopup& popup);
     void showEntryPopup(const levelmap::EntryPopup& popup);
     void showStarFlight();
     void showLevelStarAni(engine::Node* star, int starIndex, float delay);

@@ -162,6 +162,7 @@ void LevelLayer::runEntrySequence(bool retryBack) {
 
 void LevelLayer::checkShowLayerType() {
     for (const levelmap::EntryPopup& popup : levelmap::entryPopups(entryFacts(false))) {
+        noteEntryPopup(popup);
         if (popup.delay <= 0) {
             showEntryPopup(popup);
             continue;
@@ -171,10 +172,35 @@ void LevelLayer::checkShowLayerType() {
     }
 }
 
+// What marks a pop-up as due, at the moment it is chosen: the next entry already knows.
+void LevelLayer::noteEntryPopup(const levelmap::EntryPopup& popup) {
+    switch (popup.kind) {
+        case levelmap::PopupKind::kPiggyBank:
+            // The next offer waits for the next 300 coins.
+            common::commitTogether([] {
+                common::setDefaultBool(common::key::kBiggyBankOffered, true);
+                common::setDefaultInt(common::key::kShowBiggyBankTimes,
+                                      common::getDefaultInt(common::key::kShowBiggyBankTimes) + 1);
+            });
+            if (engine::Node* button = find("btn_piggy_bank")) button->setVisible(true);
+            piggyPopup_ = true;
+            break;
+        case levelmap::PopupKind::kPackOfJokers:
+            common::setDefaultBool(common::key::kShowPackOfJolerLayer, false);
+            break;
+        case levelmap::PopupKind::kRocketGift:
+            common::setDefaultBool(common::key::kShowRocketGiftLayer, false);
+            break;
+        default:
+            break;
+    }
+}
+
 void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
     using levelmap::PopupKind;
     switch (popup.kind) {
         case PopupKind::kRating: {
+            // Asked now, at this milestone: never again there.
             const common::BoolKey& asked = popup.ratingLevel == 12  ? common::key::kRate12
                                            : popup.ratingLevel == 8 ? common::key::kRate8
                                                                     : common::key::kRate4;
@@ -186,25 +212,15 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
             popUpBuyLives();
             break;
         case PopupKind::kPiggyBank:
-            // Offered now: the next offer waits for the next 300 coins.
-            common::commitTogether([] {
-                common::setDefaultBool(common::key::kBiggyBankOffered, true);
-                common::setDefaultInt(common::key::kShowBiggyBankTimes,
-                                      common::getDefaultInt(common::key::kShowBiggyBankTimes) + 1);
-            });
-            if (engine::Node* button = find("btn_piggy_bank")) button->setVisible(true);
-            piggyPopup_ = true;
             popUpPiggyBank(popup.piggyBankFull);
             break;
         case PopupKind::kBigPromotion:
             popUpBigPromotion();
             break;
         case PopupKind::kPackOfJokers:
-            common::setDefaultBool(common::key::kShowPackOfJolerLayer, false);
             popUpPackOfJokers();
             break;
         case PopupKind::kRocketGift:
-            common::setDefaultBool(common::key::kShowRocketGiftLayer, false);
             popUpRocketGift();
             break;
         case PopupKind::kTargetPanel:
@@ -270,7 +286,7 @@ void LevelLayer::showBoxStarAni(engine::Node* sprite, int index, float delay) {
 }
 
 void LevelLayer::onBoxStarArrived(int index) {
-    if (engine::Node* burst = common::addParticleEffect(this, "bar_star.plist", kBoxStarTarget, {0.5f, 0.5f})) {
+    if (engine::Node* burst = common::addParticleEffect(this, "particle/bar_star.plist", kBoxStarTarget, {0.5f, 0.5f})) {
         burst->setScale(0.5f);
         burst->setLocalZOrder(kStarBurstOrder);
     }

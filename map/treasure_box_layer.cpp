@@ -71,7 +71,7 @@ engine::Node* GameTreasureBoxLayer::tool(int type) const {
 }
 
 void GameTreasureBoxLayer::updateLanguage() {
-    setRowText("action_node/tx_title", 104);
+    setRowText("action_node/title/tx_title", 104);
     setRowText("action_node/info_texts/tx_collect", 62);
     setRowText("action_node/info_texts/tx_star", 105);
     setRowText("action_node/info_texts/tx_indro", 106);
@@ -157,8 +157,11 @@ void GameTreasureBoxLayer::showChest(const char* name, const char* animation, bo
     }
 }
 
+// The title and how the chest fills; an opening chest speaks for itself and needs the room.
 void GameTreasureBoxLayer::showInformationTexts(bool visible) {
-    if (engine::Node* texts = at("info_texts")) texts->setVisible(visible);
+    for (const char* name : {"title", "info_texts"}) {
+        if (engine::Node* texts = at(name)) texts->setVisible(visible);
+    }
 }
 
 void GameTreasureBoxLayer::onBtnOpenTouch() {

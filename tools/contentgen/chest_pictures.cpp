@@ -34,14 +34,14 @@ void drawChest(Canvas& canvas, float x, float y, float w, float h) {
 // The status bar's chest button: a plate like its neighbours, the chest on the left and the star
 // the flying stars aim at on the right; the count sits between them.
 Canvas boxButton() {
-    constexpr float kW = 200, kH = 58;
+    constexpr float kW = 190, kH = 58;
     Canvas canvas(kW, kH);
     canvas.fill(roundedRect(0, 2, kW, kH - 2, 28), {0, 0, 0, 70});
     canvas.fill(roundedRect(3, 0, kW - 6, kH - 6, 26), {20, 50, 100, 200});
     canvas.fill(roundedRect(6, 3, kW - 12, kH - 12, 23), {35, 85, 150, 220});
     drawChest(canvas, 8, 4, 52, 44);
     Canvas star = goldStar(40);
-    canvas.draw(star, 155, 6);
+    canvas.draw(star, 150, 6);
     return canvas;
 }
 
