@@ -58,6 +58,10 @@ class LevelLayer : public engine::Node {
 
   private:
     void buildEntryPieces();
+    void takeFlyingStars();
+    void takeChestButton();
+    void takeChestOverlay();
+    void addTouchGuard();
     void runEntrySequence(bool retryBack);
     void observeEntryNotifications();
     levelmap::EntryFacts entryFacts(bool retryBack) const;
@@ -90,7 +94,7 @@ class LevelLayer : public engine::Node {
     engine::Node* boxOpen_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> boxOpenTimeline_;
     GameTreasureBoxLayer* chest_ = nullptr;
-    // ---
+    // --- (the end of the entry's block)
 
   private:
     bool buildScene();

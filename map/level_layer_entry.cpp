@@ -49,12 +49,23 @@ constexpr int kBoxOpenEnd = 65;
 
 // The chest button swells and settles when a star reaches it.
 engine::RefPtr<engine::Sequence> bump() {
-    return engine::Sequence::create({engine::ScaleBy::create(0.5f, 1.1f), engine::ScaleBy::create(0.4f, 1 / 1.1f)});
+    return engine::Sequence::create(
+        {engine::ScaleBy::create(0.5f, 1.1f), engine::ScaleBy::create(0.4f, 1 / 1.1f)});
 }
 
 }  // namespace
 
 void LevelLayer::buildEntryPieces() {
+    takeFlyingStars();
+    takeChestButton();
+    takeChestOverlay();
+    chest_ = windows_.attach(this, engine::RefPtr<GameTreasureBoxLayer>(GameTreasureBoxLayer::getInstance()),
+                             kChestOrder);
+    addTouchGuard();
+}
+
+// The pieces of the star chest come with the map's scene and fly and pulse over the whole layer.
+void LevelLayer::takeFlyingStars() {
     for (int k = 0; k < 3; ++k) {
         engine::RefPtr<engine::Node> star = find("level_all/level/starAni_" + std::to_string(k + 1));
         if (!star) continue;
@@ -63,35 +74,41 @@ void LevelLayer::buildEntryPieces() {
         addChild(star, kFlyingStarOrder);
         starAni_[k] = star.get();
     }
-    if (engine::RefPtr<engine::Node> box = find("level_all/level/level_top_ui_box")) {
-        box->removeFromParent();
-        box->setPosition(kBoxPosition);
-        addChild(box, kBoxOrder);
-        box_ = box.get();
-        showBoxStarNum(common::getBoxStarNum());
-        onButtonTapped(box_, [this] { onTreasureBoxShowTouch(); });
-    }
-    if (engine::RefPtr<engine::Node> overlay = find("level_all/level/layer_game_treasure_box_open")) {
-        overlay->removeFromParent();
-        addChild(overlay, kBoxOpenOrder);
-        boxOpen_ = overlay.get();
-        boxOpenTimeline_ = engine::CSLoader::createTimeline("layer_game_treasure_box_open.csb");
-        if (boxOpenTimeline_) {
-            boxOpen_->runAction(boxOpenTimeline_.get());
-            boxOpenTimeline_->gotoFrameAndPause(0);
-        }
-        onButtonTapped(boxOpen_->getChildByName("btn_touch_catch"), [this] { onTreasureBoxShowTouch(); });
-    }
-    chest_ = windows_.attach(this, engine::RefPtr<GameTreasureBoxLayer>(GameTreasureBoxLayer::getInstance()),
-                             kChestOrder);
+}
 
-    // Under the target panel and over the map: while the flag is up the map takes no touch.
+void LevelLayer::takeChestButton() {
+    engine::RefPtr<engine::Node> box = find("level_all/level/level_top_ui_box");
+    if (!box) return;
+    box->removeFromParent();
+    box->setPosition(kBoxPosition);
+    addChild(box, kBoxOrder);
+    box_ = box.get();
+    showBoxStarNum(common::getBoxStarNum());
+    onButtonTapped(box_, [this] { onTreasureBoxShowTouch(); });
+}
+
+void LevelLayer::takeChestOverlay() {
+    engine::RefPtr<engine::Node> overlay = find("level_all/level/layer_game_treasure_box_open");
+    if (!overlay) return;
+    overlay->removeFromParent();
+    addChild(overlay, kBoxOpenOrder);
+    boxOpen_ = overlay.get();
+    boxOpenTimeline_ = engine::CSLoader::createTimeline("layer_game_treasure_box_open.csb");
+    if (boxOpenTimeline_) {
+        boxOpen_->runAction(boxOpenTimeline_.get());
+        boxOpenTimeline_->gotoFrameAndPause(0);
+    }
+    onButtonTapped(boxOpen_->getChildByName("btn_touch_catch"), [this] { onTreasureBoxShowTouch(); });
+}
+
+// Under the target panel and over the map: while the flag is up the map takes no touch.
+void LevelLayer::addTouchGuard() {
     auto guard = engine::Node::create();
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](const engine::Touch&) { return targetOpen_; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener.get(),
-                                                                                                  guard.get());
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener.get(), guard.get());
     addChild(guard, kTouchGuardOrder);
 }
 
@@ -155,7 +172,8 @@ void LevelLayer::runEntrySequence(bool retryBack) {
             checkShowLayerType();
             break;
         case levelmap::EntryStart::kBigPromotion:
-            scheduleOnce([this](float) { popUpBigPromotion(); }, levelmap::kEntryPromotionDelay, "entry_promotion");
+            scheduleOnce([this](float) { popUpBigPromotion(); }, levelmap::kEntryPromotionDelay,
+                         "entry_promotion");
             break;
     }
 }
@@ -167,8 +185,9 @@ void LevelLayer::checkShowLayerType() {
             showEntryPopup(popup);
             continue;
         }
-        runAction(engine::Sequence::create(
-            {engine::DelayTime::create(popup.delay), engine::CallFunc::create([this, popup] { showEntryPopup(popup); })}));
+        runAction(
+            engine::Sequence::create({engine::DelayTime::create(popup.delay),
+                                      engine::CallFunc::create([this, popup] { showEntryPopup(popup); })}));
     }
 }
 
@@ -271,22 +290,23 @@ void LevelLayer::showLevelStarAni(engine::Node* star, int starIndex, float delay
 void LevelLayer::showBoxStarAni(engine::Node* sprite, int index, float delay) {
     if (!sprite) return;
     const engine::Vec2 from = sprite->getPosition();
-    const float seconds =
-        kSecondsPerPoint * std::hypot(from.x - kBoxStarTarget.x, from.y - kBoxStarTarget.y);
+    const float seconds = kSecondsPerPoint * std::hypot(from.x - kBoxStarTarget.x, from.y - kBoxStarTarget.y);
     sprite->setVisible(false);
     sprite->setScale(1.0f);
     sprite->runAction(engine::Sequence::create({
         engine::DelayTime::create(delay),
         engine::Show::create(),
         engine::MoveBy::create(0.2f, engine::Vec2{-10, -10}),
-        engine::Spawn::create({engine::MoveTo::create(seconds, kBoxStarTarget), engine::ScaleTo::create(seconds, 1.2f)}),
+        engine::Spawn::create(
+            {engine::MoveTo::create(seconds, kBoxStarTarget), engine::ScaleTo::create(seconds, 1.2f)}),
         engine::Hide::create(),
         engine::CallFunc::create([this, index] { onBoxStarArrived(index); }),
     }));
 }
 
 void LevelLayer::onBoxStarArrived(int index) {
-    if (engine::Node* burst = common::addParticleEffect(this, "particle/bar_star.plist", kBoxStarTarget, {0.5f, 0.5f})) {
+    if (engine::Node* burst =
+            common::addParticleEffect(this, "particle/bar_star.plist", kBoxStarTarget, {0.5f, 0.5f})) {
         burst->setScale(0.5f);
         burst->setLocalZOrder(kStarBurstOrder);
     }
@@ -322,8 +342,9 @@ void LevelLayer::showBoxStarNum(int stars) {
 void LevelLayer::showTreasureBoxOpenLayer() {
     if (!boxOpen_) return;
     if (engine::Node* arrow = boxOpen_->findByPath("game_node/tip_arrow")) {
-        arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            {engine::MoveBy::create(0.5f, engine::Vec2{0, 50}), engine::MoveBy::create(0.5f, engine::Vec2{0, -50})})));
+        arrow->runAction(engine::RepeatForever::create(
+            engine::Sequence::create({engine::MoveBy::create(0.5f, engine::Vec2{0, 50}),
+                                      engine::MoveBy::create(0.5f, engine::Vec2{0, -50})})));
     }
     if (boxOpenTimeline_) boxOpenTimeline_->gotoFrameAndPlay(0, kBoxOpenEnd, false);
 }
@@ -370,7 +391,9 @@ void LevelLayer::onShowTargetNode() {
 }
 
 void LevelLayer::updateGetBoxValue(int type, int amount) {
-    auto add = [amount](const common::IntKey& key) { common::setDefaultInt(key, common::getDefaultInt(key) + amount); };
+    auto add = [amount](const common::IntKey& key) {
+        common::setDefaultInt(key, common::getDefaultInt(key) + amount);
+    };
     switch (type) {
         case levelmap::kRewardCoins:
             ShopLayer::getgold(amount);

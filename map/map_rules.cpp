@@ -25,7 +25,6 @@ int nextShownGold(int shown, int target) {
     return gap > 0 ? shown + 2 : shown - 2;
 }
 
-
 EntryStart entryStart(const EntryFacts& facts) {
     if (facts.entryLevel < 1 && !facts.afterWinClose) {
         return facts.bigPromotionDue ? EntryStart::kBigPromotion : EntryStart::kNothing;
@@ -73,8 +72,7 @@ std::vector<EntryPopup> entryPopups(const EntryFacts& facts) {
     if (facts.lives == 0 && !facts.afterWinClose) {
         popups.push_back({PopupKind::kBuyLives});
     } else if (piggyBankDue(facts)) {
-        popups.push_back(
-            {PopupKind::kPiggyBank, kPopupDelay, 0, facts.piggyBankCoins >= kPiggyBankStep});
+        popups.push_back({PopupKind::kPiggyBank, kPopupDelay, 0, facts.piggyBankCoins >= kPiggyBankStep});
     } else if (facts.bigPromotionDue) {
         popups.push_back({PopupKind::kBigPromotion, kPopupDelay});
     } else if (facts.packOfJokersDue) {
@@ -114,13 +112,12 @@ struct ChestRow {
 };
 
 constexpr ChestRow kChestRows[kChestRewardRows] = {
-    {2, 60, 70}, {3, 60, 40}, {4, 40, 50}, {5, 30, 55}, {6, 70, 25}, {4, 30, 25}, {5, 20, 15},
-    {2, 30, 25}, {3, 15, 20}, {5, 25, 15}, {4, 15, 23}, {6, 15, 18}, {2, 30, 15}, {3, 10, 15},
-    {5, 17, 13}, {4, 15, 12}, {6, 15, 18}, {4, 15, 20}, {3, 20, 13}, {2, 10, 30}, {4, 20, 19},
-    {5, 20, 16}, {6, 10, 21}, {2, 10, 22}, {3, 10, 19}, {4, 15, 22}, {6, 10, 31}, {5, 20, 10},
-    {3, 10, 20}, {2, 20, 13}, {5, 10, 15}, {4, 15, 14}, {6, 15, 17}, {3, 15, 18}, {2, 15, 20},
-    {6, 10, 21}, {5, 15, 20}, {4, 20, 13}, {4, 17, 8},  {3, 20, 9},  {2, 13, 18}, {5, 10, 17},
-    {6, 20, 15},
+    {2, 60, 70}, {3, 60, 40}, {4, 40, 50}, {5, 30, 55}, {6, 70, 25}, {4, 30, 25}, {5, 20, 15}, {2, 30, 25},
+    {3, 15, 20}, {5, 25, 15}, {4, 15, 23}, {6, 15, 18}, {2, 30, 15}, {3, 10, 15}, {5, 17, 13}, {4, 15, 12},
+    {6, 15, 18}, {4, 15, 20}, {3, 20, 13}, {2, 10, 30}, {4, 20, 19}, {5, 20, 16}, {6, 10, 21}, {2, 10, 22},
+    {3, 10, 19}, {4, 15, 22}, {6, 10, 31}, {5, 20, 10}, {3, 10, 20}, {2, 20, 13}, {5, 10, 15}, {4, 15, 14},
+    {6, 15, 17}, {3, 15, 18}, {2, 15, 20}, {6, 10, 21}, {5, 15, 20}, {4, 20, 13}, {4, 17, 8},  {3, 20, 9},
+    {2, 13, 18}, {5, 10, 17}, {6, 20, 15},
 };
 
 }  // namespace
@@ -130,7 +127,8 @@ std::array<Reward, kChestTaps> chestRewards(int openedBefore) {
         return {Reward{kRewardNone, 0}, Reward{kRewardNone, 0}, Reward{kRewardNone, 0}};
     }
     const ChestRow& row = kChestRows[openedBefore];
-    return {Reward{kRewardCoins, row.firstCoins}, Reward{row.booster, 1}, Reward{kRewardCoins, row.lastCoins}};
+    return {Reward{kRewardCoins, row.firstCoins}, Reward{row.booster, 1},
+            Reward{kRewardCoins, row.lastCoins}};
 }
 
 }  // namespace levelmap

@@ -52,17 +52,17 @@ struct EntryFacts {
     bool fromStartup = false;
     bool afterWinClose = false;
     int lives = 5;
-    bool retryBack = false;       // "retry_back"
-    int collectedStarIndex = 0;   // "collectedStarIndex": the current level when stars last flew
-    bool rateClicked = false;     // "rateclick": the player answered the rating prompt
-    bool rate4 = false;           // asked after level 2 ("rate4"), 8 ("rate8"), 12 ("rate12")
+    bool retryBack = false;      // "retry_back"
+    int collectedStarIndex = 0;  // "collectedStarIndex": the current level when stars last flew
+    bool rateClicked = false;    // "rateclick": the player answered the rating prompt
+    bool rate4 = false;          // asked after level 2 ("rate4"), 8 ("rate8"), 12 ("rate12")
     bool rate8 = false;
     bool rate12 = false;
     bool level2Passed = false;
     bool level6Passed = false;
     bool level8Passed = false;
     bool level12Passed = false;
-    int piggyBankShowTimes = 1;   // "showBiggyBankTimes"
+    int piggyBankShowTimes = 1;     // "showBiggyBankTimes"
     bool piggyBankOffered = false;  // "bBiggyBankOpen"
     int piggyBankCoins = 0;
     bool bigPromotionDue = false;  // the big promotion is ready and the game's own turn has come
@@ -82,12 +82,20 @@ EntryStart entryStart(const EntryFacts& facts);
 // The big promotion of a plain entry waits for the map's fade.
 inline constexpr float kEntryPromotionDelay = 0.7f;
 
-enum class PopupKind { kRating, kBuyLives, kPiggyBank, kBigPromotion, kPackOfJokers, kRocketGift, kTargetPanel };
+enum class PopupKind {
+    kRating,
+    kBuyLives,
+    kPiggyBank,
+    kBigPromotion,
+    kPackOfJokers,
+    kRocketGift,
+    kTargetPanel
+};
 
 struct EntryPopup {
     PopupKind kind;
-    float delay = 0;       // seconds after the decision
-    int ratingLevel = 0;   // kRating: the milestone (2, 8 or 12) it marks as asked
+    float delay = 0;             // seconds after the decision
+    int ratingLevel = 0;         // kRating: the milestone (2, 8 or 12) it marks as asked
     bool piggyBankFull = false;  // kPiggyBank: its coins can be bought
 };
 
@@ -104,10 +112,10 @@ inline constexpr int kPiggyBankStep = 300;
 // One star of the level just won: it pops out of the centre of its level button into its place on
 // the button, and a copy of it ("starAni_<star>") then flies into the chest.
 struct StarFlight {
-    int star;           // 1..3: the button's first, second or third star
-    float popDelay;     // seconds after entry
-    int chestIndex;     // 1.. in the order the copies reach the chest
-    float chestDelay;   // seconds after entry
+    int star;          // 1..3: the button's first, second or third star
+    float popDelay;    // seconds after entry
+    int chestIndex;    // 1.. in the order the copies reach the chest
+    float chestDelay;  // seconds after entry
 };
 // The last star first: three stars pop at 1.0, 1.3 and 1.6 s and reach the chest from 2.2 s on.
 std::vector<StarFlight> starFlights(int stars);
@@ -119,8 +127,15 @@ inline constexpr int kChestTaps = 3;
 inline constexpr int kChestRewardRows = 43;
 
 // What a chest holds: coins, a booster, coins.
-enum RewardType { kRewardNone = 0, kRewardCoins = 1, kRewardJoker, kRewardShuffle, kRewardBooster1,
-                  kRewardBooster2, kRewardBooster3 };
+enum RewardType {
+    kRewardNone = 0,
+    kRewardCoins = 1,
+    kRewardJoker,
+    kRewardShuffle,
+    kRewardBooster1,
+    kRewardBooster2,
+    kRewardBooster3
+};
 struct Reward {
     int type;
     int amount;

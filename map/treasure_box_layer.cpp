@@ -178,7 +178,8 @@ void GameTreasureBoxLayer::onBtnOpenTouch() {
     if (engine::Node* panel = at("panel")) {
         setDisplayText(panel->getChildByName("tx_tool_count"), std::to_string(tapsLeft_));
         if (firstTap_) {
-            panel->runAction(engine::Sequence::create({engine::DelayTime::create(1.3f), engine::Show::create()}));
+            panel->runAction(
+                engine::Sequence::create({engine::DelayTime::create(1.3f), engine::Show::create()}));
         } else {
             panel->setVisible(true);
         }
@@ -189,8 +190,8 @@ void GameTreasureBoxLayer::onBtnOpenTouch() {
 
     if (tapsLeft_ > 0) {
         lockedOpen_ = true;
-        runAction(engine::Sequence::create(
-            {engine::DelayTime::create(kTapLock), engine::CallFunc::create([this] { lockedOpen_ = false; })}));
+        runAction(engine::Sequence::create({engine::DelayTime::create(kTapLock),
+                                            engine::CallFunc::create([this] { lockedOpen_ = false; })}));
         return;
     }
     sendMesseageToAndroid(21);
@@ -237,7 +238,8 @@ void GameTreasureBoxLayer::showToolLastPos() {
         }
     }
     if (engine::Node* panel = at("panel")) panel->setVisible(false);
-    if (engine::Node* chest = at("btn_box_open")) chest->runAction(engine::MoveTo::create(0.3f, fromScreen(640, 500)));
+    if (engine::Node* chest = at("btn_box_open"))
+        chest->runAction(engine::MoveTo::create(0.3f, fromScreen(640, 500)));
     engine::Node* coins = tool(rewards_[0].type);
     if (coins) {
         setDisplayText(coins->getChildByName("tx_num"), plus(rewards_[0].amount + rewards_[2].amount));

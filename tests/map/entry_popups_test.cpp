@@ -13,13 +13,20 @@ namespace {
 
 std::string kindName(PopupKind kind) {
     switch (kind) {
-        case PopupKind::kRating: return "rating";
-        case PopupKind::kBuyLives: return "buy_lives";
-        case PopupKind::kPiggyBank: return "piggy";
-        case PopupKind::kBigPromotion: return "promotion";
-        case PopupKind::kPackOfJokers: return "pack_of_jokers";
-        case PopupKind::kRocketGift: return "rocket_gift";
-        case PopupKind::kTargetPanel: return "target";
+        case PopupKind::kRating:
+            return "rating";
+        case PopupKind::kBuyLives:
+            return "buy_lives";
+        case PopupKind::kPiggyBank:
+            return "piggy";
+        case PopupKind::kBigPromotion:
+            return "promotion";
+        case PopupKind::kPackOfJokers:
+            return "pack_of_jokers";
+        case PopupKind::kRocketGift:
+            return "rocket_gift";
+        case PopupKind::kTargetPanel:
+            return "target";
     }
     return "?";
 }
@@ -61,7 +68,8 @@ TEST(MapEntryPopups, FollowTheOrderOfTheirChecks) {
         {"level 2 not passed: no prompt",
          with([](EntryFacts& f) { f.rate4 = false, f.level2Passed = false; }),
          {"target@0.0"}},
-        {"level 8 passed asks though level 2's was asked", with([](EntryFacts& f) { f.level8Passed = true; }),
+        {"level 8 passed asks though level 2's was asked",
+         with([](EntryFacts& f) { f.level8Passed = true; }),
          {"rating8@0.5"}},
         {"level 8's asked: level 2's is not asked again",
          with([](EntryFacts& f) { f.rate4 = false, f.rate8 = true; }),
@@ -86,29 +94,41 @@ TEST(MapEntryPopups, FollowTheOrderOfTheirChecks) {
         {"level 6 passed: the piggy bank is offered once",
          with([](EntryFacts& f) { f.level6Passed = true; }),
          {"piggy@0.3"}},
-        {"offered before: not again", with([](EntryFacts& f) { f.level6Passed = true, f.piggyBankOffered = true; }),
+        {"offered before: not again",
+         with([](EntryFacts& f) { f.level6Passed = true, f.piggyBankOffered = true; }),
          {"target@0.0"}},
         {"its coins past 300 times the offers made",
-         with([](EntryFacts& f) { f.piggyBankOffered = true, f.piggyBankCoins = 601, f.piggyBankShowTimes = 2; }),
+         with([](EntryFacts& f) {
+             f.piggyBankOffered = true, f.piggyBankCoins = 601, f.piggyBankShowTimes = 2;
+         }),
          {"piggy_full@0.3"}},
         {"600 coins after two offers are not past the mark",
-         with([](EntryFacts& f) { f.piggyBankOffered = true, f.piggyBankCoins = 600, f.piggyBankShowTimes = 2; }),
+         with([](EntryFacts& f) {
+             f.piggyBankOffered = true, f.piggyBankCoins = 600, f.piggyBankShowTimes = 2;
+         }),
          {"target@0.0"}},
         {"piggy before the promotion",
          with([](EntryFacts& f) { f.level6Passed = true, f.bigPromotionDue = true; }),
          {"piggy@0.3"}},
-        {"promotion", with([](EntryFacts& f) { f.bigPromotionDue = true, f.packOfJokersDue = true; }),
+        {"promotion",
+         with([](EntryFacts& f) { f.bigPromotionDue = true, f.packOfJokersDue = true; }),
          {"promotion@0.3"}},
         {"pack of jokers before the rocket gift",
          with([](EntryFacts& f) { f.packOfJokersDue = true, f.rocketGiftDue = true; }),
          {"pack_of_jokers@0.0"}},
         {"rocket gift", with([](EntryFacts& f) { f.rocketGiftDue = true; }), {"rocket_gift@0.0"}},
-        {"closing a win: no panel", with([](EntryFacts& f) { f.entryLevel = 0, f.afterWinClose = true; }), {}},
+        {"closing a win: no panel",
+         with([](EntryFacts& f) { f.entryLevel = 0, f.afterWinClose = true; }),
+         {}},
         {"closing a win: the prompt, then the next pop-up",
-         with([](EntryFacts& f) { f.entryLevel = 0, f.afterWinClose = true, f.rate4 = false, f.level6Passed = true; }),
+         with([](EntryFacts& f) {
+             f.entryLevel = 0, f.afterWinClose = true, f.rate4 = false, f.level6Passed = true;
+         }),
          {"rating2@0.5", "piggy@0.3"}},
         {"closing a win with no life: no buy-lives dialog",
-         with([](EntryFacts& f) { f.entryLevel = 0, f.afterWinClose = true, f.lives = 0, f.rocketGiftDue = true; }),
+         with([](EntryFacts& f) {
+             f.entryLevel = 0, f.afterWinClose = true, f.lives = 0, f.rocketGiftDue = true;
+         }),
          {"rocket_gift@0.0"}},
     };
     for (const Case& c : cases) EXPECT_EQ(describe(entryPopups(c.facts)), c.popups) << c.what;
@@ -122,15 +142,22 @@ TEST(MapEntryStart, StarsFlyAfterAWinThatHasNotSentThemYet) {
     };
     const Case cases[] = {
         {"start-up", {.entryLevel = 0, .fromStartup = true}, EntryStart::kNothing},
-        {"start-up with the promotion due", {.entryLevel = 0, .fromStartup = true, .bigPromotionDue = true},
+        {"start-up with the promotion due",
+         {.entryLevel = 0, .fromStartup = true, .bigPromotionDue = true},
          EntryStart::kBigPromotion},
         {"closing a loss", {.entryLevel = 0}, EntryStart::kNothing},
         {"Next beyond the mark", {.entryLevel = 6, .collectedStarIndex = 5}, EntryStart::kStarFlight},
-        {"Next to the mark: the stars flew already", {.entryLevel = 5, .collectedStarIndex = 5}, EntryStart::kPopups},
-        {"closing a win", {.entryLevel = 0, .afterWinClose = true, .collectedStarIndex = 9}, EntryStart::kStarFlight},
+        {"Next to the mark: the stars flew already",
+         {.entryLevel = 5, .collectedStarIndex = 5},
+         EntryStart::kPopups},
+        {"closing a win",
+         {.entryLevel = 0, .afterWinClose = true, .collectedStarIndex = 9},
+         EntryStart::kStarFlight},
         {"Retry", {.entryLevel = 6, .retryBack = true, .collectedStarIndex = 5}, EntryStart::kPopups},
         {"no life for the next level", {.entryLevel = 6, .lives = 0}, EntryStart::kBuyLives},
-        {"no life, closing a win", {.entryLevel = 0, .afterWinClose = true, .lives = 0}, EntryStart::kStarFlight},
+        {"no life, closing a win",
+         {.entryLevel = 0, .afterWinClose = true, .lives = 0},
+         EntryStart::kStarFlight},
     };
     for (const Case& c : cases) EXPECT_EQ(entryStart(c.facts), c.start) << c.what;
 }

@@ -114,17 +114,38 @@ void addChestPictures(Content& content) {
     const Picture kPictures[] = {
         {"scene_level/box_button.png", boxButton},
         {"scene_level/box_tip_arrow.png", tipArrow},
-        {"scene_level/box_ready_glow.png", [] { return glow(300, 140, {255, 220, 90, 255}); }},
-        {"layer_game_treasure_box/light.png", [] { return glow(480, 480, {255, 225, 120, 230}); }},
+        {"scene_level/box_ready_glow.png",
+         [] {
+             return glow(300, 140, {255, 220, 90, 255});
+         }},
+        {"layer_game_treasure_box/light.png",
+         [] {
+             return glow(480, 480, {255, 225, 120, 230});
+         }},
         {"layer_game_treasure_box/rays.png", rays},
         {"layer_game_treasure_box/chest_area.png", [] { return Canvas(260, 220); }},
         {"layer_game_treasure_box/taps_plate.png", tapsPlate},
         {"layer_game_treasure_box/tool_1.png", coinsIcon},
-        {"layer_game_treasure_box/tool_2.png", [] { return rewardIcon({120, 50, 160}, "\u2605"); }},
-        {"layer_game_treasure_box/tool_3.png", [] { return rewardIcon({40, 120, 200}, "\u21c4"); }},
-        {"layer_game_treasure_box/tool_4.png", [] { return rewardIcon({60, 160, 70}, "\u21bb"); }},
-        {"layer_game_treasure_box/tool_5.png", [] { return rewardIcon({230, 130, 30}, "+"); }},
-        {"layer_game_treasure_box/tool_6.png", [] { return rewardIcon({200, 50, 90}, "\u2605\u2605"); }},
+        {"layer_game_treasure_box/tool_2.png",
+         [] {
+             return rewardIcon({120, 50, 160}, "\u2605");
+         }},
+        {"layer_game_treasure_box/tool_3.png",
+         [] {
+             return rewardIcon({40, 120, 200}, "\u21c4");
+         }},
+        {"layer_game_treasure_box/tool_4.png",
+         [] {
+             return rewardIcon({60, 160, 70}, "\u21bb");
+         }},
+        {"layer_game_treasure_box/tool_5.png",
+         [] {
+             return rewardIcon({230, 130, 30}, "+");
+         }},
+        {"layer_game_treasure_box/tool_6.png",
+         [] {
+             return rewardIcon({200, 50, 90}, "\u2605\u2605");
+         }},
     };
     content.pictures.insert(content.pictures.end(), std::begin(kPictures), std::end(kPictures));
 }
