@@ -38,6 +38,9 @@ TEST_F(TreasureBoxTest, ThreeTapsRevealTheRowsRewardsWhichArePaidWhenTheDialogHa
     };
     const Case cases[] = {
         {"the first chest", 0, 130, common::key::kJokerProp, 60},
+        {"the second chest: a shuffle", 1, 100, common::key::kShuffleProp, 60},
+        {"the third chest: booster 1", 2, 90, {"booster_num_0", 0}, 40},
+        {"the fourth chest: booster 2", 3, 85, {"booster_num_1", 0}, 30},
         {"the fifth chest", 4, 95, {"booster_num_2", 0}, 70},
     };
     for (const Case& c : cases) {
