@@ -80,15 +80,13 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
     pages_->setCurrentPageIndex(
         levelmap::startPage({entryLevel_, afterWinClose_, retryBack, storedPage_, currentLevel_}));
     changePagePoint(pages_->getCurrentPageIndex() + 1);
-    // A level to go on with (Next, Retry) gets its target panel at once.
-    if (entryLevel_ >= 1 && !afterWinClose_ && common::currentLives(common::getTimeSec()) > 0) {
-        showTargetNode(entryLevel_);
-    }
+    runEntrySequence(retryBack);
 
     windows_.listenToBackKey(this, [this] { onKeyReleased(); });
     auto* notifications = engine::NotificationCenter::getInstance();
     notifications->addObserver(this, "showmoney", [this](engine::Ref*) { showGold(); });
     notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { easeShowGold(); });
+    observeEntryNotifications();
     common::playBgMusic();
     scheduleUpdate();
     return true;
@@ -107,6 +105,7 @@ bool LevelLayer::buildScene() {
     if (!pages_) return false;
     buildPagePoints();
     buildTargetPanel();
+    buildEntryPieces();
     return true;
 }
 
@@ -158,10 +157,12 @@ void LevelLayer::buildTargetPanel() {
 void LevelLayer::showTargetNode(int level) {
     if (!target_ || level < 1 || level > common::kLevelCount) return;
     targetLevel_ = level;
+    targetOpen_ = true;
     target_->show(level);
 }
 
 void LevelLayer::hideTargetNode() {
+    targetOpen_ = false;
     if (target_ && target_->isShown()) target_->hide();
 }
 

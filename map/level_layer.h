@@ -11,7 +11,11 @@
 #include "engine/ui/page_view.h"
 #include "map/map_rules.h"
 
+class GameTreasureBoxLayer;
 class TargetLayer;
+namespace engine {
+class ActionTimeline;
+}
 
 class LevelLayer : public engine::Node {
   public:
@@ -45,6 +49,52 @@ class LevelLayer : public engine::Node {
     void changePagePoint(int k);
 
     void update(float dt) override;
+
+    // --- entering the map: the pop-ups, the stars' flight and the star chest (level_layer_entry.cpp)
+    // Which pop-up follows the entry, the target panel of the entry level last.
+    void checkShowLayerType();
+    // While the target panel is open or stars fly, the map underneath takes no touch.
+    bool isTargetOpen() const { return targetOpen_; }
+
+  private:
+    void buildEntryPieces();
+    void takeFlyingStars();
+    void takeChestButton();
+    void takeChestOverlay();
+    void addTouchGuard();
+    void runEntrySequence(bool retryBack);
+    void observeEntryNotifications();
+    levelmap::EntryFacts entryFacts(bool retryBack) const;
+    void noteEntryPopup(const levelmap::EntryPopup& popup);
+    void showEntryPopup(const levelmap::EntryPopup& popup);
+    void showStarFlight();
+    void showLevelStarAni(engine::Node* star, int starIndex, float delay);
+    void showBoxStarAni(engine::Node* sprite, int index, float delay);
+    void onBoxStarArrived(int index);
+    void showBoxStarNum(int stars);
+    void showTreasureBoxOpenLayer();
+    void onTreasureBoxShowTouch();
+    void onShowTargetNode();
+    void updateGetBoxValue(int type, int amount);
+    void onShowMaxTargetNode();
+    void showEntryTargetNode();
+    // The dialogs of other screens the entry opens; each is one call once they are joined here.
+    void popUpRating();
+    void popUpBuyLives();
+    void popUpPiggyBank(bool full);
+    void popUpBigPromotion();
+    void popUpPackOfJokers();
+    void popUpRocketGift();
+
+    bool targetOpen_ = false;
+    bool piggyPopup_ = false;  // the piggy bank was opened by the entry
+    int animatedStars_ = 0;    // stars of the level whose stars fly into the chest
+    engine::Node* starAni_[3] = {};
+    engine::Node* box_ = nullptr;
+    engine::Node* boxOpen_ = nullptr;
+    engine::RefPtr<engine::ActionTimeline> boxOpenTimeline_;
+    GameTreasureBoxLayer* chest_ = nullptr;
+    // --- (the end of the entry's block)
 
   private:
     bool buildScene();

@@ -1,6 +1,10 @@
 #pragma once
 // The map's few decisions that need no scene: which page a map opens on, when a touch on a level
-// button was a drag, and how the coin counter steps towards a new balance.
+// button was a drag, how the coin counter steps towards a new balance, what the map does on being
+// entered and which pop-up follows, the stars' flight into the star chest and the chest's rewards.
+
+#include <array>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -39,5 +43,104 @@ bool wasDragged(engine::Vec2 began, engine::Vec2 ended);
 // The coin counter's next shown value on its way from `shown` to `target`: big steps while far, so a
 // large gain does not take long, and the exact target once within 2.
 int nextShownGold(int shown, int target);
+
+// --- entering the map ----------------------------------------------------------------------------
+
+// What the map knows, once built, about how it was entered and what may pop up over it.
+struct EntryFacts {
+    int entryLevel = 0;
+    bool fromStartup = false;
+    bool afterWinClose = false;
+    int lives = 5;
+    bool retryBack = false;      // "retry_back"
+    int collectedStarIndex = 0;  // "collectedStarIndex": the current level when stars last flew
+    bool rateClicked = false;    // "rateclick": the player answered the rating prompt
+    bool rate4 = false;          // asked after level 2 ("rate4"), 8 ("rate8"), 12 ("rate12")
+    bool rate8 = false;
+    bool rate12 = false;
+    bool level2Passed = false;
+    bool level6Passed = false;
+    bool level8Passed = false;
+    bool level12Passed = false;
+    int piggyBankShowTimes = 1;     // "showBiggyBankTimes"
+    bool piggyBankOffered = false;  // "bBiggyBankOpen"
+    int piggyBankCoins = 0;
+    bool bigPromotionDue = false;  // the big promotion is ready and the game's own turn has come
+    bool packOfJokersDue = false;  // "bShowPackOfJolerLayer"
+    bool rocketGiftDue = false;    // "bShowRocketGiftLayer"
+};
+
+// The first thing a freshly built map does.
+enum class EntryStart {
+    kNothing,
+    kBuyLives,      // heading for a level without a life: the buy-lives dialog
+    kStarFlight,    // a level was won: its stars fly into the chest, then the pop-ups
+    kPopups,        // straight to the pop-ups (after Retry, or a level whose stars already flew)
+    kBigPromotion,  // a plain entry on which the game's own promotion is due
+};
+EntryStart entryStart(const EntryFacts& facts);
+// The big promotion of a plain entry waits for the map's fade.
+inline constexpr float kEntryPromotionDelay = 0.7f;
+
+enum class PopupKind {
+    kRating,
+    kBuyLives,
+    kPiggyBank,
+    kBigPromotion,
+    kPackOfJokers,
+    kRocketGift,
+    kTargetPanel
+};
+
+struct EntryPopup {
+    PopupKind kind;
+    float delay = 0;             // seconds after the decision
+    int ratingLevel = 0;         // kRating: the milestone (2, 8 or 12) it marks as asked
+    bool piggyBankFull = false;  // kPiggyBank: its coins can be bought
+};
+
+// The pop-ups that follow an entry, in the order they are scheduled: at most one, except that on
+// closing a won level the rating prompt may come before another. Each of them hands back to the
+// entry level's target panel when it closes.
+std::vector<EntryPopup> entryPopups(const EntryFacts& facts);
+
+// The piggy bank pops up once level 6 is passed, and again each time its coins pass the next 300.
+inline constexpr int kPiggyBankStep = 300;
+
+// --- the stars' flight into the chest --------------------------------------------------------------
+
+// One star of the level just won: it pops out of the centre of its level button into its place on
+// the button, and a copy of it ("starAni_<star>") then flies into the chest.
+struct StarFlight {
+    int star;          // 1..3: the button's first, second or third star
+    float popDelay;    // seconds after entry
+    int chestIndex;    // 1.. in the order the copies reach the chest
+    float chestDelay;  // seconds after entry
+};
+// The last star first: three stars pop at 1.0, 1.3 and 1.6 s and reach the chest from 2.2 s on.
+std::vector<StarFlight> starFlights(int stars);
+
+// --- the star chest ---------------------------------------------------------------------------------
+
+inline constexpr int kChestStars = 20;
+inline constexpr int kChestTaps = 3;
+inline constexpr int kChestRewardRows = 43;
+
+// What a chest holds: coins, a booster, coins.
+enum RewardType {
+    kRewardNone = 0,
+    kRewardCoins = 1,
+    kRewardJoker,
+    kRewardShuffle,
+    kRewardBooster1,
+    kRewardBooster2,
+    kRewardBooster3
+};
+struct Reward {
+    int type;
+    int amount;
+};
+// The three rewards of the chest opened after `openedBefore` others; an empty chest past the list.
+std::array<Reward, kChestTaps> chestRewards(int openedBefore);
 
 }  // namespace levelmap

@@ -124,6 +124,8 @@ TEST_F(LevelLayerTest, TheTargetPanelOfAHardLevelWearsTheHardLook) {
         openProfile();
         LevelLayer* map = showMap({{14, 1}}, level, false);
         ASSERT_NE(map, nullptr);
+        // Level 14's star flies into the chest first.
+        engine::HeadlessLoop::advance(4.0);
         EXPECT_EQ(map->shownDialogName(), "target");
         auto visible = [map](const char* name) {
             engine::Node* node = map->findChildRecursive(name);

@@ -1,0 +1,445 @@
+// What the map does on being entered: after a win the stars of the level just won fly into the star
+// chest; then one pop-up (rating, buy lives, piggy bank, promotion, offers) or the target panel of
+// the level the player heads for. A full chest waits to be opened instead, and the rewards it gave
+// are credited when its dialog has closed.
+
+#include <cmath>
+#include <string>
+
+#include "common/base/clock.h"
+#include "common/button_feedback.h"
+#include "common/effects.h"
+#include "common/level_stars.h"
+#include "common/lives.h"
+#include "common/profile.h"
+#include "common/reward_profile.h"
+#include "common/sound.h"
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/log.h"
+#include "engine/core/notification_center.h"
+#include "engine/studio/cs_loader.h"
+#include "hud/display_text.h"
+#include "map/level_layer.h"
+#include "map/treasure_box_layer.h"
+#include "shop/shop_layer.h"
+
+namespace {
+
+constexpr int kBoxOpenOrder = 1;
+constexpr int kBoxOrder = 2;
+constexpr int kFlyingStarOrder = 3;
+constexpr int kTouchGuardOrder = 5;
+constexpr int kChestOrder = 11;
+constexpr int kStarBurstOrder = 100;
+
+constexpr engine::Vec2 kBoxPosition{640.4f, 678.56f};
+// Where a flying star enters the chest button: its star count.
+constexpr engine::Vec2 kBoxStarTarget{715, 680};
+// The copies start over the button's three stars (the item sits on its page 100 below the map).
+constexpr engine::Vec2 kFlyingStarOffset[3] = {{-42, 149.5f}, {0, 159.2f}, {42, 149.5f}};
+// A button's star pops out of the button's middle into its place.
+constexpr engine::Vec2 kStarPopFrom{54.46f, 55.63f};
+constexpr engine::Vec2 kStarSlot[3] = {{14.07f, 101.88f}, {55.47f, 113.77f}, {96.86f, 101.88f}};
+constexpr const char* kButtonStar[3] = {"game_level_star", "game_level_star1", "game_level_star2"};
+// A star's flight takes longer the farther it goes.
+constexpr float kSecondsPerPoint = 0.0008f;
+constexpr int kBoxOpenEnd = 65;
+
+// The chest button swells and settles when a star reaches it.
+engine::RefPtr<engine::Sequence> bump() {
+    return engine::Sequence::create(
+        {engine::ScaleBy::create(0.5f, 1.1f), engine::ScaleBy::create(0.4f, 1 / 1.1f)});
+}
+
+}  // namespace
+
+void LevelLayer::buildEntryPieces() {
+    takeFlyingStars();
+    takeChestButton();
+    takeChestOverlay();
+    chest_ = windows_.attach(this, engine::RefPtr<GameTreasureBoxLayer>(GameTreasureBoxLayer::getInstance()),
+                             kChestOrder);
+    addTouchGuard();
+}
+
+// The pieces of the star chest come with the map's scene and fly and pulse over the whole layer.
+void LevelLayer::takeFlyingStars() {
+    for (int k = 0; k < 3; ++k) {
+        engine::RefPtr<engine::Node> star = find("level_all/level/starAni_" + std::to_string(k + 1));
+        if (!star) continue;
+        star->removeFromParent();
+        star->setVisible(false);
+        addChild(star, kFlyingStarOrder);
+        starAni_[k] = star.get();
+    }
+}
+
+void LevelLayer::takeChestButton() {
+    engine::RefPtr<engine::Node> box = find("level_all/level/level_top_ui_box");
+    if (!box) return;
+    box->removeFromParent();
+    box->setPosition(kBoxPosition);
+    addChild(box, kBoxOrder);
+    box_ = box.get();
+    showBoxStarNum(common::getBoxStarNum());
+    onButtonTapped(box_, [this] { onTreasureBoxShowTouch(); });
+}
+
+void LevelLayer::takeChestOverlay() {
+    engine::RefPtr<engine::Node> overlay = find("level_all/level/layer_game_treasure_box_open");
+    if (!overlay) return;
+    overlay->removeFromParent();
+    addChild(overlay, kBoxOpenOrder);
+    boxOpen_ = overlay.get();
+    boxOpenTimeline_ = engine::CSLoader::createTimeline("layer_game_treasure_box_open.csb");
+    if (boxOpenTimeline_) {
+        boxOpen_->runAction(boxOpenTimeline_.get());
+        boxOpenTimeline_->gotoFrameAndPause(0);
+    }
+    onButtonTapped(boxOpen_->getChildByName("btn_touch_catch"), [this] { onTreasureBoxShowTouch(); });
+}
+
+// Under the target panel and over the map: while the flag is up the map takes no touch.
+void LevelLayer::addTouchGuard() {
+    auto guard = engine::Node::create();
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](const engine::Touch&) { return targetOpen_; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener.get(), guard.get());
+    addChild(guard, kTouchGuardOrder);
+}
+
+void LevelLayer::observeEntryNotifications() {
+    auto* notifications = engine::NotificationCenter::getInstance();
+    notifications->addObserver(this, "theEndOfEva", [this](engine::Ref*) { showEntryTargetNode(); });
+    notifications->addObserver(this, "big_add_close", [this](engine::Ref*) {
+        if (shownDialogName() != "settings") showEntryTargetNode();
+    });
+    notifications->addObserver(this, "close_piggy_bank", [this](engine::Ref*) {
+        if (!piggyPopup_) return;
+        piggyPopup_ = false;
+        showEntryTargetNode();
+    });
+    notifications->addObserver(this, "showTargetLayer", [this](engine::Ref*) { onShowTargetNode(); });
+    notifications->addObserver(this, "showMaxTargetLayer", [this](engine::Ref*) { onShowMaxTargetNode(); });
+}
+
+void LevelLayer::showEntryTargetNode() {
+    if (entryLevel_ > 0) showTargetNode(entryLevel_);
+}
+
+levelmap::EntryFacts LevelLayer::entryFacts(bool retryBack) const {
+    using namespace common;
+    return {
+        .entryLevel = entryLevel_,
+        .fromStartup = fromStartup_,
+        .afterWinClose = afterWinClose_,
+        .lives = currentLives(getTimeSec()),
+        .retryBack = retryBack,
+        .collectedStarIndex = getDefaultInt(key::kCollectedStarIndex),
+        .rateClicked = getDefaultBool(key::kRateClick),
+        .rate4 = getDefaultBool(key::kRate4),
+        .rate8 = getDefaultBool(key::kRate8),
+        .rate12 = getDefaultBool(key::kRate12),
+        .level2Passed = levelStars(2) >= 1,
+        .level6Passed = levelStars(6) >= 1,
+        .level8Passed = levelStars(8) >= 1,
+        .level12Passed = levelStars(12) >= 1,
+        .piggyBankShowTimes = getDefaultInt(key::kShowBiggyBankTimes),
+        .piggyBankOffered = getDefaultBool(key::kBiggyBankOffered),
+        .piggyBankCoins = getBiggyBankGold(),
+        // No promotion feed answers yet, so the big promotion is never ready.
+        .bigPromotionDue = false,
+        .packOfJokersDue = getDefaultBool(key::kShowPackOfJolerLayer),
+        .rocketGiftDue = getDefaultBool(key::kShowRocketGiftLayer),
+    };
+}
+
+void LevelLayer::runEntrySequence(bool retryBack) {
+    switch (levelmap::entryStart(entryFacts(retryBack))) {
+        case levelmap::EntryStart::kNothing:
+            break;
+        case levelmap::EntryStart::kBuyLives:
+            popUpBuyLives();
+            break;
+        case levelmap::EntryStart::kStarFlight:
+            showStarFlight();
+            break;
+        case levelmap::EntryStart::kPopups:
+            checkShowLayerType();
+            break;
+        case levelmap::EntryStart::kBigPromotion:
+            scheduleOnce([this](float) { popUpBigPromotion(); }, levelmap::kEntryPromotionDelay,
+                         "entry_promotion");
+            break;
+    }
+}
+
+void LevelLayer::checkShowLayerType() {
+    for (const levelmap::EntryPopup& popup : levelmap::entryPopups(entryFacts(false))) {
+        noteEntryPopup(popup);
+        if (popup.delay <= 0) {
+            showEntryPopup(popup);
+            continue;
+        }
+        runAction(
+            engine::Sequence::create({engine::DelayTime::create(popup.delay),
+                                      engine::CallFunc::create([this, popup] { showEntryPopup(popup); })}));
+    }
+}
+
+// What marks a pop-up as due, at the moment it is chosen: the next entry already knows.
+void LevelLayer::noteEntryPopup(const levelmap::EntryPopup& popup) {
+    switch (popup.kind) {
+        case levelmap::PopupKind::kPiggyBank:
+            // The next offer waits for the next 300 coins.
+            common::commitTogether([] {
+                common::setDefaultBool(common::key::kBiggyBankOffered, true);
+                common::setDefaultInt(common::key::kShowBiggyBankTimes,
+                                      common::getDefaultInt(common::key::kShowBiggyBankTimes) + 1);
+            });
+            if (engine::Node* button = find("btn_piggy_bank")) button->setVisible(true);
+            piggyPopup_ = true;
+            break;
+        case levelmap::PopupKind::kPackOfJokers:
+            common::setDefaultBool(common::key::kShowPackOfJolerLayer, false);
+            break;
+        case levelmap::PopupKind::kRocketGift:
+            common::setDefaultBool(common::key::kShowRocketGiftLayer, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
+    using levelmap::PopupKind;
+    switch (popup.kind) {
+        case PopupKind::kRating: {
+            // Asked now, at this milestone: never again there.
+            const common::BoolKey& asked = popup.ratingLevel == 12  ? common::key::kRate12
+                                           : popup.ratingLevel == 8 ? common::key::kRate8
+                                                                    : common::key::kRate4;
+            common::setDefaultBool(asked, true);
+            popUpRating();
+            break;
+        }
+        case PopupKind::kBuyLives:
+            popUpBuyLives();
+            break;
+        case PopupKind::kPiggyBank:
+            popUpPiggyBank(popup.piggyBankFull);
+            break;
+        case PopupKind::kBigPromotion:
+            popUpBigPromotion();
+            break;
+        case PopupKind::kPackOfJokers:
+            popUpPackOfJokers();
+            break;
+        case PopupKind::kRocketGift:
+            popUpRocketGift();
+            break;
+        case PopupKind::kTargetPanel:
+            showTargetNode(entryLevel_);
+            break;
+    }
+}
+
+// --- the stars' flight ------------------------------------------------------------------------------
+
+void LevelLayer::showStarFlight() {
+    common::setDefaultInt(common::key::kCollectedStarIndex, currentLevel_);
+    const int won = currentLevel_ - 1;
+    engine::Node* item = won >= 1 ? pages_->findChildRecursive("level_" + std::to_string(won)) : nullptr;
+    engine::Node* button = item ? item->getChildByName("btn_level") : nullptr;
+    animatedStars_ = common::levelStars(won);
+    // A map entered as if after a win with nothing won (a designer's script) goes straight on.
+    if (!button || animatedStars_ < 1) {
+        checkShowLayerType();
+        return;
+    }
+    targetOpen_ = true;
+    for (int k = 0; k < 3; ++k) {
+        if (starAni_[k]) starAni_[k]->setPosition(item->getPosition() + kFlyingStarOffset[k]);
+    }
+    for (const levelmap::StarFlight& flight : levelmap::starFlights(animatedStars_)) {
+        const int k = flight.star - 1;
+        showLevelStarAni(button->getChildByName(kButtonStar[k]), flight.star, flight.popDelay);
+        showBoxStarAni(starAni_[k], flight.chestIndex, flight.chestDelay);
+    }
+}
+
+void LevelLayer::showLevelStarAni(engine::Node* star, int starIndex, float delay) {
+    if (!star || starIndex < 1 || starIndex > 3) return;
+    star->setVisible(false);
+    star->setScale(0.1f);
+    star->setPosition(kStarPopFrom);
+    star->runAction(engine::Sequence::create({
+        engine::DelayTime::create(delay - 0.1f),
+        engine::Show::create(),
+        engine::DelayTime::create(0.1f),
+        engine::CallFunc::create([] { common::playSoundEffect("sound/star_appear"); }),
+        engine::Spawn::create(
+            {engine::MoveTo::create(0.3f, kStarSlot[starIndex - 1]), engine::ScaleTo::create(0.3f, 1.0f)}),
+    }));
+}
+
+void LevelLayer::showBoxStarAni(engine::Node* sprite, int index, float delay) {
+    if (!sprite) return;
+    const engine::Vec2 from = sprite->getPosition();
+    const float seconds = kSecondsPerPoint * std::hypot(from.x - kBoxStarTarget.x, from.y - kBoxStarTarget.y);
+    sprite->setVisible(false);
+    sprite->setScale(1.0f);
+    sprite->runAction(engine::Sequence::create({
+        engine::DelayTime::create(delay),
+        engine::Show::create(),
+        engine::MoveBy::create(0.2f, engine::Vec2{-10, -10}),
+        engine::Spawn::create(
+            {engine::MoveTo::create(seconds, kBoxStarTarget), engine::ScaleTo::create(seconds, 1.2f)}),
+        engine::Hide::create(),
+        engine::CallFunc::create([this, index] { onBoxStarArrived(index); }),
+    }));
+}
+
+void LevelLayer::onBoxStarArrived(int index) {
+    if (engine::Node* burst =
+            common::addParticleEffect(this, "particle/bar_star.plist", kBoxStarTarget, {0.5f, 0.5f})) {
+        burst->setScale(0.5f);
+        burst->setLocalZOrder(kStarBurstOrder);
+    }
+    const int stars = common::getBoxStarNum() + 1;
+    common::setBoxStarNum(stars);
+    if (index == 1 && box_) box_->runAction(bump().get());
+    common::playSoundEffect(index == 1   ? "sound/star_chest_collect_1"
+                            : index == 2 ? "sound/star_chest_collect_2"
+                                         : "sound/star_chest_collect_3");
+    showBoxStarNum(stars);
+    if (index != animatedStars_) return;
+    runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
+                                            targetOpen_ = false;
+                                            if (common::getBoxStarNum() < levelmap::kChestStars) {
+                                                checkShowLayerType();
+                                                return;
+                                            }
+                                            if (box_) {
+                                                box_->runAction(engine::RepeatForever::create(bump().get()));
+                                            }
+                                            showTreasureBoxOpenLayer();
+                                        })}));
+}
+
+void LevelLayer::showBoxStarNum(int stars) {
+    if (!box_) return;
+    setDisplayText(box_->getChildByName("star_num"),
+                   std::to_string(stars) + "/" + std::to_string(levelmap::kChestStars));
+}
+
+// --- the star chest -----------------------------------------------------------------------------------
+
+void LevelLayer::showTreasureBoxOpenLayer() {
+    if (!boxOpen_) return;
+    if (engine::Node* arrow = boxOpen_->findByPath("game_node/tip_arrow")) {
+        arrow->runAction(engine::RepeatForever::create(
+            engine::Sequence::create({engine::MoveBy::create(0.5f, engine::Vec2{0, 50}),
+                                      engine::MoveBy::create(0.5f, engine::Vec2{0, -50})})));
+    }
+    if (boxOpenTimeline_) boxOpenTimeline_->gotoFrameAndPlay(0, kBoxOpenEnd, false);
+}
+
+// A full chest opens for its rewards; one still filling tells how to fill it.
+void LevelLayer::onTreasureBoxShowTouch() {
+    common::playSoundEffect("sound/Button");
+    if (!chest_) return;
+    const int stars = common::getBoxStarNum();
+    if (stars < levelmap::kChestStars) {
+        chest_->show(GameTreasureBoxLayer::kInformation);
+        return;
+    }
+    // The 20 stars are spent with the rewards, when they are credited: a chest closed any other way
+    // keeps them.
+    showBoxStarNum(stars - levelmap::kChestStars);
+    if (boxOpenTimeline_) boxOpenTimeline_->gotoFrameAndPause(0);
+    chest_->show(GameTreasureBoxLayer::kOpen);
+}
+
+// The chest's dialog has closed after showing its rewards: they are paid, with the stars and the
+// count of chests opened, all or none.
+void LevelLayer::onShowTargetNode() {
+    if (box_) {
+        box_->stopAllActions();
+        box_->setScale(1.0f);
+    }
+    const int stars = common::getBoxStarNum();
+    if (stars < levelmap::kChestStars) {
+        engine::log("level map: no full chest to credit");
+        return;
+    }
+    const int opened = common::getBoxOpenTimes();
+    common::commitTogether([this, stars, opened] {
+        common::setBoxStarNum(stars - levelmap::kChestStars);
+        common::setBoxOpenTimes(opened + 1);
+        for (const levelmap::Reward& reward : levelmap::chestRewards(opened)) {
+            updateGetBoxValue(reward.type, reward.amount);
+        }
+    });
+    showBoxStarNum(common::getBoxStarNum());
+    engine::NotificationCenter::getInstance()->postNotification("propflush");
+    checkShowLayerType();
+}
+
+void LevelLayer::updateGetBoxValue(int type, int amount) {
+    auto add = [amount](const common::IntKey& key) {
+        common::setDefaultInt(key, common::getDefaultInt(key) + amount);
+    };
+    switch (type) {
+        case levelmap::kRewardCoins:
+            ShopLayer::getgold(amount);
+            break;
+        case levelmap::kRewardJoker:
+            add(common::key::kJokerProp);
+            break;
+        case levelmap::kRewardShuffle:
+            add(common::key::kShuffleProp);
+            break;
+        case levelmap::kRewardBooster1:
+        case levelmap::kRewardBooster2:
+        case levelmap::kRewardBooster3:
+            add(common::key::kBoosterNum.at(type - levelmap::kRewardBooster1));
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelLayer::onShowMaxTargetNode() {
+    if (currentLevel_ > 0) showTargetNode(currentLevel_);
+}
+
+// --- dialogs of other screens --------------------------------------------------------------------------
+
+void LevelLayer::popUpRating() {
+    engine::log("level map: the rating prompt is not built yet");
+}
+
+void LevelLayer::popUpBuyLives() {
+    engine::log("level map: the buy-lives dialog is not built yet");
+}
+
+void LevelLayer::popUpPiggyBank(bool full) {
+    engine::log("level map: the piggy bank dialog (%s) is not built yet", full ? "full" : "filling");
+}
+
+void LevelLayer::popUpBigPromotion() {
+    engine::log("level map: the big promotion is not built yet");
+}
+
+void LevelLayer::popUpPackOfJokers() {
+    engine::log("level map: the pack of jokers is not built yet");
+}
+
+void LevelLayer::popUpRocketGift() {
+    engine::log("level map: the rocket gift is not built yet");
+}
