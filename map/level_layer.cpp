@@ -97,6 +97,7 @@ bool LevelLayer::buildScene() {
     buildPages();
     if (!pages_) return false;
     buildPagePoints();
+    // The dialogs that open over the target panel come first, so that the one in front is named.
     buildLives();
     buildBoosters();
     buildTargetPanel();
