@@ -142,6 +142,7 @@ TEST_F(BoostersTest, TheOfferClosesWithoutBuying) {
     LevelLayer* map = showPanel(5, 0, 100);
     ASSERT_NE(map, nullptr);
     tap(booster(2));
+    EXPECT_EQ(posted_, std::vector<std::string>{"GameTargetVisbleChange"});
     posted_.clear();
     tap("*/boost_tip1/*/btn_close");
     EXPECT_EQ(map->shownDialogName(), "target");

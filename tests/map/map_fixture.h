@@ -1,5 +1,5 @@
 #pragma once
-// A level map shown headless on a profile of its own, with a set clock, the host and the
+// A level map shown headless on a profile of its own, with a set clock, the sounds and the
 // notifications recorded, and its widgets reached by name as a player would see them.
 
 #include <string>
@@ -14,7 +14,6 @@
 #include "engine/services/audio.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
-#include "host/desktop_host.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
 #include "tests/app/app_fixture.h"
@@ -29,13 +28,11 @@ class MapTest : public app::testing::AppTest {
         AppTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("res", true);
         common::setClock(kNow);
-        host::setHostChannel(&host_);
         engine::NotificationCenter::getInstance()->setPostRecorder(
             [this](const std::string& name) { posted_.push_back(name); });
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
-        host::setHostChannel(nullptr);
         common::setClock(std::nullopt);
         AppTest::TearDown();
     }
@@ -50,7 +47,6 @@ class MapTest : public app::testing::AppTest {
         engine::HeadlessLoop::advance(1.2);
         posted_.clear();
         engine::AudioEngine::getInstance()->takeRecordedEvents();
-        host_.takeEvents();
         return LevelLayer::current();
     }
     // Presses a button and lets its dialog open (or close).
@@ -85,7 +81,6 @@ class MapTest : public app::testing::AppTest {
     }
 
     engine::TestDriver driver_;
-    host::DesktopHost host_;
     std::vector<std::string> posted_;
 };
 
