@@ -14,7 +14,6 @@
 #include "engine/core/log.h"
 #include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
-#include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
 #include "map/target_layer.h"
