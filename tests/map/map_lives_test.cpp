@@ -37,7 +37,9 @@ TEST_P(StatusBarLivesTest, TheStatusBarShowsTheLivesNow) {
     EXPECT_EQ(text(std::string(kHeart) + "num"), c.count);
     EXPECT_EQ(visible(std::string(kHeart) + "text_full"), c.countdown == nullptr);
     EXPECT_EQ(visible(std::string(kHeart) + "num_time"), c.countdown != nullptr);
-    if (c.countdown) EXPECT_EQ(text(std::string(kHeart) + "num_time"), c.countdown);
+    if (c.countdown) {
+        EXPECT_EQ(text(std::string(kHeart) + "num_time"), c.countdown);
+    }
     EXPECT_EQ(map->livesText(), c.countdown ? c.countdown : "Full");
     EXPECT_EQ(enabled(std::string(kHeart) + "btn_add_lives"), c.countdown != nullptr);
     EXPECT_EQ(visible(std::string(kHeart) + "sprite_unlimited"), c.unlimitedSign);
