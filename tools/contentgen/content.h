@@ -34,6 +34,8 @@ void addSkeletons(Content& content);       // every skeletal animation the game 
 void addRewardPictures(Content& content);  // the life icon and the booster packs of the reward pop-ups
 void addResultPictures(Content& content);  // the level's result dialog
 void addMapPictures(Content& content);     // the level map's buttons, locks, stars and plates
-void addBoosterPictures(Content& content);  // the pre-level boosters on the target panel
+
+// The pre-level boosters' buttons on the target panel, their marks and stock badge.
+void addBoosterPictures(Content& content);
 
 }  // namespace contentgen
