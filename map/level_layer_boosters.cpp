@@ -40,6 +40,7 @@ void LevelLayer::buildBoosters() {
 }
 
 void LevelLayer::onBtnBoostTouch(int k) {
+    if (k < 1 || k > TargetLayer::kBoosterCount) return;
     if (boostersLocked_) {
         common::playSoundEffect("sound/CantPick");
         if (boostTip2_) boostTip2_->show();
