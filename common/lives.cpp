@@ -1,6 +1,7 @@
 #include "common/lives.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "common/profile.h"
 
@@ -11,6 +12,14 @@ namespace {
 // gives any.
 int secondsSince(int moment, int now) {
     return std::max(0, now - moment);
+}
+
+// The base count and its moment are one fact: a kill never leaves one without the other.
+void setBase(int lives, int setAt) {
+    commitTogether([&] {
+        setDefaultInt(key::kLastHeart, lives);
+        setDefaultInt(key::kLastHeartTime, setAt);
+    });
 }
 
 }  // namespace
@@ -32,17 +41,41 @@ int secondsToNextLife(int now) {
     return kSecondsPerLife - elapsed % kSecondsPerLife;
 }
 
+std::string lifeCountdownText(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d : %02d", seconds / 60, seconds % 60);
+    return text;
+}
+
 void loseLife(int now) {
     if (hasUnlimitedLives(now)) return;
     const int elapsed = secondsSince(getDefaultInt(key::kLastHeartTime), now);
     const int lives = getDefaultInt(key::kLastHeart) + elapsed / kSecondsPerLife;
     if (lives >= kMaxLives) {
-        setDefaultInt(key::kLastHeart, kMaxLives - 1);
-        setDefaultInt(key::kLastHeartTime, now);
+        setBase(kMaxLives - 1, now);
         return;
     }
-    setDefaultInt(key::kLastHeart, std::max(lives, 1) - 1);
-    setDefaultInt(key::kLastHeartTime, now - elapsed % kSecondsPerLife);
+    setBase(std::max(lives, 1) - 1, now - elapsed % kSecondsPerLife);
+}
+
+void gainLives(int count, int now) {
+    const int lives = getDefaultInt(key::kLastHeart) + count;
+    if (lives >= kMaxLives) {
+        setBase(kMaxLives, now);
+        return;
+    }
+    setDefaultInt(key::kLastHeart, lives);
+}
+
+void refillLives(int now) {
+    setBase(kMaxLives, now);
+}
+
+void grantUnlimitedLives(int now) {
+    commitTogether([&] {
+        setDefaultInt(key::kUnlimit, now);
+        refillLives(now);
+    });
 }
 
 }  // namespace common

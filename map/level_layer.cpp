@@ -1,7 +1,5 @@
 #include "map/level_layer.h"
 
-#include <cstdio>
-
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
 #include "common/game_type.h"
@@ -16,7 +14,6 @@
 #include "engine/core/log.h"
 #include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
-#include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
 #include "map/target_layer.h"
@@ -25,13 +22,6 @@
 LevelLayer* LevelLayer::current_ = nullptr;
 
 namespace {
-
-// The time to the next life, "mm : ss".
-std::string countdownText(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d : %02d", seconds / 60, seconds % 60);
-    return text;
-}
 
 constexpr int kTargetOrder = 8;
 constexpr int kBlockerOrder = 100;
@@ -104,6 +94,9 @@ bool LevelLayer::buildScene() {
     buildPages();
     if (!pages_) return false;
     buildPagePoints();
+    // The dialogs that open over the target panel come first, so that the one in front is named.
+    buildLives();
+    buildBoosters();
     buildTargetPanel();
     buildEntryPieces();
     return true;
@@ -119,13 +112,8 @@ engine::Node* LevelLayer::statusBar(const std::string& path) const {
 
 void LevelLayer::buildStatusBar() {
     setDisplayText(statusBar("num_stars"), std::to_string(common::totalLevelStars()));
-    showLives();
     showGold();
-    // The buy-lives dialog and the store come with the economy; until then the buttons say so.
-    onButtonTapped(statusBar("game_level_heart/btn_add_lives"), [] {
-        common::playSoundEffect("sound/Button");
-        engine::log("level map: the buy-lives dialog is not built yet");
-    });
+    // The store comes with the economy; until then the button says so.
     onButtonTapped(statusBar("btn_add_gold"), [] {
         common::playSoundEffect("sound/Button");
         engine::log("level map: the store is not built yet");
@@ -150,7 +138,8 @@ void LevelLayer::wireMenuButtons() {
 }
 
 void LevelLayer::buildTargetPanel() {
-    auto panel = TargetLayer::create([this] { onBtnPlayTouch(); }, [this] { hideTargetNode(); });
+    auto panel = TargetLayer::create([this] { onBtnPlayTouch(); }, [this] { hideTargetNode(); },
+                                     [this](int k) { onBtnBoostTouch(k); });
     target_ = windows_.attach(this, panel, kTargetOrder);
 }
 
@@ -159,6 +148,7 @@ void LevelLayer::showTargetNode(int level) {
     targetLevel_ = level;
     targetOpen_ = true;
     target_->show(level);
+    showBoostBtnStatus(0);
 }
 
 void LevelLayer::hideTargetNode() {
@@ -172,9 +162,10 @@ void LevelLayer::onBtnPlayTouch() {
     nottouch();
     const int level = targetLevel_;
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kPlayDelay), engine::CallFunc::create([level] {
-             // The pre-level boosters arrive with their own dialogs; until then none is chosen.
-             engine::RefPtr<engine::Scene> table = GameLayer::createScene(level, false, false, false, false);
+        {engine::DelayTime::create(kPlayDelay), engine::CallFunc::create([this, level] {
+             const auto [turnover, reserve, jokers] = takeSelectedBoosters();
+             engine::RefPtr<engine::Scene> table =
+                 GameLayer::createScene(level, turnover, reserve, jokers, false);
              if (table) engine::Director::getInstance()->replaceScene(table.get(), kFadeSeconds);
          })}));
 }
@@ -198,32 +189,7 @@ void LevelLayer::onKeyReleased() {
 
 void LevelLayer::update(float /*dt*/) {
     updatePagePoint();
-    showLives();
     updateEaseShowGold();
-}
-
-void LevelLayer::showLives() {
-    const int now = common::getTimeSec();
-    const int lives = common::currentLives(now);
-    const bool full = lives >= common::kMaxLives;
-    setDisplayText(statusBar("game_level_heart/num"), std::to_string(lives));
-    if (engine::Node* sign = statusBar("game_level_heart/sprite_unlimited")) {
-        sign->setVisible(common::hasUnlimitedLives(now));
-    }
-    if (engine::Node* text = statusBar("game_level_heart/text_full")) text->setVisible(full);
-    if (engine::Node* time = statusBar("game_level_heart/num_time")) {
-        time->setVisible(!full);
-        if (!full) setDisplayText(time, countdownText(common::secondsToNextLife(now)));
-    }
-    if (auto* add = dynamic_cast<engine::Widget*>(statusBar("game_level_heart/btn_add_lives"))) {
-        add->setEnabled(!full);
-    }
-}
-
-std::string LevelLayer::livesText() const {
-    const int now = common::getTimeSec();
-    if (common::currentLives(now) >= common::kMaxLives) return "Full";
-    return countdownText(common::secondsToNextLife(now));
 }
 
 void LevelLayer::showGold() {

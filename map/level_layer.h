@@ -3,6 +3,7 @@
 // status bar with stars, lives and coins, the page points, the row of meta-game buttons and the
 // target panel that starts a level. Every level returns here through the result dialog.
 
+#include <array>
 #include <string>
 
 #include "common/ui/scene_windows.h"
@@ -12,6 +13,9 @@
 #include "map/map_rules.h"
 
 class GameTreasureBoxLayer;
+class BoostTip1;
+class BoostTip2;
+class BuyHeartLayer;
 class TargetLayer;
 namespace engine {
 class ActionTimeline;
@@ -42,6 +46,12 @@ class LevelLayer : public engine::Node {
     bool isWindowOpen() const { return windows_.isWindowOpen(); }
     // The windowName() of the dialog over the map; empty when none is.
     std::string shownDialogName() const { return windows_.shownWindowName(); }
+
+    // The buy-lives dialog, for a map entered with no life left.
+    void showBuyLives();
+
+    // A booster bought on the spot from its offer is selected at once (the stock stays as it was).
+    void selectBoughtBooster(int k);
 
     void showTargetNode(int level);
     void hideTargetNode();
@@ -80,7 +90,6 @@ class LevelLayer : public engine::Node {
     void showEntryTargetNode();
     // The dialogs of other screens the entry opens; each is one call once they are joined here.
     void popUpRating();
-    void popUpBuyLives();
     void popUpPiggyBank(bool full);
     void popUpBigPromotion();
     void popUpPackOfJokers();
@@ -112,10 +121,26 @@ class LevelLayer : public engine::Node {
     void nottouch();
 
     void updatePagePoint();
-    void showLives();
     void showGold();
     void easeShowGold();
     void updateEaseShowGold();
+
+    // Lives (level_layer_lives.cpp): the status bar's count and countdown, refreshed every frame
+    // while lives refill or are unlimited, and the buy-lives dialog.
+    void buildLives();
+    void showLives();
+    void heartUpdate(float dt);
+    void onBtnAddHeartTouch();
+    void onFlushHeart();
+
+    // Pre-level boosters (level_layer_boosters.cpp): chosen on the target panel, paid from stock
+    // when chosen, and handed to the level by Play.
+    void buildBoosters();
+    void onBtnBoostTouch(int k);
+    void showBoostBtnStatus(int k);
+    void onPropFlush();
+    // The chosen boosters for the level about to start; their choice is used up.
+    std::array<bool, 3> takeSelectedBoosters();
 
     engine::Node* find(const std::string& path) const;
     engine::Node* statusBar(const std::string& path) const;
@@ -132,6 +157,11 @@ class LevelLayer : public engine::Node {
     engine::Vec2 touchedButtonAt_;
     TargetLayer* target_ = nullptr;
     ui::SceneWindows windows_;
+    BuyHeartLayer* buyHeart_ = nullptr;
+    BoostTip1* boostTip1_ = nullptr;
+    BoostTip2* boostTip2_ = nullptr;
+    bool boostersLocked_ = true;
+    std::array<bool, 3> boostSelected_{};
 
     int shownGold_ = 0;
     int targetGold_ = 0;

@@ -163,7 +163,7 @@ void LevelLayer::runEntrySequence(bool retryBack) {
         case levelmap::EntryStart::kNothing:
             break;
         case levelmap::EntryStart::kBuyLives:
-            popUpBuyLives();
+            showBuyLives();
             break;
         case levelmap::EntryStart::kStarFlight:
             showStarFlight();
@@ -228,7 +228,7 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
             break;
         }
         case PopupKind::kBuyLives:
-            popUpBuyLives();
+            showBuyLives();
             break;
         case PopupKind::kPiggyBank:
             popUpPiggyBank(popup.piggyBankFull);
@@ -422,10 +422,6 @@ void LevelLayer::onShowMaxTargetNode() {
 
 void LevelLayer::popUpRating() {
     engine::log("level map: the rating prompt is not built yet");
-}
-
-void LevelLayer::popUpBuyLives() {
-    engine::log("level map: the buy-lives dialog is not built yet");
 }
 
 void LevelLayer::popUpPiggyBank(bool full) {

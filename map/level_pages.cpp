@@ -152,13 +152,13 @@ void LevelLayer::onBtnLevelTouch(engine::Node* button, int level, bool began) {
         touchedButtonAt_ = button->getWorldPosition();
         return;
     }
-    if (common::currentLives(common::getTimeSec()) == 0) {
-        common::playSoundEffect("sound/Button");
-        engine::log("level map: the buy-lives dialog is not built yet");
-        return;
-    }
+    // A drag only turns the page, with or without lives.
     if (levelmap::wasDragged(touchedButtonAt_, button->getWorldPosition())) return;
     common::playSoundEffect("sound/Button");
+    if (common::currentLives(common::getTimeSec()) == 0) {
+        showBuyLives();
+        return;
+    }
     sendMesseageToAndroid(23);
     sendMesseageToAndroid(24);
     showTargetNode(level);

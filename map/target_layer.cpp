@@ -12,29 +12,60 @@ namespace {
 constexpr const char* kSceneFile = "layer_game_target.csb";
 constexpr int kStarCount = 3;
 
-}  // namespace
+// The sign each booster shows while it is not chosen.
+constexpr const char* kBoosterIcons[] = {"sprite_refresh", "sprite_extra", "sprite_king"};
 
-engine::RefPtr<TargetLayer> TargetLayer::create(std::function<void()> onPlay, std::function<void()> onClose) {
-    return engine::makeRef<TargetLayer>(std::move(onPlay), std::move(onClose));
+std::string boosterPath(int k, const char* child = nullptr) {
+    std::string path = "action_node/btn_booster" + std::to_string(k);
+    return child ? path + "/" + child : path;
 }
 
-bool TargetLayer::init(std::function<void()> onPlay, std::function<void()> onClose) {
+}  // namespace
+
+engine::RefPtr<TargetLayer> TargetLayer::create(std::function<void()> onPlay, std::function<void()> onClose,
+                                                std::function<void(int)> onBooster) {
+    return engine::makeRef<TargetLayer>(std::move(onPlay), std::move(onClose), std::move(onBooster));
+}
+
+bool TargetLayer::init(std::function<void()> onPlay, std::function<void()> onClose,
+                       std::function<void(int)> onBooster) {
     if (!initDialog(kSceneFile)) return false;
     setName("layer_game_target");
     onPlay_ = std::move(onPlay);
     onClose_ = std::move(onClose);
+    onBooster_ = std::move(onBooster);
     wireButton("action_node/btn_play", ui::ButtonSound::kClick, [this] { onPlay_(); });
     wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { onClose_(); });
+    // Each press makes its own sound: a refusal, a booster going back to stock, an offer.
+    for (int k = 1; k <= kBoosterCount; ++k)
+        wireButton(boosterPath(k), ui::ButtonSound::kOwn, [this, k] { onBooster_(k); });
     return true;
 }
 
-// The text table will give these rows in the player's language; English until it arrives.
 void TargetLayer::loadText() {
-    setText("action_node/text_title", "Level");
-    setText("action_node/text_des1", "1.Earn");
-    setText("action_node/text_des2", "points");
-    setText("action_node/text_des3", "2.Remove all cards");
-    setText("action_node/btn_play/text", "Play");
+    setRowText("action_node/text_title", 1);
+    setRowText("action_node/text_des1", 2);
+    setRowText("action_node/text_des2", 3);
+    setRowText("action_node/text_des3", 4);
+    setRowText("action_node/btn_play/text", 5);
+}
+
+void TargetLayer::showBooster(int k, const BoosterLook& look) {
+    if (k < 1 || k > kBoosterCount) return;
+    showBoosterStock(k, look.stock);
+    const std::pair<const char*, bool> parts[] = {
+        {"sprite_mask", look.selected},          {"check", look.selected},
+        {kBoosterIcons[k - 1], !look.selected},  {"info", look.locked && !look.selected},
+        {"add", !look.locked && !look.selected},
+    };
+    for (auto [child, visible] : parts) {
+        if (engine::Node* node = find(boosterPath(k, child))) node->setVisible(visible);
+    }
+}
+
+void TargetLayer::showBoosterStock(int k, int stock) {
+    if (k < 1 || k > kBoosterCount) return;
+    setText(boosterPath(k, "game_markbg/num"), std::to_string(stock));
 }
 
 void TargetLayer::show(int level) {

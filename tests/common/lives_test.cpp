@@ -57,11 +57,94 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LivesTest : public testing::ProfileTest {};
 
+// A second before and at each 15-minute step, from no life left to full and beyond; a clock set back
+// before the last loss shows the base count, never fewer lives nor more.
 TEST_F(LivesTest, LivesShowAtMostFiveAndRefillOneEveryFifteenMinutes) {
-    setDefaultInt(key::kLastHeart, 1);
+    setDefaultInt(key::kLastHeart, 0);
     setDefaultInt(key::kLastHeartTime, kNow);
-    const int expected[][2] = {{0, 1}, {899, 1}, {900, 2}, {2 * 900, 3}, {4 * 900, 5}, {100 * 900, 5}};
+    const int expected[][2] = {{0, 0},    {899, 0},  {900, 1},  {1799, 1},      {1800, 2}, {2699, 2},
+                               {2700, 3}, {3599, 3}, {3600, 4}, {4499, 4},      {4500, 5}, {100 * 900, 5},
+                               {-1, 0},   {-899, 0}, {-900, 0}, {-1'000'000, 0}};
     for (const auto& [elapsed, lives] : expected) EXPECT_EQ(currentLives(kNow + elapsed), lives) << elapsed;
+}
+
+// Out-of-range base counts (an old or edited profile) still show within 0..5.
+TEST_F(LivesTest, AStoredCountOutOfRangeShowsWithinZeroToFive) {
+    setDefaultInt(key::kLastHeartTime, kNow);
+    const int expected[][2] = {{-3, 0}, {7, 5}};
+    for (const auto& [stored, lives] : expected) {
+        setDefaultInt(key::kLastHeart, stored);
+        EXPECT_EQ(currentLives(kNow), lives) << stored;
+    }
+}
+
+// Two hours from the purchase: five lives and nothing to wait for, whatever the base count; after
+// that the base count and its clock count again. A clock set back before the purchase stays
+// unlimited.
+TEST_F(LivesTest, UnlimitedLivesLastTwoHours) {
+    setDefaultInt(key::kLastHeart, 1);
+    setDefaultInt(key::kLastHeartTime, kNow + 7000);
+    setDefaultInt(key::kUnlimit, kNow);
+    struct Case {
+        int elapsed;
+        bool unlimited;
+        int lives;
+    };
+    const Case cases[] = {{0, true, 5},     {7199, true, 5},  {7200, false, 1},
+                          {7899, false, 1}, {7900, false, 2}, {-5000, true, 5}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(hasUnlimitedLives(kNow + c.elapsed), c.unlimited) << c.elapsed;
+        EXPECT_EQ(currentLives(kNow + c.elapsed), c.lives) << c.elapsed;
+    }
+}
+
+struct GainCase {
+    const char* what;
+    int lastHeart;
+    int lastHeartTime;
+    int gained;
+    int storedAfter;
+    int setAtAfter;
+};
+
+void PrintTo(const GainCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class GainLivesTest : public testing::ProfileTest, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(GainLivesTest, AGiftAddsToTheBaseAndFillsAtFive) {
+    const GainCase& c = GetParam();
+    setDefaultInt(key::kLastHeart, c.lastHeart);
+    setDefaultInt(key::kLastHeartTime, c.lastHeartTime);
+    gainLives(c.gained, kNow);
+    EXPECT_EQ(getDefaultInt(key::kLastHeart), c.storedAfter);
+    EXPECT_EQ(getDefaultInt(key::kLastHeartTime), c.setAtAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GainLivesTest,
+    ::testing::Values(GainCase{"two on four fill and restart the clock", 4, kNow - 600, 2, 5, kNow},
+                      GainCase{"two on one keep the clock", 1, kNow - 600, 2, 3, kNow - 600},
+                      GainCase{"exactly five", 3, kNow - 600, 2, 5, kNow},
+                      GainCase{"on a full fresh profile", 5, kNever, 1, 5, kNow}));
+
+TEST_F(LivesTest, ARefillAndAnUnlimitedPurchaseGiveFiveLivesNow) {
+    setDefaultInt(key::kLastHeart, 0);
+    setDefaultInt(key::kLastHeartTime, kNow - 100);
+    refillLives(kNow);
+    EXPECT_EQ(currentLives(kNow), 5);
+    EXPECT_EQ(getDefaultInt(key::kLastHeartTime), kNow);
+    EXPECT_FALSE(hasUnlimitedLives(kNow));
+
+    setDefaultInt(key::kLastHeart, 0);
+    grantUnlimitedLives(kNow);
+    EXPECT_TRUE(hasUnlimitedLives(kNow + 7199));
+    EXPECT_EQ(getDefaultInt(key::kUnlimit), kNow);
+    // Once the period ends the lives are full, not what was left before it.
+    EXPECT_EQ(currentLives(kNow + 7200), 5);
+    loseLife(kNow + 100);
+    EXPECT_EQ(getDefaultInt(key::kLastHeart), 5) << "a failure costs nothing while unlimited";
 }
 
 // The map's countdown: the time left of the 15 minutes under way, none while nothing refills, and a

@@ -115,7 +115,7 @@ TEST_F(EntryFlightTest, OnlyAWinNotYetCollectedSendsStars) {
         {"Retry of level 3", 3, false, true, 0, false, 0, 0, "target", 3},
         {"closing the win of level 3", 0, true, false, 4, false, 1, 4, "", 0},
         {"closing a loss", 0, false, false, 0, false, 0, 0, "", 0},
-        {"Next to 4 without a life", 4, false, false, 0, true, 0, 0, "", 0},
+        {"Next to 4 without a life", 4, false, false, 0, true, 0, 0, "buy_lives", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

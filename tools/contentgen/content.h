@@ -36,4 +36,7 @@ void addResultPictures(Content& content);  // the level's result dialog
 void addMapPictures(Content& content);     // the level map's buttons, locks, stars and plates
 void addChestPictures(Content& content);   // the star chest: its map button and its dialog
 
+// The pre-level boosters' buttons on the target panel, their marks and stock badge.
+void addBoosterPictures(Content& content);
+
 }  // namespace contentgen

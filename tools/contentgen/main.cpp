@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     contentgen::addResultPictures(content);
     contentgen::addMapPictures(content);
     contentgen::addChestPictures(content);
+    contentgen::addBoosterPictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;

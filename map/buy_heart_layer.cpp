@@ -1,0 +1,96 @@
+#include "map/buy_heart_layer.h"
+
+#include "common/base/clock.h"
+#include "common/lives.h"
+#include "common/profile.h"
+#include "engine/core/notification_center.h"
+#include "engine/ui/widget.h"
+#include "host/host_bridge.h"
+#include "hud/display_text.h"
+#include "shop/shop_layer.h"
+
+namespace {
+
+constexpr const char* kSceneFile = "layer_buy_lives.csb";
+constexpr const char* kTimerKey = "buy_heart_timer";
+// The refill is told to the map once the closing has mostly played, so that the target panel it may
+// reopen does not open under the closing dialog.
+constexpr float kFlushDelay = 0.333f;
+
+}  // namespace
+
+engine::RefPtr<BuyHeartLayer> BuyHeartLayer::create() {
+    return engine::makeRef<BuyHeartLayer>();
+}
+
+bool BuyHeartLayer::init() {
+    if (!initDialog(kSceneFile)) return false;
+    setText("action_node/btn_refill/num", std::to_string(kRefillPrice));
+    wireButton("action_node/btn_refill", ui::ButtonSound::kClick, [this] { onBtnBuyHeartTouch(); });
+    wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { onBtnCloseTouch(); });
+    return true;
+}
+
+void BuyHeartLayer::loadText() {
+    setRowText("action_node/text_title", 49);
+    setRowText("action_node/text_des1", 50);
+    setRowText("action_node/text_next", 51);
+    setRowText("action_node/btn_refill/text", 52);
+}
+
+void BuyHeartLayer::show() {
+    sendMesseageToAndroid(24);
+    bought_ = false;
+    enableRefill(true);
+    heartUpdate(0);
+    if (!isScheduled(kTimerKey) && !bought_) schedule([this](float dt) { heartUpdate(dt); }, 0, kTimerKey);
+    open();
+}
+
+void BuyHeartLayer::hide() {
+    sendMesseageToAndroid(25);
+    unschedule(kTimerKey);
+    close();
+    sendMesseageToAndroid(21);
+}
+
+// Counts down to the next life; once lives are full (time passed, or unlimited) there is nothing
+// left to buy.
+void BuyHeartLayer::heartUpdate(float /*dt*/) {
+    const int now = common::getTimeSec();
+    const int lives = common::currentLives(now);
+    setDisplayText(find("action_node/heart_count"), std::to_string(lives));
+    if (lives >= common::kMaxLives) {
+        setDisplayText(find("action_node/num_time"), common::lifeCountdownText(0));
+        unschedule(kTimerKey);
+        bought_ = true;
+        enableRefill(false);
+        return;
+    }
+    setDisplayText(find("action_node/num_time"), common::lifeCountdownText(common::secondsToNextLife(now)));
+}
+
+void BuyHeartLayer::enableRefill(bool enabled) {
+    if (auto* refill = dynamic_cast<engine::Widget*>(find("action_node/btn_refill")))
+        refill->setEnabled(enabled);
+}
+
+void BuyHeartLayer::onBtnBuyHeartTouch() {
+    if (bought_) return;
+    // The coins and the lives they buy are stored as one.
+    bool paid = false;
+    common::commitTogether([&] {
+        paid = ShopLayer::paygold(kRefillPrice);
+        if (paid) common::refillLives(common::getTimeSec());
+    });
+    // Too few coins: the coin page opens over the dialog, which waits beneath it.
+    if (!paid) return;
+    bought_ = true;
+    hide();
+    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("flushHeart"); },
+                 kFlushDelay, "flush_heart");
+}
+
+void BuyHeartLayer::onBtnCloseTouch() {
+    hide();
+}

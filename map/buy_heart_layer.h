@@ -1,0 +1,31 @@
+#pragma once
+// The buy-lives dialog: the time to the next life, and a refill of all five lives for coins, once
+// per opening. The map opens it when a level is chosen with no life left, or from the lives in the
+// status bar; a refill tells the map through "flushHeart".
+
+#include <string>
+
+#include "common/ui/dialog.h"
+
+class BuyHeartLayer : public ui::Dialog {
+  public:
+    static constexpr int kRefillPrice = 99;
+
+    static engine::RefPtr<BuyHeartLayer> create();
+    bool init() override;
+
+    void show();
+    void hide();
+    std::string windowName() const override { return "buy_lives"; }
+    void loadText() override;
+
+    void onBtnBuyHeartTouch();
+    void onBtnCloseTouch();
+
+  private:
+    void heartUpdate(float dt);
+    void enableRefill(bool enabled);
+
+    // The refill of this opening is used up, or lives are full.
+    bool bought_ = false;
+};
