@@ -107,6 +107,7 @@ bool LevelLayer::buildScene() {
     if (!pages_) return false;
     buildPagePoints();
     buildTargetPanel();
+    buildMetaDialogs();
     return true;
 }
 
@@ -138,8 +139,6 @@ void LevelLayer::buildStatusBar() {
 void LevelLayer::wireMenuButtons() {
     const std::pair<const char*, const char*> kWaiting[] = {
         {"btn_store", "the store"},
-        {"btn_achievement", "the achievements"},
-        {"btn_setting", "the settings"},
     };
     for (auto [path, what] : kWaiting) {
         onButtonTapped(find(path), [what = what] {

@@ -11,6 +11,9 @@
 #include "engine/ui/page_view.h"
 #include "map/map_rules.h"
 
+class AchievementLayer;
+class EvaluateLayer;
+class SetLayer;
 class TargetLayer;
 
 class LevelLayer : public engine::Node {
@@ -46,6 +49,9 @@ class LevelLayer : public engine::Node {
 
     void update(float dt) override;
 
+    // The rating prompt, for the map's choice of pop-up after a level; null if it could not be built.
+    EvaluateLayer* evaluateLayer() const { return evaluateLayer_; }
+
   private:
     bool buildScene();
     void buildStatusBar();
@@ -55,6 +61,14 @@ class LevelLayer : public engine::Node {
     void showItemState(engine::Node* item, int level);
     void buildPagePoints();
     void buildTargetPanel();
+
+    // The achievements, settings and rating dialogs, their buttons and the achievements badge
+    // (level_layer_meta.cpp).
+    void buildMetaDialogs();
+    void onBtnAchievementTouch();
+    void onBtnSetTouch();
+    void onBtnGoodTouch();
+    void showAchievementBadge(int waiting);
 
     void onBtnLevelTouch(engine::Node* button, int level, bool began);
     void onBtnPlayTouch();
@@ -81,6 +95,9 @@ class LevelLayer : public engine::Node {
     engine::PageView* pages_ = nullptr;
     engine::Vec2 touchedButtonAt_;
     TargetLayer* target_ = nullptr;
+    AchievementLayer* achievementLayer_ = nullptr;
+    SetLayer* setLayer_ = nullptr;
+    EvaluateLayer* evaluateLayer_ = nullptr;
     ui::SceneWindows windows_;
 
     int shownGold_ = 0;
