@@ -90,15 +90,11 @@ void SetLayer::onBtnExitTouch() {
 }
 
 void SetLayer::onBtnSoundTouch() {
-    const bool on = !common::getDefaultBool(common::key::kSound);
-    common::setDefaultBool(common::key::kSound, on);
-    showSwitch("action_node/btn_sound", on);
+    showSwitch("action_node/btn_sound", common::flipSwitch(common::key::kSound, common::key::kSoundVal));
 }
 
 void SetLayer::onBtnMusicTouch() {
-    const bool on = !common::getDefaultBool(common::key::kMusic);
-    common::setDefaultBool(common::key::kMusic, on);
-    showSwitch("action_node/btn_music", on);
+    showSwitch("action_node/btn_music", common::flipSwitch(common::key::kMusic, common::key::kMusicVal));
     common::playBgMusic();
 }
 
