@@ -2,8 +2,10 @@
 // achievement and its collected mark, the coin plate, the sound and music icons, one badge per
 // language with the language's own name, and the rating stars.
 
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tools/contentgen/art.h"
 #include "tools/contentgen/content.h"
@@ -91,6 +93,37 @@ const LanguageBadge kLanguages[] = {
     {"IT", "Italiano", nullptr, false, {30, 150, 70}},
 };
 
+TextStyle nameStyle(const LanguageBadge& language) {
+    TextStyle style{kNavy};
+    style.fontFile = language.font;
+    style.rightToLeft = language.rightToLeft;
+    return style;
+}
+
+constexpr float kNameWidth = 150, kNameHeight = 30;
+
+// One size for every name, so that no language looks louder than another.
+int nameSize() {
+    static const int size = [] {
+        int smallest = 1000;
+        for (const LanguageBadge& language : kLanguages) {
+            smallest = std::min(
+                smallest, Canvas::fittingSize({language.name}, kNameWidth, kNameHeight, nameStyle(language)));
+        }
+        return smallest;
+    }();
+    return size;
+}
+
+int codeSize() {
+    static const int size = [] {
+        std::vector<std::string> codes;
+        for (const LanguageBadge& language : kLanguages) codes.push_back(language.code);
+        return Canvas::fittingSize(codes, 44, 26, {kWhite});
+    }();
+    return size;
+}
+
 // A plate with the language's code on a coloured band and its own name beside it.
 Canvas languageBadge(const LanguageBadge& language) {
     constexpr float kW = 240, kH = 64;
@@ -98,11 +131,8 @@ Canvas languageBadge(const LanguageBadge& language) {
     canvas.fill(roundedRect(0, 0, kW, kH, 14), {150, 175, 210});
     canvas.fill(roundedRect(3, 3, kW - 6, kH - 6, 11), {250, 252, 255});
     canvas.fill(roundedRect(8, 10, 58, kH - 20, 8), language.band);
-    canvas.fitText(language.code, {37, kH / 2}, 44, 26, {kWhite});
-    TextStyle name{kNavy};
-    name.fontFile = language.font;
-    name.rightToLeft = language.rightToLeft;
-    canvas.fitText(language.name, {154, kH / 2}, 150, 30, name);
+    canvas.text(language.code, {37, kH / 2}, codeSize(), {kWhite});
+    canvas.text(language.name, {154, kH / 2}, nameSize(), nameStyle(language));
     return canvas;
 }
 
