@@ -49,9 +49,6 @@ class LevelLayer : public engine::Node {
 
     void update(float dt) override;
 
-    // The rating prompt, for the map's choice of pop-up after a level; null if it could not be built.
-    EvaluateLayer* evaluateLayer() const { return evaluateLayer_; }
-
   private:
     bool buildScene();
     void buildStatusBar();
@@ -97,7 +94,7 @@ class LevelLayer : public engine::Node {
     TargetLayer* target_ = nullptr;
     AchievementLayer* achievementLayer_ = nullptr;
     SetLayer* setLayer_ = nullptr;
-    EvaluateLayer* evaluateLayer_ = nullptr;
+    EvaluateLayer* evaluateLayer_ = nullptr;  // shown by the choice of pop-up after a level, too
     ui::SceneWindows windows_;
 
     int shownGold_ = 0;

@@ -11,6 +11,7 @@
 #include "common/achievements.h"
 #include "common/profile.h"
 #include "engine/desktop/sdl_window.h"
+#include "engine/ui/scroll_view.h"
 #include "meta/achievement_layer.h"
 #include "meta/evaluate_layer.h"
 #include "meta/set_layer.h"
@@ -61,11 +62,16 @@ class DialogScreensTest : public DialogTest {
 
 TEST_F(DialogScreensTest, Achievements) {
     common::setDefaultInt(common::key::kGold, 1234);
-    for (int i : {1, 2, 9}) common::reachAchievementIfNone(i);
+    for (int i : {1, 2, 9, 10}) common::reachAchievementIfNone(i);
     common::collectAchievementReward(1, 5);
     build<AchievementLayer>()->show();
     driver_.advance(1.5);
     EXPECT_TRUE(isPanel(shoot("achievements", 640, 620)));
+    // Further down: the purchase, the levels won with three stars and the first of the counts.
+    auto* list = dynamic_cast<engine::ScrollView*>(driver_.find("*/scrollview"));
+    ASSERT_NE(list, nullptr);
+    list->setInnerContainerPosition({0, -1540});
+    EXPECT_TRUE(isPanel(shoot("achievements_rows_8_to_11", 640, 620)));
 }
 
 TEST_F(DialogScreensTest, SettingsAndLanguages) {
