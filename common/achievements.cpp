@@ -24,4 +24,13 @@ void reachAchievementIfNone(int id) {
     setDefaultInt(key::kAchievementStatus.at(id), static_cast<int>(AchievementState::kReached));
 }
 
+bool collectAchievementReward(int id, int coins) {
+    if (achievementState(id) != AchievementState::kReached) return false;
+    commitTogether([&] {
+        setDefaultInt(key::kAchievementStatus.at(id), static_cast<int>(AchievementState::kCollected));
+        setDefaultInt(key::kGold, getDefaultInt(key::kGold) + coins);
+    });
+    return true;
+}
+
 }  // namespace common

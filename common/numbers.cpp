@@ -1,5 +1,7 @@
 #include "common/numbers.h"
 
+#include <cstdlib>
+
 #include "common/base/clock.h"
 #include "common/base/random.h"
 #include "engine/core/log.h"
@@ -9,6 +11,14 @@ namespace common {
 std::string getSeqKey() {
     static int counter = 0;
     return std::to_string(++counter);
+}
+
+int nextShownGold(int shown, int target) {
+    const int gap = target - shown;
+    if (std::abs(gap) <= 2) return target;
+    if (gap > 500) return shown + 48;
+    if (gap > 100) return shown + 8;
+    return gap > 0 ? shown + 2 : shown - 2;
 }
 
 int ChackArray(int v, const int* values, int count) {

@@ -9,6 +9,10 @@ namespace common {
 // flying coin, a one-off action) gets a name nothing else has.
 std::string getSeqKey();
 
+// A coin counter's next shown value on its way from `shown` to `target`, one step per frame: big
+// steps while far, so a large gain does not take long, and the exact target once within 2.
+int nextShownGold(int shown, int target);
+
 // 1 when v equals none of the first `count` entries of `values`, else 0.
 int ChackArray(int v, const int* values, int count);
 

@@ -166,6 +166,8 @@ inline constexpr BoolKey kRate4{"rate4", false};
 inline constexpr BoolKey kRate8{"rate8", false};
 inline constexpr BoolKey kRate12{"rate12", false};
 inline constexpr IntKeyPattern kAchievementStatus{"achievementstatus%d", 0};  // achievement 1..25
+// Same-colour matches over the whole profile; the colour-match achievements count them.
+inline constexpr IntKey kColorMatches{"colormatches", 0};
 inline constexpr BoolKey kShowAsd{"bShowAsd", false};
 inline constexpr IntKey kInMapLevelTimes{"inMapLevelTimes", 0};
 inline constexpr IntKey kShowNewGameTimes{"bShowNewGameTimes", 0};

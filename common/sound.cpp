@@ -40,6 +40,13 @@ bool soundOn() {
 
 }  // namespace
 
+bool flipSwitch(const BoolKey& on, const FloatKey& volume) {
+    const bool nowOn = !getDefaultBool(on);
+    setDefaultBool(on, nowOn);
+    if (nowOn && getDefaultFloat(volume) < 0.01f) setDefaultFloat(volume, 1.0f);
+    return nowOn;
+}
+
 void playBgMusic() {
     if (!getDefaultBool(key::kMusic)) {
         audio().stopBackgroundMusic();

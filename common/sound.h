@@ -4,7 +4,14 @@
 
 #include <string>
 
+#include "common/profile_keys.h"
+
 namespace common {
+
+// Flips one of the player's switches ("sound", "music") and gives its new state. One switched on with
+// its volume ("soundval", "musicval") all but silent comes back at full volume, so that switching on
+// is heard.
+bool flipSwitch(const BoolKey& on, const FloatKey& volume);
 
 // Starts "sound/music.mp3" looping at volume 0.6 when music is on and not already playing; stops it
 // (keeping it loaded) when music is off. Music that already plays is left as it is.

@@ -130,8 +130,10 @@ void GameUILayer::addSettingsBar() {
     SettingsBar::Presses presses;
     presses.open = [this] { table_->settingsBarPressed(); };
     presses.close = [this] { hideSetBar(); };
-    // The achievements dialog opens from here once it exists.
-    presses.achievements = [this] { stopClaimTip(); };
+    presses.achievements = [this] {
+        stopClaimTip();
+        table_->achievementsPressed();
+    };
     presses.quit = [this] { table_->quitPressed(); };
     auto bar = SettingsBar::create(std::move(presses));
     if (!bar) {

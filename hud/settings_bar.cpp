@@ -18,15 +18,6 @@ constexpr int kCloseStart = 80, kCloseEnd = 117;
 // Asks the host for its list of the studio's other games.
 constexpr int kMoreGamesMessage = 7;
 
-// Flips a switch of the player's; one switched on with its volume all but silent comes back at full
-// volume, so that switching on is heard.
-bool flipSwitch(const common::BoolKey& on, const common::FloatKey& volume) {
-    const bool nowOn = !common::getDefaultBool(on);
-    common::setDefaultBool(on, nowOn);
-    if (nowOn && common::getDefaultFloat(volume) < 0.01f) common::setDefaultFloat(volume, 1.0f);
-    return nowOn;
-}
-
 }  // namespace
 
 engine::RefPtr<SettingsBar> SettingsBar::create(Presses presses) {
@@ -115,11 +106,11 @@ void SettingsBar::showSwitch(const char* button, bool on) {
 
 // Effects read the switch as they play, so the next one already obeys it.
 void SettingsBar::onBtnSoundTouch() {
-    showSwitch("btn_setting_sound", flipSwitch(common::key::kSound, common::key::kSoundVal));
+    showSwitch("btn_setting_sound", common::flipSwitch(common::key::kSound, common::key::kSoundVal));
 }
 
 void SettingsBar::onBtnMusicTouch() {
-    showSwitch("btn_setting_music", flipSwitch(common::key::kMusic, common::key::kMusicVal));
+    showSwitch("btn_setting_music", common::flipSwitch(common::key::kMusic, common::key::kMusicVal));
     common::playBgMusic();
 }
 

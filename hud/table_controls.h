@@ -15,6 +15,8 @@ class TableControls {
     virtual void settingsBarPressed() = 0;
     // The settings bar's quit: the table asks whether the player gives up.
     virtual void quitPressed() = 0;
+    // The settings bar's achievements: the table opens its achievements dialog.
+    virtual void achievementsPressed() = 0;
     // A won joker has reached its button; the button may count it now.
     virtual void bonusJokerLanded() = 0;
 

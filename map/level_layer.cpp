@@ -99,6 +99,7 @@ bool LevelLayer::buildScene() {
     buildBoosters();
     buildTargetPanel();
     buildEntryPieces();
+    buildMetaDialogs();
     return true;
 }
 
@@ -125,8 +126,6 @@ void LevelLayer::buildStatusBar() {
 void LevelLayer::wireMenuButtons() {
     const std::pair<const char*, const char*> kWaiting[] = {
         {"btn_store", "the store"},
-        {"btn_achievement", "the achievements"},
-        {"btn_setting", "the settings"},
     };
     for (auto [path, what] : kWaiting) {
         onButtonTapped(find(path), [what = what] {

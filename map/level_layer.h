@@ -16,6 +16,9 @@ class GameTreasureBoxLayer;
 class BoostTip1;
 class BoostTip2;
 class BuyHeartLayer;
+class AchievementLayer;
+class EvaluateLayer;
+class SetLayer;
 class TargetLayer;
 namespace engine {
 class ActionTimeline;
@@ -115,6 +118,14 @@ class LevelLayer : public engine::Node {
     void buildPagePoints();
     void buildTargetPanel();
 
+    // The achievements, settings and rating dialogs, their buttons and the achievements badge
+    // (level_layer_meta.cpp).
+    void buildMetaDialogs();
+    void onBtnAchievementTouch();
+    void onBtnSetTouch();
+    void onBtnGoodTouch();
+    void showAchievementBadge(int waiting);
+
     void onBtnLevelTouch(engine::Node* button, int level, bool began);
     void onBtnPlayTouch();
     void onKeyReleased();
@@ -156,6 +167,9 @@ class LevelLayer : public engine::Node {
     engine::PageView* pages_ = nullptr;
     engine::Vec2 touchedButtonAt_;
     TargetLayer* target_ = nullptr;
+    AchievementLayer* achievementLayer_ = nullptr;
+    SetLayer* setLayer_ = nullptr;
+    EvaluateLayer* evaluateLayer_ = nullptr;  // shown by the choice of pop-up after a level, too
     ui::SceneWindows windows_;
     BuyHeartLayer* buyHeart_ = nullptr;
     BoostTip1* boostTip1_ = nullptr;

@@ -22,6 +22,7 @@
 #include "engine/studio/cs_loader.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
+#include "meta/evaluate_layer.h"
 #include "map/treasure_box_layer.h"
 #include "shop/shop_layer.h"
 
@@ -421,7 +422,7 @@ void LevelLayer::onShowMaxTargetNode() {
 // --- dialogs of other screens --------------------------------------------------------------------------
 
 void LevelLayer::popUpRating() {
-    engine::log("level map: the rating prompt is not built yet");
+    if (evaluateLayer_) evaluateLayer_->show();
 }
 
 void LevelLayer::popUpPiggyBank(bool full) {

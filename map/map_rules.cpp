@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numbers.h"
+
 namespace levelmap {
 
 int startPage(const MapEntry& entry) {
@@ -18,11 +20,7 @@ bool wasDragged(engine::Vec2 began, engine::Vec2 ended) {
 }
 
 int nextShownGold(int shown, int target) {
-    const int gap = target - shown;
-    if (std::abs(gap) <= 2) return target;
-    if (gap > 500) return shown + 48;
-    if (gap > 100) return shown + 8;
-    return gap > 0 ? shown + 2 : shown - 2;
+    return common::nextShownGold(shown, target);
 }
 
 EntryStart entryStart(const EntryFacts& facts) {

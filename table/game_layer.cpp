@@ -88,6 +88,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     }
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
     addQuitDialog();
+    addAchievementDialog();
     addBoosterUnlockedDialog();
     addResultDialog();
     addBackground();
@@ -276,6 +277,7 @@ void GameLayer::listenToTouches() {
 }
 
 void GameLayer::update(float dt) {
+    matchBurst_.elapse(dt);
     fireworks_->turnRockets();
     updateshowtip(dt);
     bonuses_->follow();

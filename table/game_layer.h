@@ -31,11 +31,13 @@
 #include "table/bonus_labels.h"
 #include "table/card_flights.h"
 #include "table/fireworks.h"
+#include "table/rules/achievement_counts.h"
 #include "table/rules/scoring.h"
 #include "table/rules/table.h"
 #include "table/rules/undo.h"
 #include "table/tutorial_guides.h"
 
+class AchievementLayer;
 class AddReserveDialog;
 class BoosterUnlockedLayer;
 class EndGameLayer;
@@ -120,6 +122,7 @@ class GameLayer : public engine::Node, public TableControls {
     void bonusJokerLanded() override;
     void settingsBarPressed() override;
     void quitPressed() override;
+    void achievementsPressed() override;
 
     // --- settings bar and quitting (game_layer_settings.cpp) ---
     // The back key: with no dialog of the table open, it opens or closes the settings bar.
@@ -291,7 +294,10 @@ class GameLayer : public engine::Node, public TableControls {
     void giveUp();
     // The badges and the tip that lead the player to rewards waiting in the achievements.
     void observeAchievementBadges();
+    void addAchievementDialog();
     void checkadctip();
+    // The player's matches counted towards the quick-run and colour-match achievements.
+    void countMatchForAchievements(int title);
     // End of the level.
     void addResultDialog();
     void addWinSkeleton();
@@ -348,11 +354,13 @@ class GameLayer : public engine::Node, public TableControls {
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     QuickBuyProp* quickBuyProp_ = nullptr;
     EndGameLayer* endGameLayer_ = nullptr;
+    AchievementLayer* achievementLayer_ = nullptr;
     BoosterUnlockedLayer* boosterUnlocked_ = nullptr;
     ClearLayer* clearLayer_ = nullptr;
     engine::SkeletonAnimation* winSkeleton_ =
         nullptr;  // the celebration of a cleared table that earns a star
     bool deckTouched_ = false;
+    rules::MatchBurst matchBurst_;
     int initialTableCards_ = 0;
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
 

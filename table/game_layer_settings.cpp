@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "common/achievements.h"
 #include "common/base/clock.h"
 #include "common/lives.h"
 #include "common/profile.h"
@@ -11,6 +10,7 @@
 #include "engine/core/notification_center.h"
 #include "hud/booster_unlocked_layer.h"
 #include "hud/game_ui_layer.h"
+#include "meta/achievement_layer.h"
 #include "table/end_game_layer.h"
 #include "table/game_layer.h"
 
@@ -21,15 +21,6 @@ constexpr int kQuitDialogOrder = 5;
 constexpr int kBoosterUnlockedOrder = 5;
 // The claim tip waits this long after the level starts.
 constexpr float kClaimTipDelay = 15.0f;
-
-// Achievements reached whose reward waits to be collected in the achievements dialog.
-int unclaimedAchievements() {
-    int unclaimed = 0;
-    for (int id = 1; id <= common::kAchievementCount; ++id) {
-        unclaimed += common::achievementState(id) == common::AchievementState::kReached;
-    }
-    return unclaimed;
-}
 
 }  // namespace
 
@@ -88,17 +79,17 @@ bool GameLayer::isBoosterUnlockedOpen() const {
 
 void GameLayer::observeAchievementBadges() {
     auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "hascompleteachievement",
-                               [this](engine::Ref*) { ui_->showAchievementBadges(unclaimedAchievements()); });
+    // The level's achievements dialog counted what waits when it was built and tells it shortly after.
+    notifications->addObserver(this, "hascompleteachievement", [this](engine::Ref*) {
+        ui_->showAchievementBadges(AchievementLayer::notReceiveNum);
+    });
     notifications->addObserver(this, "clearcompleteachievement",
                                [this](engine::Ref*) { ui_->hideAchievementBadges(); });
-    // The badges tell what waits from the start, as the achievements dialog will once it is built here.
-    if (const int unclaimed = unclaimedAchievements(); unclaimed > 0) ui_->showAchievementBadges(unclaimed);
     if (!common::getDefaultBool(common::key::kNotShowTip)) {
         scheduleOnce([this](float) { checkadctip(); }, kClaimTipDelay, "claim tip");
     }
 }
 
 void GameLayer::checkadctip() {
-    if (unclaimedAchievements() >= 1) ui_->showClaimTip();
+    if (AchievementLayer::notReceiveNum >= 1) ui_->showClaimTip();
 }

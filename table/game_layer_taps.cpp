@@ -60,6 +60,7 @@ void GameLayer::selectclick(int index) {
             liftCard(index);
             break;
         case rules::SelectResult::Action::Removed:
+            countMatchForAchievements(result.removal.title);
             showRemoval(result.removal);
             break;
         case rules::SelectResult::Action::Ignored:

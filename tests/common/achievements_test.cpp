@@ -1,4 +1,5 @@
-// Reached achievements are kept for the achievements dialog; reaching one moves only an open one.
+// Reached achievements are kept for the achievements dialog; reaching one moves only an open one,
+// and collecting pays a reached one once.
 
 #include "common/achievements.h"
 
@@ -21,6 +22,25 @@ TEST_F(ProfileTest, ReachingMovesOnlyAnOpenAchievementAndIgnoresUnknownIds) {
     EXPECT_EQ(achievementState(4), AchievementState::kOpen);
     EXPECT_EQ(getDefaultInt("achievementstatus0", -1), -1) << "no key is written for an unknown id";
     EXPECT_EQ(getDefaultInt("achievementstatus26", -1), -1);
+}
+
+TEST_F(ProfileTest, OnlyAReachedAchievementIsCollectedAndItsCoinsComeWithIt) {
+    struct Case {
+        int stored;  // the state before
+        bool collected;
+        int stateAfter;
+        int goldAfter;
+    };
+    const Case cases[] = {{0, false, 0, 100}, {1, true, 2, 137}, {2, false, 2, 100}};
+    for (const Case& c : cases) {
+        setDefaultInt(key::kAchievementStatus.at(4), c.stored);
+        setDefaultInt(key::kGold, 100);
+        EXPECT_EQ(collectAchievementReward(4, 37), c.collected) << "state " << c.stored;
+        EXPECT_EQ(getDefaultInt(key::kAchievementStatus.at(4)), c.stateAfter) << "state " << c.stored;
+        EXPECT_EQ(getDefaultInt(key::kGold), c.goldAfter) << "state " << c.stored;
+    }
+    EXPECT_FALSE(collectAchievementReward(26, 37)) << "an unknown id pays nothing";
+    EXPECT_EQ(getDefaultInt(key::kGold), 100);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class RecordingTable : public TableControls {
     void bonusJokerLanded() override { calls.push_back("jokerLanded"); }
     void settingsBarPressed() override { calls.push_back("settingsBar"); }
     void quitPressed() override { calls.push_back("quit"); }
+    void achievementsPressed() override { calls.push_back("achievements"); }
 
     Strings calls;
 };

@@ -24,12 +24,13 @@ TEST_F(EntryReopenTest, APopUpOfTheEntryMarksItselfShown) {
         bool rate4, rate8;     // asked before
         common::BoolKey mark;  // set once the pop-up is due
         bool markedAtOnce;     // before the pop-up's wait is over
+        const char* shown;     // the dialog that stands in for the panel
     };
     const Case cases[] = {
-        {"rating after level 2", 3, false, false, common::key::kRate4, false},
-        {"rating after level 8", 9, true, false, common::key::kRate8, false},
-        {"rating after level 12", 13, true, true, common::key::kRate12, false},
-        {"piggy bank once level 6 is passed", 7, true, true, common::key::kBiggyBankOffered, true},
+        {"rating after level 2", 3, false, false, common::key::kRate4, false, "rating"},
+        {"rating after level 8", 9, true, false, common::key::kRate8, false, "rating"},
+        {"rating after level 12", 13, true, true, common::key::kRate12, false, "rating"},
+        {"piggy bank once level 6 is passed", 7, true, true, common::key::kBiggyBankOffered, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,7 +46,8 @@ TEST_F(EntryReopenTest, APopUpOfTheEntryMarksItselfShown) {
         advanceTo(1.0);
         EXPECT_TRUE(common::getDefaultBool(c.mark));
         // The pop-up stands in for the panel until it closes.
-        EXPECT_EQ(map->shownDialogName(), "");
+        EXPECT_EQ(map->shownDialogName(), c.shown);
+        EXPECT_FALSE(map->isTargetOpen());
     }
 }
 
@@ -76,11 +78,11 @@ TEST_F(EntryReopenTest, ClosingAPopUpOfTheEntryOpensTheEntryLevelsPanel) {
         LevelLayer* map = enter(c.entryLevel, false, false);
         ASSERT_NE(map, nullptr);
         advanceTo(1.0);
-        ASSERT_EQ(map->shownDialogName(), "");
+        ASSERT_FALSE(map->isTargetOpen());
         engine::NotificationCenter::getInstance()->postNotification(c.closed);
         advanceTo(1.1);
         EXPECT_EQ(map->targetLevel(), c.targetLevel);
-        EXPECT_EQ(map->shownDialogName(), c.targetLevel ? "target" : "");
+        EXPECT_EQ(map->isTargetOpen(), c.targetLevel != 0);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 namespace contentgen {
@@ -22,7 +24,8 @@ Box unite(const Box& a, const Box& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-// DejaVu Sans Bold, opened once per size and outline; the library closes with it when the program ends.
+// DejaVu Sans Bold, or the font a style names, opened once per file, size, outline and direction; the
+// library closes with it when the program ends.
 class FontCache {
   public:
     static FontCache& instance() {
@@ -30,13 +33,16 @@ class FontCache {
         return cache;
     }
 
-    TTF_Font* get(int size, int outline) {
-        auto key = std::pair(size, outline);
+    TTF_Font* get(int size, int outline, const TextStyle& style = {}) {
+        const std::string file = style.fontFile ? style.fontFile : kFontFile;
+        auto key = std::tuple(file, size, outline, style.rightToLeft);
         auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(kFontFile, size);
+        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
         if (!font) std::fprintf(stderr, "contentgen: %s\n", TTF_GetError());
+        if (!font && style.fontFile) return fonts_[key] = get(size, outline);
         if (font) TTF_SetFontOutline(font, outline);
+        if (font && style.rightToLeft) TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         return fonts_[key] = font;
     }
 
@@ -51,7 +57,7 @@ class FontCache {
         TTF_Quit();
     }
 
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> fonts_;
 };
 
 }  // namespace
@@ -240,8 +246,8 @@ Box Canvas::inkBounds() const {
 namespace {
 
 // The text in one colour, on a transparent picture of its own line height.
-SDL_Surface* renderLine(const std::string& utf8, int size, int outline, Color color) {
-    TTF_Font* font = FontCache::instance().get(size, outline);
+SDL_Surface* renderLine(const std::string& utf8, int size, int outline, Color color, const TextStyle& style) {
+    TTF_Font* font = FontCache::instance().get(size, outline, style);
     if (!font) return nullptr;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), {color.r, color.g, color.b, color.a});
     if (!rendered) return nullptr;
@@ -257,11 +263,11 @@ bool Canvas::fontAvailable() {
 }
 
 Canvas Canvas::setLine(const std::string& utf8, int size, const TextStyle& style) {
-    Canvas fill(renderLine(utf8, size, 0, style.color));
+    Canvas fill(renderLine(utf8, size, 0, style.color, style));
     int outline = style.outlineWidth * size / 100;
     if (outline == 0 || style.outline.a == 0) return fill;
     // The outlined glyphs are `outline` wider on every side than the plain ones laid over them.
-    Canvas line(renderLine(utf8, size, outline, style.outline));
+    Canvas line(renderLine(utf8, size, outline, style.outline, style));
     line.draw(fill, outline, outline);
     return line;
 }

@@ -47,6 +47,10 @@ struct TextStyle {
     Color color;
     Color outline{0, 0, 0, 0};
     int outlineWidth = 0;  // in hundredths of the font size, so that it scales with the text
+    // A font file for scripts DejaVu lacks (null: DejaVu Sans Bold), shaped right to left if asked;
+    // a file that cannot be opened falls back to DejaVu.
+    const char* fontFile = nullptr;
+    bool rightToLeft = false;
 };
 
 class Canvas {

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     contentgen::addMapPictures(content);
     contentgen::addChestPictures(content);
     contentgen::addBoosterPictures(content);
+    contentgen::addMetaPictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;

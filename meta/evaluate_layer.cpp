@@ -1,0 +1,56 @@
+#include "meta/evaluate_layer.h"
+
+#include "common/profile.h"
+#include "engine/core/notification_center.h"
+#include "host/host_bridge.h"
+
+namespace {
+
+constexpr int kRateMessage = 30;
+
+}  // namespace
+
+engine::RefPtr<EvaluateLayer> EvaluateLayer::create() {
+    return engine::makeRef<EvaluateLayer>();
+}
+
+bool EvaluateLayer::init() {
+    if (!initDialog("layer_rate.csb")) return false;
+    wireButton("acion_node/btn_1_4_star", ui::ButtonSound::kClick, [this] { onBtnNoRateTouch(); });
+    wireButton("acion_node/bnt_5star", ui::ButtonSound::kClick, [this] { onBtnRateTouch(); });
+    wireButton("acion_node/btn_close", ui::ButtonSound::kClick, [this] { onBtnCloseTouch(); });
+    return true;
+}
+
+void EvaluateLayer::show() {
+    open();
+}
+
+void EvaluateLayer::hide() {
+    close();
+    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("theEndOfEva"); },
+                 kEndNoticeDelay, "end of rating");
+}
+
+void EvaluateLayer::loadText() {
+    setRowText("acion_node/text_title", 53);
+    setRowText("acion_node/text_des1", 54);
+    setRowText("acion_node/text_how", 55);
+    setRowText("acion_node/btn_1_4_star/text", 56);
+    setRowText("acion_node/bnt_5star/text", 56);
+}
+
+void EvaluateLayer::onBtnNoRateTouch() {
+    common::setDefaultBool(common::key::kRateClick, true);
+    hide();
+}
+
+void EvaluateLayer::onBtnRateTouch() {
+    common::setDefaultBool(common::key::kRateClick, true);
+    sendMesseageToAndroid(kRateMessage);
+    hide();
+}
+
+void EvaluateLayer::onBtnCloseTouch() {
+    hide();
+}
