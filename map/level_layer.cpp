@@ -107,6 +107,8 @@ bool LevelLayer::buildScene() {
     if (!pages_) return false;
     buildPagePoints();
     buildTargetPanel();
+    buildPiggyBank();
+    buildDailyBonus();
     return true;
 }
 
@@ -199,6 +201,8 @@ void LevelLayer::update(float /*dt*/) {
     updatePagePoint();
     showLives();
     updateEaseShowGold();
+    checkDailyVideo();
+    updatePiggyButton();
 }
 
 void LevelLayer::showLives() {
