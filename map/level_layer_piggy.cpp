@@ -51,10 +51,7 @@ void LevelLayer::buildPiggyBank() {
     windows_.attach(this, engine::RefPtr<GamePiggyBankSuccessLayer>(GamePiggyBankSuccessLayer::getInstance()),
                     kPiggyOrder);
     if (engine::Node* button = find(kButton)) {
-        const bool offered = common::getDefaultBool(common::key::kBiggyBankOffered);
-        button->setVisible(piggy::buttonShown(common::levelStars(piggy::kButtonLevel) > 0, offered));
         onButtonTapped(button, [this] { onBtnShowPiggyBankLayerTouch(); });
-        if (engine::Node* dot = button->getChildByName("shape_redcircular")) dot->setVisible(false);
         if (common::getBiggyBankGold() >= piggy::kCapacity) startPulse(button);
     }
     auto* notifications = engine::NotificationCenter::getInstance();
@@ -63,6 +60,7 @@ void LevelLayer::buildPiggyBank() {
     notifications->addObserver(this, "updatePiggyBankState", [](engine::Ref*) {
         if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->updatePiggyBankState();
     });
+    updatePiggyButton();
 }
 
 void LevelLayer::onBtnShowPiggyBankLayerTouch() {
@@ -78,6 +76,9 @@ void LevelLayer::onShowPiggyBankBuySuccess() {
 void LevelLayer::updatePiggyButton() {
     engine::Node* button = find(kButton);
     if (!button) return;
+    // The map's entry may offer the bank on its own before level 6 is passed: the button comes with it.
+    const bool offered = common::getDefaultBool(common::key::kBiggyBankOffered);
+    button->setVisible(piggy::buttonShown(common::levelStars(piggy::kButtonLevel) > 0, offered));
     const int coins = common::getBiggyBankGold();
     const piggy::ButtonLook look = piggy::buttonLook(coins);
     if (!look.full && button->getActionByTag(kPulseTag)) {

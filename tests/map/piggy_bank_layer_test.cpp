@@ -49,6 +49,15 @@ TEST_F(PiggyBankLayerTest, TheButtonShowsOnceLevelSixIsPassedOrTheBankWasOffered
         ASSERT_NE(showMap(), nullptr);
         EXPECT_EQ(shown("*/btn_piggy_bank"), c.visible);
     }
+    // The map's entry offers the bank on its own: the button comes with it.
+    openProfile();
+    passLevels(0);
+    common::setDefaultBool(common::key::kBiggyBankOffered, false);
+    ASSERT_NE(showMap(), nullptr);
+    ASSERT_FALSE(shown("*/btn_piggy_bank"));
+    common::setDefaultBool(common::key::kBiggyBankOffered, true);
+    driver_.advance(0.1);
+    EXPECT_TRUE(shown("*/btn_piggy_bank"));
 }
 
 TEST_F(PiggyBankLayerTest, TheButtonShowsTheCoinsOrFullWithTheRedDot) {
