@@ -4,6 +4,7 @@
 
 #include "common/i18n.h"
 #include "engine/ui/widget.h"
+#include "map/daily_piggy_fit.h"
 #include "map/daily_rules.h"
 
 namespace {
@@ -63,11 +64,7 @@ void DailyLayer::loadText() {
     setRowText("stage_daily/tx_top_title", kLoginDailyRow);
     setRowText("stage_daily/btn_free_coins/tx_coins", kCoinsRow);
     setRowText("stage_daily/btn_collect/tx_collect", kCollectRow);
-    if (auto* collect = dynamic_cast<engine::Text*>(find("stage_daily/btn_collect/tx_collect"))) {
-        const engine::Size size = collect->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            collect->setScale(std::min(kCollectWidth / size.width, kCollectHeight / size.height));
-    }
+    fitInto(find("stage_daily/btn_collect/tx_collect"), kCollectWidth, kCollectHeight);
     for (int slot = 0; slot < daily::kDays; ++slot) {
         for (const char* face : kFaces) {
             const std::string path = slotPath(slot) + "/" + face + "/tx_day";

@@ -1,7 +1,6 @@
 // The piggy bank on the map: its button with the coins inside (pulsing and marked once the bank is
 // full), the bank's dialog behind it and the success panel a purchase ends with.
 
-#include <algorithm>
 #include <string>
 
 #include "common/button_feedback.h"
@@ -13,6 +12,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/notification_center.h"
 #include "hud/display_text.h"
+#include "map/daily_piggy_fit.h"
 #include "map/level_layer.h"
 #include "map/piggy_bank_layer.h"
 #include "map/piggy_bank_rules.h"
@@ -39,9 +39,8 @@ void startPulse(engine::Node* button) {
 void showButtonNumber(engine::Node* number, const std::string& text, bool fitted) {
     if (displayText(number) == text) return;
     setDisplayText(number, text);
-    const engine::Size size = number->getContentSize();
-    const bool fits = fitted && size.width > 0 && size.height > 0;
-    number->setScale(fits ? std::min(kFullWidth / size.width, kFullHeight / size.height) : 1.0f);
+    number->setScale(1.0f);
+    if (fitted) fitInto(number, kFullWidth, kFullHeight);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
+#include "map/daily_piggy_fit.h"
 #include "map/piggy_bank_rules.h"
 
 engine::RefPtr<GamePiggyBankLayer> GamePiggyBankLayer::m_gamePiggyBankLayer;
@@ -33,9 +34,10 @@ constexpr int kPulseStart = 65, kPulseEnd = 125;
 // The closing's frames take this long before the dialog is gone.
 constexpr float kClosingSeconds = 0.333f;
 
-// The host is told that a dialog covers the game (21) and may show its banner (20) again.
-constexpr int kDialogShownMessage = 21;
-constexpr int kBannerMessage = 20;
+// Sent as the bank opens (21, then 20) and as it closes (21); the bridge keeps codes 20 to 25 from the
+// host, so they reach nobody today.
+constexpr int kOpenCloseMessage = 21;
+constexpr int kOpenMessage = 20;
 
 void showNode(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -72,19 +74,15 @@ void GamePiggyBankLayer::updateLanguage() {
     for (const char* name : {"btn_collect/tx_collect", "btn_collect/tx_collect_gray"}) {
         const std::string path = std::string(kBank) + name;
         setRowText(path, kCollectRow);
-        if (engine::Node* label = find(path)) {
-            const engine::Size size = label->getContentSize();
-            if (size.width > 0 && size.height > 0)
-                label->setScale(std::min(kCollectWidth / size.width, kCollectHeight / size.height));
-        }
+        fitInto(find(path), kCollectWidth, kCollectHeight);
     }
 }
 
 void GamePiggyBankLayer::show(bool /*full*/) {
     sendStatistics("piggy_bank_dialog_open");
     updateLanguage();
-    sendMesseageToAndroid(kDialogShownMessage);
-    sendMesseageToAndroid(kBannerMessage);
+    sendMesseageToAndroid(kOpenCloseMessage);
+    sendMesseageToAndroid(kOpenMessage);
     setCloseTouchable(true);
     open();
     const int coins = common::getBiggyBankGold();
@@ -131,7 +129,7 @@ void GamePiggyBankLayer::onBtnOffTouch() {
 void GamePiggyBankLayer::closeGameLayerAni() {
     common::stopButtonAni(this);
     close();
-    sendMesseageToAndroid(kDialogShownMessage);
+    sendMesseageToAndroid(kOpenCloseMessage);
     runAction(engine::Sequence::create({engine::DelayTime::create(kClosingSeconds),
                                         engine::CallFunc::create([this] { closeGameBuyLivesLayer(); })}));
 }
