@@ -10,7 +10,8 @@
 namespace daily {
 namespace {
 
-// The lives a daily reward brings follow the lives' own gain rule, which arrives with the lives.
+// The lives a daily reward brings follow the lives' own gain rule (common::gainLives(lives, now)),
+// which arrives with the lives; "flushHeart" is posted by the caller.
 void gainDailyLives(int lives) {
     engine::log("daily bonus: the lives gain rule is not built yet (%d lives)", lives);
 }
