@@ -2,6 +2,7 @@
 
 #include "common/base/clock.h"
 #include "common/profile.h"
+#include "engine/core/notification_center.h"
 
 namespace common {
 namespace {
@@ -52,6 +53,18 @@ int getBiggyBankGold() {
 void setBiggyBankGold(int coins) {
     setDefaultInt(key::kBiggyBankGoldNum, coins);
 }
+int piggyBankBought() {
+    const int coins = getBiggyBankGold();
+    engine::NotificationCenter::getInstance()->postNotification("showPiggyBankBuySuccess");
+    commitTogether([coins] {
+        setDefaultInt(key::kGold, getDefaultInt(key::kGold) + coins);
+        setBiggyBankGold(0);
+        setDefaultBool(key::kPiggyBankFullShowen, false);
+        setDefaultBool(key::kPiggyBankFullFirst, false);
+    });
+    return coins;
+}
+
 int getBoxStarNum() {
     return getDefaultInt(key::kBoxStarNum);
 }

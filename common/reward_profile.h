@@ -20,6 +20,12 @@ int getDailyDay();
 int getBiggyBankGold();
 void setBiggyBankGold(int coins);
 
+// The piggy bank was bought: "showPiggyBankBuySuccess" is posted while the bank still holds its coins
+// (the success panel shows them), then they go to the balance, the bank starts again empty and its
+// notices may show again, all stored together. The store calls this when the host reports the bank's
+// product. Answers the coins moved.
+int piggyBankBought();
+
 // Star treasure box: stars collected towards it, and boxes opened.
 int getBoxStarNum();
 void setBoxStarNum(int stars);

@@ -100,6 +100,8 @@ bool LevelLayer::buildScene() {
     buildTargetPanel();
     buildEntryPieces();
     buildMetaDialogs();
+    buildPiggyBank();
+    buildDailyBonus();
     return true;
 }
 
@@ -189,6 +191,8 @@ void LevelLayer::onKeyReleased() {
 void LevelLayer::update(float /*dt*/) {
     updatePagePoint();
     updateEaseShowGold();
+    checkDailyVideo();
+    updatePiggyButton();
 }
 
 void LevelLayer::showGold() {

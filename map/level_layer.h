@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/ui/page_view.h"
+#include "map/daily_bonus.h"
 #include "map/map_rules.h"
 
 class GameTreasureBoxLayer;
@@ -23,6 +24,8 @@ class TargetLayer;
 namespace engine {
 class ActionTimeline;
 }
+class DailyLayer;
+class GoldTips;
 
 class LevelLayer : public engine::Node {
   public:
@@ -155,6 +158,25 @@ class LevelLayer : public engine::Node {
 
     engine::Node* find(const std::string& path) const;
     engine::Node* statusBar(const std::string& path) const;
+
+    // The daily bonus's button and panel (level_layer_daily.cpp).
+    void buildDailyBonus();
+    void onDailyShowTouch();
+    void onBtnDailyCollectTouch();
+    void onBtnDailyFreeCoinsTouch();
+    void onDailyCloseTouch();
+    void checkDailyVideo();
+    void videoWatchedReadBack();
+    void showDailyReward(const std::optional<daily::DailyReward>& reward);
+    DailyLayer* daily_ = nullptr;
+    GoldTips* goldTips_ = nullptr;
+    daily::DailyBonus dailyBonus_;
+
+    // The piggy bank's button and dialogs (level_layer_piggy.cpp).
+    void buildPiggyBank();
+    void onBtnShowPiggyBankLayerTouch();
+    void onShowPiggyBankBuySuccess();
+    void updatePiggyButton();
 
     int entryLevel_ = 0;
     bool fromStartup_ = false;

@@ -22,6 +22,7 @@
 #include "engine/studio/cs_loader.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
+#include "map/piggy_bank_layer.h"
 #include "meta/evaluate_layer.h"
 #include "map/treasure_box_layer.h"
 #include "shop/shop_layer.h"
@@ -426,7 +427,7 @@ void LevelLayer::popUpRating() {
 }
 
 void LevelLayer::popUpPiggyBank(bool full) {
-    engine::log("level map: the piggy bank dialog (%s) is not built yet", full ? "full" : "filling");
+    if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->show(full);
 }
 
 void LevelLayer::popUpBigPromotion() {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "common/profile.h"
+#include "engine/core/notification_center.h"
 #include "tests/common/profile_fixture.h"
 
 namespace common {
@@ -75,6 +76,35 @@ TEST_F(ProfileTest, FeatureAccessorsUseTheirKeys) {
         c.set(++value);
         EXPECT_EQ(getDefaultInt(c.key, 0), value);
         EXPECT_EQ(c.get(), value);
+    }
+}
+
+// The purchase moves every coin in the bank to the balance, empties the bank and lets both of its
+// notices show again; the success panel, told first, still finds the coins in the bank.
+TEST_F(ProfileTest, BuyingThePiggyBankMovesItsCoinsAndReArmsItsNotices) {
+    struct Case {
+        int bank;
+        int gold;
+    };
+    const Case cases[] = {{300, 10}, {451, 0}, {600, 1234}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bank);
+        relaunch();
+        setBiggyBankGold(c.bank);
+        setDefaultInt(key::kGold, c.gold);
+        setDefaultBool(key::kPiggyBankFullFirst, true);
+        setDefaultBool(key::kPiggyBankFullShowen, c.bank >= 600);
+        int bankWhenTold = -1;
+        auto* notifications = engine::NotificationCenter::getInstance();
+        notifications->addObserver(this, "showPiggyBankBuySuccess",
+                                   [&](engine::Ref*) { bankWhenTold = getBiggyBankGold(); });
+        EXPECT_EQ(piggyBankBought(), c.bank);
+        notifications->removeAllObservers(this);
+        EXPECT_EQ(bankWhenTold, c.bank);
+        EXPECT_EQ(getDefaultInt(key::kGold), c.gold + c.bank);
+        EXPECT_EQ(getBiggyBankGold(), 0);
+        EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullFirst));
+        EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullShowen));
     }
 }
 

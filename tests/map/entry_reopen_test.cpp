@@ -30,7 +30,7 @@ TEST_F(EntryReopenTest, APopUpOfTheEntryMarksItselfShown) {
         {"rating after level 2", 3, false, false, common::key::kRate4, false, "rating"},
         {"rating after level 8", 9, true, false, common::key::kRate8, false, "rating"},
         {"rating after level 12", 13, true, true, common::key::kRate12, false, "rating"},
-        {"piggy bank once level 6 is passed", 7, true, true, common::key::kBiggyBankOffered, true, ""},
+        {"piggy bank once level 6 is passed", 7, true, true, common::key::kBiggyBankOffered, true, "piggy_bank"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

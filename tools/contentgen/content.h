@@ -39,5 +39,6 @@ void addChestPictures(Content& content);   // the star chest: its map button and
 // The pre-level boosters' buttons on the target panel, their marks and stock badge.
 void addBoosterPictures(Content& content);
 void addMetaPictures(Content& content);    // achievements, settings, languages and the rating prompt
+void addDailyPiggyPictures(Content& content);  // the daily bonus's day cards and the piggy bank
 
 }  // namespace contentgen

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     contentgen::addChestPictures(content);
     contentgen::addBoosterPictures(content);
     contentgen::addMetaPictures(content);
+    contentgen::addDailyPiggyPictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;

@@ -1,0 +1,46 @@
+#include "map/daily_rules.h"
+
+#include <array>
+
+namespace daily {
+namespace {
+
+using Kind = DailyReward::Kind;
+
+constexpr std::array<DailyReward, kDays> kRewards = {{
+    {Kind::kCoins, 7},
+    {Kind::kLives, 1},
+    {Kind::kCoins, 20},
+    {Kind::kCoins, 25},
+    {Kind::kCoins, 30},
+    {Kind::kLives, 2},
+    {Kind::kCoins, 50},
+}};
+
+}  // namespace
+
+std::optional<DailyReward> rewardOfDay(int day) {
+    if (day < 1 || day > kDays) return std::nullopt;
+    return kRewards[day - 1];
+}
+
+std::optional<DailyReward> videoReward(int day, bool collected) {
+    std::optional<DailyReward> reward = rewardOfDay(day);
+    if (reward && !collected) reward->amount *= 2;
+    return reward;
+}
+
+SlotLook slotLook(int slot, int day, int count) {
+    if (day < 1) {
+        if (slot == count - 1) return SlotLook::kCollectedToday;
+        return slot < count - 1 ? SlotLook::kCollected : SlotLook::kNormal;
+    }
+    if (slot == day - 1) return SlotLook::kDue;
+    return slot < count ? SlotLook::kCollected : SlotLook::kNormal;
+}
+
+bool dailyButtonShown(int currentLevel) {
+    return currentLevel >= kFirstDailyLevel;
+}
+
+}  // namespace daily

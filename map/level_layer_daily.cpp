@@ -1,0 +1,87 @@
+// The daily bonus on the map: the button from level 9 on, its panel, the collection and the video
+// that doubles the day. What is due and what is paid is daily::DailyBonus; this side shows it.
+
+#include "common/button_feedback.h"
+#include "common/sound.h"
+#include "engine/studio/cs_loader.h"
+#include "host/host_bridge.h"
+#include "hud/gold_tips.h"
+#include "map/daily_layer.h"
+#include "map/level_layer.h"
+
+namespace {
+
+constexpr int kDailyOrder = 10;
+constexpr int kGoldTipsOrder = 11;
+constexpr const char* kButtonScene = "node_btn_daily.csb";
+constexpr int kButtonLoopEnd = 80;
+// Asks the host to play a rewarded video.
+constexpr int kPlayVideoMessage = 8;
+
+}  // namespace
+
+void LevelLayer::buildDailyBonus() {
+    if (engine::Node* button = find("btn_daily")) {
+        button->setVisible(daily::dailyButtonShown(currentLevel_));
+        if (engine::RefPtr<engine::ActionTimeline> loop = engine::CSLoader::createTimeline(kButtonScene)) {
+            button->runAction(loop);
+            loop->gotoFrameAndPlay(0, kButtonLoopEnd, true);
+        }
+        onButtonTapped(button->getChildByName("btn_daily"), [this] { onDailyShowTouch(); });
+    }
+    daily_ = windows_.attach(this,
+                             DailyLayer::create({.onCollect = [this] { onBtnDailyCollectTouch(); },
+                                                 .onFreeCoins = [this] { onBtnDailyFreeCoinsTouch(); },
+                                                 .onClose = [this] { onDailyCloseTouch(); }}),
+                             kDailyOrder);
+    // The tip tells what a reward paid; it is not a window the back key waits for.
+    if (engine::RefPtr<GoldTips> tips = GoldTips::create()) {
+        goldTips_ = tips.get();
+        addChild(tips, kGoldTipsOrder);
+    }
+    dailyBonus_.refresh();
+    if (daily_) daily_->showDays(dailyBonus_.day(), dailyBonus_.count());
+}
+
+void LevelLayer::onDailyShowTouch() {
+    if (!daily_) return;
+    common::playSoundEffect("sound/Button");
+    dailyBonus_.open();
+    daily_->showDays(dailyBonus_.day(), dailyBonus_.count());
+    daily_->show();
+}
+
+void LevelLayer::onBtnDailyCollectTouch() {
+    showDailyReward(dailyBonus_.collect());
+}
+
+void LevelLayer::onBtnDailyFreeCoinsTouch() {
+    dailyBonus_.requestVideo();
+    sendMesseageToAndroid(kPlayVideoMessage);
+}
+
+void LevelLayer::onDailyCloseTouch() {
+    daily_->hide();
+}
+
+// The video button answers only while a video is there to be watched; a video asked for from it is
+// paid once the host says it was watched, even when the panel was closed meanwhile.
+void LevelLayer::checkDailyVideo() {
+    if (daily_ && daily_->isShown())
+        daily_->setFreeCoinsEnabled(daily::DailyBonus::videoOffered(isVideoReady()));
+    if (dailyBonus_.waitingForVideo() && isVideoWatched()) {
+        setVideoWatchedRead();
+        videoWatchedReadBack();
+    }
+}
+
+void LevelLayer::videoWatchedReadBack() {
+    if (daily_) daily_->setFreeCoinsEnabled(false);
+    showDailyReward(dailyBonus_.videoWatched());
+}
+
+void LevelLayer::showDailyReward(const std::optional<daily::DailyReward>& reward) {
+    if (reward && goldTips_)
+        goldTips_->show(reward->amount, reward->kind == daily::DailyReward::Kind::kLives);
+    if (daily_ && !dailyBonus_.canCollect()) daily_->showDays(dailyBonus_.day(), dailyBonus_.count());
+}

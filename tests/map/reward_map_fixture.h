@@ -1,0 +1,83 @@
+#pragma once
+// The level map with the daily bonus and the piggy bank on it, headless: the game's content, a host
+// that records what it is asked, and a fresh pair of piggy dialogs for every test (each test has a
+// director of its own, and the dialogs live as long as the process).
+
+#include <string>
+
+#include "common/base/clock.h"
+#include "common/profile.h"
+#include "engine/core/director.h"
+#include "engine/core/headless_loop.h"
+#include "engine/core/notification_center.h"
+#include "engine/core/test_driver.h"
+#include "host/desktop_host.h"
+#include "map/level_layer.h"
+#include "map/piggy_bank_layer.h"
+#include "map/piggy_bank_success_layer.h"
+#include "tests/app/app_fixture.h"
+
+namespace rewards::testing {
+
+class RewardMapTest : public app::testing::AppTest {
+  protected:
+    static constexpr int kNow = 1'700'000'000;
+
+    void SetUp() override {
+        AppTest::SetUp();
+        engine::FileUtils::getInstance()->addSearchPath("res", true);
+        forgetPiggyDialogs();
+        host::resetHostFlags();
+        host::setHostChannel(&host_);
+        common::setClock(kNow);
+        engine::NotificationCenter::getInstance()->setPostRecorder(
+            [this](const std::string& name) { posted_.push_back(name); });
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance()->setPostRecorder({});
+        host::setHostChannel(nullptr);
+        host::resetHostFlags();
+        common::setClock(std::nullopt);
+        forgetPiggyDialogs();
+        AppTest::TearDown();
+    }
+
+    // Levels 1..`passed` with a star each and none after, so the player heads for level passed + 1.
+    static void passLevels(int passed) {
+        for (int level = 1; level <= kLevelsTouched; ++level)
+            common::setDefaultInt(common::key::kLevelStars.at(level), level <= passed ? 1 : 0);
+    }
+    static constexpr int kLevelsTouched = 40;
+    LevelLayer* showMap() {
+        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(0, true, false);
+        EXPECT_NE(scene, nullptr);
+        if (!scene) return nullptr;
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::HeadlessLoop::advance(0.1);
+        return LevelLayer::current();
+    }
+    engine::Node* node(const std::string& path) const { return driver_.find(path); }
+    bool shown(const std::string& path) const {
+        engine::Node* found = node(path);
+        return found && found->isVisible();
+    }
+    // Taps the node and lets the game answer.
+    void tap(const std::string& path, double seconds = 1.5) {
+        ASSERT_NE(node(path), nullptr) << path;
+        driver_.tap(node(path));
+        driver_.advance(seconds);
+    }
+    static int gold() { return common::getDefaultInt(common::key::kGold); }
+
+    engine::TestDriver driver_;
+    host::DesktopHost host_;
+    std::vector<std::string> posted_;
+
+  private:
+    static void forgetPiggyDialogs() {
+        GamePiggyBankLayer::destroyInstance();
+        GamePiggyBankSuccessLayer::destroyInstance();
+    }
+};
+
+}  // namespace rewards::testing
