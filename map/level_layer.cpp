@@ -86,10 +86,15 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
     }
 
     windows_.listenToBackKey(this, [this] { onKeyReleased(); });
+    listenToPageTurns();
     auto* notifications = engine::NotificationCenter::getInstance();
     notifications->addObserver(this, "showmoney", [this](engine::Ref*) { showGold(); });
     notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { easeShowGold(); });
+    common::setMusicVal(common::getDefaultFloat(common::key::kMusicVal));
+    common::setSoundEffectVal(common::getDefaultFloat(common::key::kSoundVal));
     common::playBgMusic();
+    loadText();
+    notifications->addObserver(this, "languageChange", [this](engine::Ref*) { loadText(); });
     scheduleUpdate();
     return true;
 }
@@ -103,6 +108,7 @@ bool LevelLayer::buildScene() {
     scene.timeline->gotoFrameAndPlay(0, kSceneLoopEnd, true);
     buildStatusBar();
     wireMenuButtons();
+    buildMetaButtons();
     buildPages();
     if (!pages_) return false;
     buildPagePoints();
@@ -199,6 +205,7 @@ void LevelLayer::update(float /*dt*/) {
     updatePagePoint();
     showLives();
     updateEaseShowGold();
+    updateRightBottomPos();
 }
 
 void LevelLayer::showLives() {

@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/ui/page_view.h"
+#include "map/map_layout.h"
 #include "map/map_rules.h"
 
 class TargetLayer;
@@ -45,6 +46,10 @@ class LevelLayer : public engine::Node {
     void changePagePoint(int k);
 
     void update(float dt) override;
+
+    // The place the new-game promotion's button takes on the map, as a child of this layer under
+    // this name; the left row makes room for it while it shows.
+    static constexpr const char* kNewGameButtonName = "node_new_game";
 
   private:
     bool buildScene();
@@ -88,4 +93,17 @@ class LevelLayer : public engine::Node {
     bool countingGold_ = false;
 
     static LevelLayer* current_;
+
+    // The meta-game buttons and their row (level_layer_buttons.cpp), the page turns by keys and wheel
+    // (level_pages.cpp) and the texts (level_layer_texts.cpp).
+    void buildMetaButtons();
+    void onBtnShowRankingListLayerTouch();
+    void updateRightBottomPos();
+    void chooseRotatingLight();
+    void listenToPageTurns();
+    void turnPage(int step);
+    void openDeveloperPanel();
+    void loadText();
+    bool rotatingLightChosen_ = false;
+    levelmap::WheelPager wheelPager_;
 };
