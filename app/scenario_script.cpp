@@ -116,8 +116,8 @@ class Arguments {
 };
 
 // In the order of engine::KeyCode.
-constexpr std::string_view kKeyNames[] = {"left", "right", "up",  "down", "enter", "f1",  "f2",  "f3",  "f4",
-                                          "f5",   "f6",    "f7",  "f8",   "f9",    "f10", "f11", "f12"};
+constexpr std::string_view kKeyNames[] = {"left", "right", "up", "down", "enter", "f1",  "f2",  "f3", "f4",
+                                          "f5",   "f6",    "f7", "f8",   "f9",    "f10", "f11", "f12"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(engine::KeyCode::F12) + 1);
 
 // "back" stays the back key of its own listeners; every other name is a key of the keyboard listeners.

@@ -110,8 +110,8 @@ struct NodeQuery {
 struct Events {};
 
 using Command = std::variant<Start, Level, Map, WaitReady, Advance, Tap, Drag, TapCard, TapStock, TapNode,
-                             KeyBack, Key, Wheel, Layout, LevelField, Deck, Seed, Clock, Set, Get, HostVideoReady,
-                             HostVideoWatched, HostBought, Dump, NodeQuery, Events>;
+                             KeyBack, Key, Wheel, Layout, LevelField, Deck, Seed, Clock, Set, Get,
+                             HostVideoReady, HostVideoWatched, HostBought, Dump, NodeQuery, Events>;
 
 // What one script line holds: nothing (blank or comment), a command, or what is wrong with it.
 struct ParsedLine {

@@ -34,7 +34,8 @@ constexpr LoopedButton kLoopedButtons[] = {
 };
 
 // In the order of levelmap::LitButton.
-constexpr const char* kLitButtons[] = {"btn_starter_pack", "btn_gift", "btn_good", "btn_daily", "btn_piggy_bank"};
+constexpr const char* kLitButtons[] = {"btn_starter_pack", "btn_gift", "btn_good", "btn_daily",
+                                       "btn_piggy_bank"};
 static_assert(std::size(kLitButtons) == levelmap::kLitButtonCount);
 
 bool isShown(const engine::Node* node) {
@@ -55,9 +56,11 @@ void LevelLayer::buildMetaButtons() {
         node->runAction(timeline);
         timeline->gotoFrameAndPlay(0, button.lastFrame, true);
     }
-    if (engine::Node* gift = find("btn_gift")) gift->setVisible(common::getDefaultBool(common::key::kShowAsd));
+    if (engine::Node* gift = find("btn_gift"))
+        gift->setVisible(common::getDefaultBool(common::key::kShowAsd));
     if (engine::Node* rating = find("btn_good")) {
-        rating->setVisible(!common::getDefaultBool(common::key::kRateClick) && currentLevel_ >= kRatingFromLevel);
+        rating->setVisible(!common::getDefaultBool(common::key::kRateClick) &&
+                           currentLevel_ >= kRatingFromLevel);
     }
     if (engine::Node* place = find("sprite_more_game_pos")) place->setVisible(false);
     onButtonTapped(find("btn_ranking_list"), [this] { onBtnShowRankingListLayerTouch(); });

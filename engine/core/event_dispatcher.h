@@ -1,8 +1,8 @@
 #pragma once
-// Touches, the back key, the other keys and the mouse wheel, delivered to listeners attached to nodes of the running scene, front to
-// back: higher global depth first, then, at equal depth, the node drawn later first. Listeners may be
-// added or removed and nodes destroyed from inside a callback: a removed listener is not called
-// afterwards, an added one takes part from the next event on.
+// Touches, the back key, the other keys and the mouse wheel, delivered to listeners attached to nodes
+// of the running scene, front to back: higher global depth first, then, at equal depth, the node drawn
+// later first. Listeners may be added or removed and nodes destroyed from inside a callback: a removed
+// listener is not called afterwards, an added one takes part from the next event on.
 
 #include <functional>
 #include <unordered_map>
@@ -93,8 +93,8 @@ class EventListenerMouse : public EventListener {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-// Hears every touch, key and wheel turn as it comes in, before any listener, whoever claims it (a session
-// recorder). It takes no part in the dispatch.
+// Hears every touch, key and wheel turn as it comes in, before any listener, whoever claims it (a
+// session recorder). It takes no part in the dispatch.
 class InputObserver {
   public:
     virtual ~InputObserver() = default;

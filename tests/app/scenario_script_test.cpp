@@ -127,13 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"tap 10", "tap: missing Y"},
         MalformedCase{"tap-card -1", "tap-card: I must be a whole number from 0 to 2147483647, not \"-1\""},
         MalformedCase{"tap-node", "tap-node: missing PATH"},
-        MalformedCase{"key home",
-                      "key: key must be back|left|right|up|down|enter|f1|f2|f3|f4|f5|f6|f7|f8|f9|f10|f11|f12, "
-                      "not \"home\""},
-        MalformedCase{"key F12", "key: key must be back|left|right|up|down|enter|f1|f2|f3|f4|f5|f6|f7|f8|f9|f10|"
-                                 "f11|f12, not \"F12\""},
-        MalformedCase{"key", "key: missing key"},
-        MalformedCase{"wheel", "wheel: missing DY"},
+        MalformedCase{
+            "key home",
+            "key: key must be back|left|right|up|down|enter|f1|f2|f3|f4|f5|f6|f7|f8|f9|f10|f11|f12, "
+            "not \"home\""},
+        MalformedCase{"key F12",
+                      "key: key must be back|left|right|up|down|enter|f1|f2|f3|f4|f5|f6|f7|f8|f9|f10|"
+                      "f11|f12, not \"F12\""},
+        MalformedCase{"key", "key: missing key"}, MalformedCase{"wheel", "wheel: missing DY"},
         MalformedCase{"wheel 101", "wheel: DY must be a number from -100 to 100, not \"101\""},
         MalformedCase{"stage 1 15 0", "stage: FIELD must be a whole number from 0 to 14, not \"15\""},
         MalformedCase{"gen 1 18 0", "gen: FIELD must be a whole number from 0 to 17, not \"18\""},

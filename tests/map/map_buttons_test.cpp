@@ -31,7 +31,8 @@ class MapButtonsTest : public app::testing::AppTest {
 
     // The map after a first frame, with levels 1..passed won.
     LevelLayer* showMap(int passed = 0, int entryLevel = 0) {
-        for (int level = 1; level <= passed; ++level) common::setDefaultInt(common::key::kLevelStars.at(level), 1);
+        for (int level = 1; level <= passed; ++level)
+            common::setDefaultInt(common::key::kLevelStars.at(level), 1);
         engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(entryLevel, entryLevel == 0, false);
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
@@ -100,7 +101,9 @@ TEST_F(MapButtonsTest, TheBottomRowMakesRoomForThePiggyBankAndTheDailyBonus) {
         float storeX;
         float dailyX;
     };
-    const Case cases[] = {{false, false, 1000, 1207.11f}, {true, false, 880, 1207.11f}, {false, true, 880, 1207.11f},
+    const Case cases[] = {{false, false, 1000, 1207.11f},
+                          {true, false, 880, 1207.11f},
+                          {false, true, 880, 1207.11f},
                           {true, true, 775, 1102.11f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.piggy) + std::to_string(c.daily));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 #include "tools/contentgen/art.h"
 #include "tools/contentgen/content.h"
@@ -129,11 +130,12 @@ Canvas dailyButton() {
 Canvas rankingButton() {
     Canvas canvas = metaButton({30, 160, 160}, {10, 100, 100});
     const float x = kMetaCentre.x, y = kMetaCentre.y;
-    const Shape handles =
-        (circle({x - 20, y - 10}, 9) - circle({x - 20, y - 10}, 5)) | (circle({x + 20, y - 10}, 9) - circle({x + 20, y - 10}, 5));
+    const Shape handles = (circle({x - 20, y - 10}, 9) - circle({x - 20, y - 10}, 5)) |
+                          (circle({x + 20, y - 10}, 9) - circle({x + 20, y - 10}, 5));
     canvas.fill(handles, kDarkGold);
-    canvas.fill(polygon({{x - 20, y - 22}, {x + 20, y - 22}, {x + 14, y}, {x + 5, y + 8}, {x - 5, y + 8}, {x - 14, y}}),
-                kGold);
+    const std::vector<Point> cup = {{x - 20, y - 22}, {x + 20, y - 22}, {x + 14, y},
+                                    {x + 5, y + 8},   {x - 5, y + 8},   {x - 14, y}};
+    canvas.fill(polygon(cup), kGold);
     canvas.fill(rect(x - 4, y + 6, 8, 10), kDarkGold);
     canvas.fill(roundedRect(x - 15, y + 15, 30, 9, 3), kDarkGold);
     canvas.fill(star({x, y - 10}, 8, 3.5f), {255, 245, 190});
@@ -149,7 +151,8 @@ Canvas piggyBankButton() {
     const Color pink{245, 150, 175}, darkPink{200, 90, 120};
     const float x = kPiggyW / 2, y = 112;
     canvas.fill(ellipse({x, y + 6}, 50, 42), kShadow);
-    for (float legX : {x - 28, x - 10, x + 10, x + 28}) canvas.fill(roundedRect(legX - 7, y + 22, 14, 20, 5), darkPink);
+    for (float legX : {x - 28, x - 10, x + 10, x + 28})
+        canvas.fill(roundedRect(legX - 7, y + 22, 14, 20, 5), darkPink);
     canvas.fill(polygon({{x - 30, y - 30}, {x - 12, y - 44}, {x - 8, y - 24}}) |
                     polygon({{x + 30, y - 30}, {x + 12, y - 44}, {x + 8, y - 24}}),
                 darkPink);
@@ -166,6 +169,14 @@ Canvas piggyBankButton() {
 }
 
 constexpr float kRays = 12;
+// The share of each ray's turn that it lights.
+constexpr float kRayWidth = 0.42f;
+
+bool onRay(Point centre, float x, float y) {
+    const float turn = std::atan2(y - centre.y, x - centre.x) / (2 * std::numbers::pi_v<float>);
+    const float rays = kRays * turn;
+    return rays - std::floor(rays) < kRayWidth;
+}
 
 // Soft rays of light around a centre, fading outwards, to be turned slowly behind a button.
 Canvas rotatingLight(float size) {
@@ -174,13 +185,9 @@ Canvas rotatingLight(float size) {
     for (int ring = 0; ring < 4; ++ring) {
         const float radius = size / 2 - ring * size / 12;
         const uint8_t alpha = static_cast<uint8_t>(40 + ring * 30);
-        canvas.fill(masked(circle(centre, radius),
-                           [centre](float x, float y) {
-                               const float angle = std::atan2(y - centre.y, x - centre.x);
-                               const float phase = std::fmod(angle / (2 * std::numbers::pi_v<float>) * kRays + kRays, 1.0f);
-                               return phase < 0.42f;
-                           }),
-                    {255, 240, 170, alpha});
+        canvas.fill(
+            masked(circle(centre, radius), [centre](float x, float y) { return onRay(centre, x, y); }),
+            {255, 240, 170, alpha});
     }
     canvas.fill(circle(centre, size / 4), {255, 245, 200, 90});
     return canvas;

@@ -210,8 +210,8 @@ TEST_F(EventsTest, KeysAndTheWheelReachTheirOwnListenersFrontFirst) {
     EXPECT_TRUE(events()->dispatchKey(KeyCode::Right));
     EXPECT_TRUE(events()->dispatchMouseScroll(-0.5f));
     EXPECT_TRUE(events()->dispatchBackKey());
-    EXPECT_EQ(log_, (Log{"dialog:key1", "map:key1", "hidden:key1", "dialog:wheel-0.500000", "map:wheel-0.500000",
-                         "back"}));
+    EXPECT_EQ(log_, (Log{"dialog:key1", "map:key1", "hidden:key1", "dialog:wheel-0.500000",
+                         "map:wheel-0.500000", "back"}));
 }
 
 TEST_F(EventsTest, AKeyListenerRemovedByAnotherIsNotCalled) {
