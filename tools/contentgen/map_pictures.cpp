@@ -115,6 +115,13 @@ Canvas giftButton() {
     return canvas;
 }
 
+// The dark plate under an offer's countdown, so the time reads on any button.
+Canvas countdownPlate() {
+    Canvas canvas(92, 24);
+    canvas.fill(roundedRect(0, 0, 92, 24, 12), {70, 25, 5, 210});
+    return canvas;
+}
+
 // A calendar sheet with its rings and a coin: come back every day.
 Canvas dailyButton() {
     Canvas canvas = metaButton({40, 150, 220}, {20, 80, 150});
@@ -216,6 +223,7 @@ void addMapPictures(Content& content) {
         {"scene_level/panel_hard.png", hardPanel},
         {"scene_level/btn_good.png", ratingButton},
         {"scene_level/btn_starter_pack.png", starterPackButton},
+        {"scene_level/countdown_plate.png", countdownPlate},
         {"scene_level/btn_gift.png", giftButton},
         {"scene_level/btn_daily.png", dailyButton},
         {"scene_level/btn_ranking_list.png", rankingButton},
