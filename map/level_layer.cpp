@@ -90,9 +90,11 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
     auto* notifications = engine::NotificationCenter::getInstance();
     notifications->addObserver(this, "showmoney", [this](engine::Ref*) { showGold(); });
     notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { easeShowGold(); });
+    // After the music starts, which sets a volume of its own: the player's volume holds from the
+    // first map on, not only from the second.
+    common::playBgMusic();
     common::setMusicVal(common::getDefaultFloat(common::key::kMusicVal));
     common::setSoundEffectVal(common::getDefaultFloat(common::key::kSoundVal));
-    common::playBgMusic();
     loadText();
     notifications->addObserver(this, "languageChange", [this](engine::Ref*) { loadText(); });
     scheduleUpdate();

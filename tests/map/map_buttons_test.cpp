@@ -148,16 +148,24 @@ TEST_F(MapButtonsTest, TheRankingListAsksTheHost) {
     EXPECT_EQ(host_.messages, (std::vector<int>{101}));
 }
 
-// The player's volumes hold from the first map on; with the music switched off it stays silent.
-TEST_F(MapButtonsTest, TheStoredVolumesAreAppliedOnEntry) {
-    common::setDefaultFloat(common::key::kMusicVal, 0.3f);
-    common::setDefaultFloat(common::key::kSoundVal, 0.4f);
-    common::setDefaultBool(common::key::kMusic, false);
-    ASSERT_NE(showMap(), nullptr);
+// The player's volumes hold from the first map on: starting the music must not leave its own volume
+// for the first visit only. With the music switched off it stays silent.
+TEST_F(MapButtonsTest, TheStoredVolumesAreAppliedOnEveryEntry) {
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
-    EXPECT_FLOAT_EQ(audio->effects().getVolume(), 0.4f);
-    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.3f);
-    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    for (bool music : {false, true}) {
+        SCOPED_TRACE(music);
+        openProfile();
+        audio->stopBackgroundMusic();
+        common::setDefaultFloat(common::key::kMusicVal, 0.3f);
+        common::setDefaultFloat(common::key::kSoundVal, 0.4f);
+        common::setDefaultBool(common::key::kMusic, music);
+        for (int entry = 1; entry <= 2; ++entry) {
+            ASSERT_NE(showMap(), nullptr);
+            EXPECT_FLOAT_EQ(audio->effects().getVolume(), 0.4f) << entry;
+            EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.3f) << entry;
+            EXPECT_EQ(audio->isBackgroundMusicPlaying(), music) << entry;
+        }
+    }
 }
 
 TEST_F(MapButtonsTest, ArrowKeysAndTheWheelTurnThePagesButNotUnderAWindow) {
