@@ -32,11 +32,9 @@ class WindowInputTest : public test::RunningSceneTest {
         keys->onKeyPressed = [this](KeyCode key) { heard_.push_back("key" + std::to_string(int(key))); };
         auto wheel = EventListenerMouse::create();
         wheel->onMouseScroll = [this](float dy) { heard_.push_back("wheel" + std::to_string(dy)); };
-        for (EventListener* listener :
-             {static_cast<EventListener*>(back.get()), static_cast<EventListener*>(keys.get()),
-              static_cast<EventListener*>(wheel.get())}) {
-            events->addEventListenerWithSceneGraphPriority(listener, scene_);
-        }
+        events->addEventListenerWithSceneGraphPriority(back.get(), scene_);
+        events->addEventListenerWithSceneGraphPriority(keys.get(), scene_);
+        events->addEventListenerWithSceneGraphPriority(wheel.get(), scene_);
     }
     void TearDown() override {
         window_.reset();
