@@ -170,7 +170,7 @@ constexpr bool isOneOf = (std::is_same_v<C, Cs> || ...);
 // The launch, time and touches a recorder sees happen and writes down itself.
 template <class C>
 constexpr bool kSeenByTheRecorder =
-    isOneOf<C, Start, WaitReady, Advance, Tap, Drag, TapCard, TapStock, TapNode, KeyBack>;
+    isOneOf<C, Start, WaitReady, Advance, Tap, Drag, TapCard, TapStock, TapNode, KeyBack, Key, Wheel>;
 
 }  // namespace
 
@@ -229,6 +229,16 @@ ScenarioRunner::Problem ScenarioRunner::execute(const TapNode& command) {
 
 ScenarioRunner::Problem ScenarioRunner::execute(const KeyBack&) {
     driver_.pressBack();
+    return {};
+}
+
+ScenarioRunner::Problem ScenarioRunner::execute(const Key& command) {
+    driver_.pressKey(command.code);
+    return {};
+}
+
+ScenarioRunner::Problem ScenarioRunner::execute(const Wheel& command) {
+    driver_.scroll(command.dy);
     return {};
 }
 

@@ -52,6 +52,8 @@ class ScenarioRunner {
     Problem execute(const scenario::TapStock&);
     Problem execute(const scenario::TapNode& command);
     Problem execute(const scenario::KeyBack&);
+    Problem execute(const scenario::Key& command);
+    Problem execute(const scenario::Wheel& command);
     Problem execute(const scenario::Layout& command);
     Problem execute(const scenario::LevelField& command);
     Problem execute(const scenario::Deck& command);

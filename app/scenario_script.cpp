@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,8 @@ namespace {
 constexpr double kMaxCoordinate = 1e6;
 // An hour of game time is more than any play-test needs; more would only hang the run.
 constexpr double kMaxAdvanceSeconds = 3600;
+// A hand turns a wheel a few notches at a time; hundreds are a typing slip.
+constexpr double kMaxWheelNotches = 100;
 // The game's clock is an int of seconds.
 constexpr long long kMaxClock = std::numeric_limits<int32_t>::max();
 
@@ -111,6 +114,25 @@ class Arguments {
     size_t next_ = 0;
     std::string error_;
 };
+
+// In the order of engine::KeyCode.
+constexpr std::string_view kKeyNames[] = {"left", "right", "up", "down", "enter", "f1",  "f2",  "f3", "f4",
+                                          "f5",   "f6",    "f7", "f8",   "f9",    "f10", "f11", "f12"};
+static_assert(std::size(kKeyNames) == static_cast<size_t>(engine::KeyCode::F12) + 1);
+
+// "back" stays the back key of its own listeners; every other name is a key of the keyboard listeners.
+Command parseKey(Arguments& args) {
+    std::string_view text = args.word("key");
+    if (text == "back") return KeyBack{};
+    const auto* found = std::ranges::find(kKeyNames, text);
+    if (found == std::end(kKeyNames)) {
+        std::string list = "back";
+        for (std::string_view name : kKeyNames) list += "|" + std::string(name);
+        args.fail("key must be " + list + ", not " + quoted(text));
+        return KeyBack{};
+    }
+    return Key{static_cast<engine::KeyCode>(found - std::begin(kKeyNames))};
+}
 
 Command parseLevel(Arguments& args) {
     Level command{.level = args.level()};
@@ -221,10 +243,10 @@ const Verb kVerbs[] = {
      [](Arguments& a) -> Command { return TapCard{a.integer("I", 0, std::numeric_limits<int>::max())}; }},
     {"tap-stock", [](Arguments&) -> Command { return TapStock{}; }},
     {"tap-node", [](Arguments& a) -> Command { return TapNode{std::string(a.word("PATH"))}; }},
-    {"key",
+    {"key", parseKey},
+    {"wheel",
      [](Arguments& a) -> Command {
-         a.choice("key", {"back"});
-         return KeyBack{};
+         return Wheel{static_cast<float>(a.number("DY", -kMaxWheelNotches, kMaxWheelNotches))};
      }},
     {"layout",
      [](Arguments& a) -> Command {
@@ -288,6 +310,10 @@ ParsedLine parseScenarioLine(std::string_view line) {
         return parsed;
     }
     return failed("unknown command " + quoted(words.front()));
+}
+
+std::string_view keyName(engine::KeyCode key) {
+    return kKeyNames[static_cast<size_t>(key)];
 }
 
 std::optional<level::LayoutRow> parseLayoutRecords(std::string_view text, std::string* error) {

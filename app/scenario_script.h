@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/event_dispatcher.h"
 #include "level/level_tables.h"
 
 namespace app::scenario {
@@ -54,6 +55,14 @@ struct TapNode {
     std::string path;
 };
 struct KeyBack {};
+// Any other key of the keyboard listeners: "key left", "key f12".
+struct Key {
+    engine::KeyCode code = engine::KeyCode::Left;
+};
+// The mouse wheel by `dy` notches, positive away from the player.
+struct Wheel {
+    float dy = 0;
+};
 struct Layout {
     int level = 1;
     std::string file;
@@ -101,8 +110,8 @@ struct NodeQuery {
 struct Events {};
 
 using Command = std::variant<Start, Level, Map, WaitReady, Advance, Tap, Drag, TapCard, TapStock, TapNode,
-                             KeyBack, Layout, LevelField, Deck, Seed, Clock, Set, Get, HostVideoReady,
-                             HostVideoWatched, HostBought, Dump, NodeQuery, Events>;
+                             KeyBack, Key, Wheel, Layout, LevelField, Deck, Seed, Clock, Set, Get,
+                             HostVideoReady, HostVideoWatched, HostBought, Dump, NodeQuery, Events>;
 
 // What one script line holds: nothing (blank or comment), a command, or what is wrong with it.
 struct ParsedLine {
@@ -113,6 +122,9 @@ struct ParsedLine {
 };
 
 ParsedLine parseScenarioLine(std::string_view line);
+
+// The word of `key` that names the key ("left", "enter", "f12").
+std::string_view keyName(engine::KeyCode key);
 
 // A layout file of the "layout" command is far smaller than this.
 inline constexpr size_t kMaxLayoutFileBytes = 64u << 10;

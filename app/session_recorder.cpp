@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/command_line.h"
+#include "app/scenario_script.h"
 #include "common/base/clock.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
@@ -25,7 +26,7 @@ constexpr long kFramesPerSecond = 60;
 constexpr long kMaxFramesPerAdvance = 3600 * kFramesPerSecond;
 
 // Exactly the value: the runner reads it back into the same float.
-std::string coordinate(float value) {
+std::string exactText(float value) {
     char text[40];
     return {text, std::to_chars(text, text + sizeof text, static_cast<double>(value)).ptr};
 }
@@ -122,16 +123,24 @@ void SessionRecorder::touched(engine::TouchPhase phase, const engine::Touch& tou
     const engine::Vec2 from = touch.getStartLocation();
     const engine::Vec2 to = touch.getLocation();
     if (from.x == to.x && from.y == to.y) {
-        writeLine("tap " + coordinate(from.x) + " " + coordinate(from.y));
+        writeLine("tap " + exactText(from.x) + " " + exactText(from.y));
         return;  // the frames held are the replay's advance after the tap
     }
-    writeLine("drag " + coordinate(from.x) + " " + coordinate(from.y) + " " + coordinate(to.x) + " " +
-              coordinate(to.y) + " " + seconds(framesSinceInput_));
+    writeLine("drag " + exactText(from.x) + " " + exactText(from.y) + " " + exactText(to.x) + " " +
+              exactText(to.y) + " " + seconds(framesSinceInput_));
     framesSinceInput_ = 0;
 }
 
 void SessionRecorder::backPressed() {
     writePlayerInput("key back");
+}
+
+void SessionRecorder::keyPressed(engine::KeyCode key) {
+    writePlayerInput("key " + std::string(scenario::keyName(key)));
+}
+
+void SessionRecorder::scrolled(float dy) {
+    writePlayerInput("wheel " + exactText(dy));
 }
 
 void SessionRecorder::frameEnded() {

@@ -5,9 +5,10 @@
 //
 // What makes the replay exact: the random source starts from the same seed, the clock stands at the
 // same moments, and every input lands between the same two frames. So the recording holds the seed
-// and the clock, then the inputs (touches as `tap X Y`, the back key as `key back`, and under the
-// runner its own commands that change the game) with the number of frames between them as
-// `advance S`. Each line is flushed as it is written, so a crash keeps everything before it.
+// and the clock, then the inputs (touches as `tap X Y`, keys as `key back` or `key left`, the wheel
+// as `wheel DY`, and under the runner its own commands that change the game) with the number of
+// frames between them as `advance S`. Each line is flushed as it is written, so a crash keeps
+// everything before it.
 
 #include <cstdio>
 #include <memory>
@@ -52,6 +53,8 @@ class SessionRecorder final : public engine::InputObserver {
 
     void touched(engine::TouchPhase phase, const engine::Touch& touch) override;
     void backPressed() override;
+    void keyPressed(engine::KeyCode key) override;
+    void scrolled(float dy) override;
 
   private:
     explicit SessionRecorder(std::FILE* file) : file_(file) {}

@@ -73,11 +73,18 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
     runEntrySequence(retryBack);
 
     windows_.listenToBackKey(this, [this] { onKeyReleased(); });
+    listenToPageTurns();
     auto* notifications = engine::NotificationCenter::getInstance();
     notifications->addObserver(this, "showmoney", [this](engine::Ref*) { showGold(); });
     notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { easeShowGold(); });
     observeEntryNotifications();
+    // After the music starts, which sets a volume of its own: the player's volume holds from the
+    // first map on, not only from the second.
     common::playBgMusic();
+    common::setMusicVal(common::getDefaultFloat(common::key::kMusicVal));
+    common::setSoundEffectVal(common::getDefaultFloat(common::key::kSoundVal));
+    loadText();
+    notifications->addObserver(this, "languageChange", [this](engine::Ref*) { loadText(); });
     scheduleUpdate();
     return true;
 }
@@ -91,6 +98,7 @@ bool LevelLayer::buildScene() {
     scene.timeline->gotoFrameAndPlay(0, kSceneLoopEnd, true);
     buildStatusBar();
     wireMenuButtons();
+    buildMetaButtons();
     buildPages();
     if (!pages_) return false;
     buildPagePoints();
@@ -193,6 +201,7 @@ void LevelLayer::update(float /*dt*/) {
     updateEaseShowGold();
     checkDailyVideo();
     updatePiggyButton();
+    updateRightBottomPos();
 }
 
 void LevelLayer::showGold() {

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/page_view.h"
 #include "map/daily_bonus.h"
+#include "map/map_layout.h"
 #include "map/map_rules.h"
 
 class GameTreasureBoxLayer;
@@ -65,6 +66,10 @@ class LevelLayer : public engine::Node {
     void changePagePoint(int k);
 
     void update(float dt) override;
+
+    // The place the new-game promotion's button takes on the map, as a child of this layer under
+    // this name; the left row makes room for it while it shows.
+    static constexpr const char* kNewGameButtonName = "node_new_game";
 
     // --- entering the map: the pop-ups, the stars' flight and the star chest (level_layer_entry.cpp)
     // Which pop-up follows the entry, the target panel of the entry level last.
@@ -204,4 +209,17 @@ class LevelLayer : public engine::Node {
     bool countingGold_ = false;
 
     static LevelLayer* current_;
+
+    // The meta-game buttons and their row (level_layer_buttons.cpp), the page turns by keys and wheel
+    // (level_pages.cpp) and the texts (level_layer_texts.cpp).
+    void buildMetaButtons();
+    void onBtnShowRankingListLayerTouch();
+    void updateRightBottomPos();
+    void chooseRotatingLight();
+    void listenToPageTurns();
+    void turnPage(int step);
+    void openDeveloperPanel();
+    void loadText();
+    bool rotatingLightChosen_ = false;
+    levelmap::WheelPager wheelPager_;
 };

@@ -1,5 +1,6 @@
 // The map's pages of level buttons and the page points under them.
 
+#include <algorithm>
 #include <string>
 
 #include "common/base/clock.h"
@@ -9,6 +10,8 @@
 #include "common/load_skeleton.h"
 #include "common/profile.h"
 #include "common/sound.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/button.h"
@@ -203,4 +206,31 @@ void LevelLayer::changePagePoint(int k) {
     for (const char* always : {"btn_page_index1", "btn_page_index11"}) {
         if (engine::Node* node = find(always)) node->setVisible(true);
     }
+}
+
+// On the desktop the pages also turn on the arrow keys and the mouse wheel, as a press on a page point
+// turns them: not while a window is open over the map.
+void LevelLayer::listenToPageTurns() {
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Left) turnPage(-1);
+        if (key == engine::KeyCode::Right) turnPage(1);
+        if (key == engine::KeyCode::F12) openDeveloperPanel();
+    };
+    events->addEventListenerWithSceneGraphPriority(keys.get(), this);
+    auto wheel = engine::EventListenerMouse::create();
+    wheel->onMouseScroll = [this](float dy) { turnPage(wheelPager_.turn(dy)); };
+    events->addEventListenerWithSceneGraphPriority(wheel.get(), this);
+}
+
+void LevelLayer::turnPage(int step) {
+    if (step == 0 || isWindowOpen()) return;
+    const int page = std::clamp(currentPage() + step, 0, levelmap::kPageCount - 1);
+    if (page != currentPage()) pages_->scrollToPage(page);
+}
+
+// The store's developer panel opens on F12.
+void LevelLayer::openDeveloperPanel() {
+    engine::log("level map: the developer panel is not built yet");
 }

@@ -185,21 +185,55 @@ bool EventDispatcher::dispatchToClaimers(TouchPhase phase, const Touch& touch) {
     return heard;
 }
 
-bool EventDispatcher::dispatchBackKey() {
-    if (observer_) observer_->backPressed();
+template <class L, class Admit, class Hear>
+bool EventDispatcher::dispatchToAll(EventListener::Type type, Admit admits, Hear hear) {
     bool heard = false;
     {
         DispatchScope scope(dispatching_);
-        for (auto& receiver : receiversFrontToBack<EventListenerBackKey>(EventListener::Type::BackKey)) {
-            auto& listener = *receiver.listener;
-            if (!listener.isRegistered() || !receiver.node->isRunning() || !listener.onBackPressed) continue;
-            heard = true;
-            auto pressed = listener.onBackPressed;  // the callback may replace itself
-            pressed();
+        for (auto& receiver : receiversFrontToBack<L>(type)) {
+            L& listener = *receiver.listener;
+            if (!listener.isRegistered() || !admits(*receiver.node)) continue;
+            heard = hear(listener) || heard;
         }
     }
     sweepRemoved();
     return heard;
+}
+
+bool EventDispatcher::dispatchBackKey() {
+    if (observer_) observer_->backPressed();
+    return dispatchToAll<EventListenerBackKey>(
+        EventListener::Type::BackKey, [](const Node& node) { return node.isRunning(); },
+        [](EventListenerBackKey& listener) {
+            if (!listener.onBackPressed) return false;
+            auto pressed = listener.onBackPressed;  // the callback may replace itself
+            pressed();
+            return true;
+        });
+}
+
+bool EventDispatcher::dispatchKey(KeyCode key) {
+    if (observer_) observer_->keyPressed(key);
+    return dispatchToAll<EventListenerKeyboard>(
+        EventListener::Type::Keyboard, [](const Node& node) { return node.isRunning(); },
+        [key](EventListenerKeyboard& listener) {
+            if (!listener.onKeyPressed) return false;
+            auto pressed = listener.onKeyPressed;
+            pressed(key);
+            return true;
+        });
+}
+
+// A hidden view is not scrolled, as it is not touched.
+bool EventDispatcher::dispatchMouseScroll(float dy) {
+    if (observer_) observer_->scrolled(dy);
+    return dispatchToAll<EventListenerMouse>(EventListener::Type::Mouse, hearsTouches,
+                                             [dy](EventListenerMouse& listener) {
+                                                 if (!listener.onMouseScroll) return false;
+                                                 auto scrolled = listener.onMouseScroll;
+                                                 scrolled(dy);
+                                                 return true;
+                                             });
 }
 
 }  // namespace engine

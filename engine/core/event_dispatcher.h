@@ -1,8 +1,8 @@
 #pragma once
-// Touches and the back key, delivered to listeners attached to nodes of the running scene, front to
-// back: higher global depth first, then, at equal depth, the node drawn later first. Listeners may be
-// added or removed and nodes destroyed from inside a callback: a removed listener is not called
-// afterwards, an added one takes part from the next event on.
+// Touches, the back key, the other keys and the mouse wheel, delivered to listeners attached to nodes
+// of the running scene, front to back: higher global depth first, then, at equal depth, the node drawn
+// later first. Listeners may be added or removed and nodes destroyed from inside a callback: a removed
+// listener is not called afterwards, an added one takes part from the next event on.
 
 #include <functional>
 #include <unordered_map>
@@ -18,7 +18,7 @@ class Node;
 
 class EventListener : public Ref {
   public:
-    enum class Type { Touch, BackKey };
+    enum class Type { Touch, BackKey, Keyboard, Mouse };
 
     Type getType() const { return type_; }
     // The node the listener is attached to, null once removed (or before it is added).
@@ -66,15 +66,42 @@ class EventListenerBackKey : public EventListener {
     std::function<void()> onBackPressed;
 };
 
+// The keys a desktop player uses beyond the back key: arrows to move about, Enter to confirm and the
+// function keys for developer tools.
+enum class KeyCode { Left, Right, Up, Down, Enter, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
+
+// Every listener of a running node gets the key, as with the back key; none can swallow it.
+class EventListenerKeyboard : public EventListener {
+  public:
+    static RefPtr<EventListenerKeyboard> create() { return makeRef<EventListenerKeyboard>(); }
+    EventListenerKeyboard() : EventListener(Type::Keyboard) {}
+    bool init() { return true; }
+
+    std::function<void(KeyCode)> onKeyPressed;
+};
+
+// The mouse wheel: `dy` is positive when the wheel turns away from the player (up), negative towards
+// them, in notches (a touchpad gives fractions). Every listener of a running, visible node gets it.
+class EventListenerMouse : public EventListener {
+  public:
+    static RefPtr<EventListenerMouse> create() { return makeRef<EventListenerMouse>(); }
+    EventListenerMouse() : EventListener(Type::Mouse) {}
+    bool init() { return true; }
+
+    std::function<void(float dy)> onMouseScroll;
+};
+
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-// Hears every touch and back key as it comes in, before any listener, whoever claims it (a session
-// recorder). It takes no part in the dispatch.
+// Hears every touch, key and wheel turn as it comes in, before any listener, whoever claims it (a
+// session recorder). It takes no part in the dispatch.
 class InputObserver {
   public:
     virtual ~InputObserver() = default;
     virtual void touched(TouchPhase phase, const Touch& touch) = 0;
     virtual void backPressed() = 0;
+    virtual void keyPressed(KeyCode key) = 0;
+    virtual void scrolled(float dy) = 0;
 };
 
 class EventDispatcher {
@@ -94,6 +121,9 @@ class EventDispatcher {
     bool dispatchTouch(TouchPhase phase, const Touch& touch);
     // Whether any listener heard the key.
     bool dispatchBackKey();
+    bool dispatchKey(KeyCode key);
+    // Whether any listener heard the wheel.
+    bool dispatchMouseScroll(float dy);
 
     // One observer at a time; null removes it. The observer must outlive its installation.
     void setInputObserver(InputObserver* observer) { observer_ = observer; }
@@ -111,6 +141,9 @@ class EventDispatcher {
     std::vector<Receiver<L>> receiversFrontToBack(EventListener::Type type) const;
     bool dispatchTouchBegan(const Touch& touch);
     bool dispatchToClaimers(TouchPhase phase, const Touch& touch);
+    // Calls `hear` on every listener of the type whose node `hears` admits, front first.
+    template <class L, class Admit, class Hear>
+    bool dispatchToAll(EventListener::Type type, Admit admits, Hear hear);
     void sweepRemoved();
 
     std::vector<RefPtr<EventListener>> listeners_;

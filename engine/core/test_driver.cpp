@@ -49,6 +49,14 @@ bool TestDriver::pressBack() {
     return Director::getInstance()->getEventDispatcher()->dispatchBackKey();
 }
 
+bool TestDriver::pressKey(KeyCode key) {
+    return Director::getInstance()->getEventDispatcher()->dispatchKey(key);
+}
+
+bool TestDriver::scroll(float dy) {
+    return Director::getInstance()->getEventDispatcher()->dispatchMouseScroll(dy);
+}
+
 void TestDriver::advance(double seconds) {
     HeadlessLoop::advance(seconds);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Plays the game the way a player would, for tests and the scenario runner: finds nodes of the
-// running scene by path, taps them through the event dispatcher, presses the back key, and moves
+// running scene by path, taps them through the event dispatcher, presses keys, turns the wheel, and moves
 // the virtual clock.
 
 #include <string_view>
 
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ class TestDriver {
     bool drag(Vec2 from, Vec2 to, double seconds);
     // Whether a listener heard the key.
     bool pressBack();
+    // Whether a listener heard the key.
+    bool pressKey(KeyCode key);
+    // The mouse wheel by `dy` notches (positive away from the player). Whether a listener heard it.
+    bool scroll(float dy);
     void advance(double seconds);
 
   private:

@@ -101,10 +101,10 @@ bool SdlWindow::pumpEvents() {
                 if (enteringForeground_) enteringForeground_();
                 break;
             case SDL_KEYDOWN:
-                if (!event.key.repeat &&
-                    (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE)) {
-                    Director::getInstance()->getEventDispatcher()->dispatchBackKey();
-                }
+                if (!event.key.repeat) handleKey(event.key.keysym.sym);
+                break;
+            case SDL_MOUSEWHEEL:
+                handleWheel(event.wheel);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -116,6 +116,50 @@ bool SdlWindow::pumpEvents() {
         }
     }
     return true;
+}
+
+namespace {
+
+std::optional<KeyCode> gameKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        default:
+            break;
+    }
+    // SDL numbers F1 to F12 in a row, as KeyCode does.
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SdlWindow::handleKey(SDL_Keycode sym) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE) {
+        dispatcher->dispatchBackKey();
+    } else if (std::optional<KeyCode> key = gameKey(sym)) {
+        dispatcher->dispatchKey(*key);
+    }
+}
+
+// Some systems turn the wheel's sense for "natural" scrolling and say so; the game wants the wheel's
+// own sense, away from the player positive.
+void SdlWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    float dy = wheel.preciseY;
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+    if (dy != 0) Director::getInstance()->getEventDispatcher()->dispatchMouseScroll(dy);
 }
 
 void SdlWindow::handleMouse(const SDL_Event& event) {

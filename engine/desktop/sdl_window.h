@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: an SDL2 window and renderer showing the design resolution (1280 x 720)
-// stretched to fill the window exactly, the mouse as the touch and Escape/Backspace as the back key.
+// stretched to fill the window exactly, the mouse as the touch and its wheel as the wheel, Escape/
+// Backspace as the back key, the arrows, Enter and F1-F12 as the game's keys.
 
 #include <SDL.h>
 
@@ -48,6 +49,8 @@ class SdlWindow : public FrameSink {
     SdlWindow() = default;
     Vec2 toDesign(int windowX, int windowY) const;
     void handleMouse(const SDL_Event& event);
+    void handleKey(SDL_Keycode sym);
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
     bool writeScreenshot(const std::string& path) const;
 
     SDL_Window* window_ = nullptr;

@@ -161,7 +161,7 @@ TEST_F(ScenarioRunnerTest, NodeGivesTheFrameOfTheTimelineOnIt) {
     EXPECT_EQ(run("node dialog\n").at(0)["frame"], 12);
 }
 
-TEST_F(ScenarioRunnerTest, TapsAndTheBackKeyReachTheListeners) {
+TEST_F(ScenarioRunnerTest, TapsKeysAndTheWheelReachTheListeners) {
     std::vector<engine::Vec2> touches;
     int backs = 0;
     auto touch = engine::EventListenerTouchOneByOne::create();
@@ -178,11 +178,20 @@ TEST_F(ScenarioRunnerTest, TapsAndTheBackKeyReachTheListeners) {
     target->setPosition(200, 100);
     target->setContentSize({40, 20});
 
-    run("tap 640 360\ntap-node target\nkey back\n");
+    std::vector<std::string> keys;
+    auto keyboard = engine::EventListenerKeyboard::create();
+    keyboard->onKeyPressed = [&](engine::KeyCode key) { keys.emplace_back(scenario::keyName(key)); };
+    auto wheel = engine::EventListenerMouse::create();
+    wheel->onMouseScroll = [&](float dy) { keys.push_back("wheel " + std::to_string(dy)); };
+    events->addEventListenerWithSceneGraphPriority(keyboard, scene_);
+    events->addEventListenerWithSceneGraphPriority(wheel, scene_);
+
+    run("tap 640 360\ntap-node target\nkey back\nkey right\nkey f12\nwheel -0.5\n");
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0], (engine::Vec2{640, 360}));
     EXPECT_EQ(touches[1], (engine::Vec2{220, 110}));  // the centre of the node's box
     EXPECT_EQ(backs, 1);
+    EXPECT_EQ(keys, (std::vector<std::string>{"right", "f12", "wheel -0.500000"}));
 }
 
 TEST_F(ScenarioRunnerTest, ATapOnNoNodeStopsTheRun) {

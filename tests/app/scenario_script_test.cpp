@@ -77,6 +77,24 @@ TEST(ParseScenarioLine, HostReports) {
     EXPECT_EQ(parsed<TapNode>("tap-node */btn_close").path, "*/btn_close");
 }
 
+// Every key name reads back as the key it names, and "back" stays the back key.
+TEST(ParseScenarioLine, KeysByNameAndTheWheel) {
+    parsed<KeyBack>("key back");
+    struct Case {
+        const char* word;
+        engine::KeyCode key;
+    };
+    for (const Case& c : {Case{"left", engine::KeyCode::Left}, Case{"right", engine::KeyCode::Right},
+                          Case{"up", engine::KeyCode::Up}, Case{"down", engine::KeyCode::Down},
+                          Case{"enter", engine::KeyCode::Enter}, Case{"f1", engine::KeyCode::F1},
+                          Case{"f10", engine::KeyCode::F10}, Case{"f12", engine::KeyCode::F12}}) {
+        EXPECT_EQ(parsed<Key>(std::string("key ") + c.word).code, c.key) << c.word;
+        EXPECT_EQ(keyName(c.key), c.word);
+    }
+    EXPECT_FLOAT_EQ(parsed<Wheel>("wheel -1.5").dy, -1.5f);
+    EXPECT_FLOAT_EQ(parsed<Wheel>("wheel 3").dy, 3.0f);
+}
+
 struct MalformedCase {
     const char* line;
     const char* message;
@@ -109,7 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"tap 10", "tap: missing Y"},
         MalformedCase{"tap-card -1", "tap-card: I must be a whole number from 0 to 2147483647, not \"-1\""},
         MalformedCase{"tap-node", "tap-node: missing PATH"},
-        MalformedCase{"key home", "key: key must be back, not \"home\""},
+        MalformedCase{
+            "key home",
+            "key: key must be back|left|right|up|down|enter|f1|f2|f3|f4|f5|f6|f7|f8|f9|f10|f11|f12, "
+            "not \"home\""},
+        MalformedCase{"key F12",
+                      "key: key must be back|left|right|up|down|enter|f1|f2|f3|f4|f5|f6|f7|f8|f9|f10|"
+                      "f11|f12, not \"F12\""},
+        MalformedCase{"key", "key: missing key"}, MalformedCase{"wheel", "wheel: missing DY"},
+        MalformedCase{"wheel 101", "wheel: DY must be a number from -100 to 100, not \"101\""},
         MalformedCase{"stage 1 15 0", "stage: FIELD must be a whole number from 0 to 14, not \"15\""},
         MalformedCase{"gen 1 18 0", "gen: FIELD must be a whole number from 0 to 17, not \"18\""},
         MalformedCase{"predefined 1 36 2", "predefined: unexpected \"2\" after the last argument"},

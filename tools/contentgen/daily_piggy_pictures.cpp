@@ -45,17 +45,6 @@ Canvas tick() {
     return canvas;
 }
 
-// A calendar leaf with a gift ribbon: the map's daily-bonus button.
-Canvas calendarButton() {
-    Canvas canvas(96, 96);
-    drawBadge(canvas, {48, 48}, 45, {250, 160, 40}, kWhite);
-    canvas.fill(roundedRect(22, 26, 52, 46, 6), kWhite);
-    canvas.fill(roundedRect(22, 26, 52, 14, 6) | rect(22, 34, 52, 6), kRed);
-    canvas.fill(rect(32, 20, 6, 12) | rect(58, 20, 6, 12), kInk);
-    canvas.text("7", {48, 56}, 26, {kRed});
-    return canvas;
-}
-
 // A film camera: what the doubling costs is a video.
 Canvas videoMark() {
     Canvas canvas(48, 36);
@@ -82,25 +71,14 @@ Canvas piggyBank(int size) {
     return canvas;
 }
 
-// The map's piggy button: the bank under a plate that carries its coins.
-Canvas piggyButton() {
-    Canvas canvas(140, 180);
-    canvas.draw(piggyBank(130), 5, 45);
-    canvas.fill(roundedRect(8, 6, 124, 40, 20), {20, 40, 90, 220});
-    canvas.fill(roundedFrame(8, 6, 124, 40, 20, 3), {120, 160, 220});
-    return canvas;
-}
-
 }  // namespace
 
 void addDailyPiggyPictures(Content& content) {
     for (const DayCardLook& look : kDayCards)
         content.pictures.push_back({look.name, [&look] { return dayCard(look); }});
     content.pictures.push_back({"daily/tick.png", tick});
-    content.pictures.push_back({"daily/btn_daily.png", calendarButton});
     content.pictures.push_back({"daily/video.png", videoMark});
     content.pictures.push_back({"piggy_bank/piggy_bank.png", [] { return piggyBank(260); }});
-    content.pictures.push_back({"piggy_bank/btn_piggy_bank.png", piggyButton});
 }
 
 }  // namespace contentgen

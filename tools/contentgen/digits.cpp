@@ -39,6 +39,8 @@ const DigitFont kDigitFonts[] = {
     {"layer_for_program/black_number_perfect.png", 40, 52, '/', kInkOnWhite},
     {"layer_for_program/extra_score_number.png", 30, 39, '/', kYellowOnBrown},
     {"layer_for_program/gold_coin_number.png", 36, 46, '/', kGoldOnBrown},
+    // The level buttons' numbers: narrow cells, so that "121" reads as one number on a small button.
+    {"scene_level/level_number.png", 27, 46, '0', kGoldOnBrown},
 };
 
 std::string glyphText(char glyph) {

@@ -156,6 +156,10 @@ TEST_F(EventsTest, AnInputObserverHearsEverythingFirstAndTakesNothing) {
             log.push_back(phase == TouchPhase::Began ? "observer:began" : "observer:other");
         }
         void backPressed() override { log.push_back("observer:back"); }
+        void keyPressed(KeyCode key) override {
+            log.push_back("observer:key" + std::to_string(static_cast<int>(key)));
+        }
+        void scrolled(float dy) override { log.push_back("observer:wheel" + std::to_string(int(dy))); }
         Log& log;
     } recorder(log_);
     events()->setInputObserver(&recorder);
@@ -164,9 +168,68 @@ TEST_F(EventsTest, AnInputObserverHearsEverythingFirstAndTakesNothing) {
     EXPECT_FALSE(began());
     EXPECT_FALSE(ended());
     EXPECT_FALSE(events()->dispatchBackKey());
+    EXPECT_FALSE(events()->dispatchKey(KeyCode::F12));
+    EXPECT_FALSE(events()->dispatchMouseScroll(-2));
     events()->setInputObserver(nullptr);
     EXPECT_FALSE(began(2));
-    EXPECT_EQ(log_, (Log{"observer:began", "card:began", "observer:other", "observer:back", "card:began"}));
+    EXPECT_EQ(log_, (Log{"observer:began", "card:began", "observer:other", "observer:back", "observer:key16",
+                         "observer:wheel-2", "card:began"}));
+}
+
+// Keys go, like the back key, to every running listener front first, hidden or not (a menu's keys
+// work while it is folded away); the wheel only to visible ones, as a touch would. Neither reaches the
+// back key's listeners, nor the back key theirs.
+TEST_F(EventsTest, KeysAndTheWheelReachTheirOwnListenersFrontFirst) {
+    auto listenKeys = [&](Node* node) {
+        auto listener = EventListenerKeyboard::create();
+        listener->onKeyPressed = [this, node](KeyCode key) {
+            log_.push_back(node->getName() + ":key" + std::to_string(static_cast<int>(key)));
+        };
+        events()->addEventListenerWithSceneGraphPriority(listener, node);
+    };
+    auto listenWheel = [&](Node* node) {
+        auto listener = EventListenerMouse::create();
+        listener->onMouseScroll = [this, node](float dy) {
+            log_.push_back(node->getName() + ":wheel" + std::to_string(dy));
+        };
+        events()->addEventListenerWithSceneGraphPriority(listener, node);
+    };
+    Node* hidden = addNode(scene_, "hidden");
+    hidden->setVisible(false);
+    Node* map = addNode(scene_, "map");
+    Node* dialog = addNode(scene_, "dialog", 10);
+    RefPtr<Node> detached = Node::create();
+    for (Node* node : {hidden, map, dialog, detached.get()}) {
+        listenKeys(node);
+        listenWheel(node);
+    }
+    auto back = EventListenerBackKey::create();
+    back->onBackPressed = [this] { log_.push_back("back"); };
+    events()->addEventListenerWithSceneGraphPriority(back, map);
+
+    EXPECT_TRUE(events()->dispatchKey(KeyCode::Right));
+    EXPECT_TRUE(events()->dispatchMouseScroll(-0.5f));
+    EXPECT_TRUE(events()->dispatchBackKey());
+    EXPECT_EQ(log_, (Log{"dialog:key1", "map:key1", "hidden:key1", "dialog:wheel-0.500000",
+                         "map:wheel-0.500000", "back"}));
+}
+
+TEST_F(EventsTest, AKeyListenerRemovedByAnotherIsNotCalled) {
+    Node* front = addNode(scene_, "front", 2);
+    Node* back = addNode(scene_, "back", 1);
+    auto backListener = EventListenerKeyboard::create();
+    backListener->onKeyPressed = [this](KeyCode) { log_.push_back("back"); };
+    events()->addEventListenerWithSceneGraphPriority(backListener, back);
+    auto frontListener = EventListenerKeyboard::create();
+    frontListener->onKeyPressed = [&](KeyCode) {
+        log_.push_back("front");
+        back->removeFromParent();  // a key that closes the scene behind it
+    };
+    events()->addEventListenerWithSceneGraphPriority(frontListener, front);
+
+    EXPECT_TRUE(events()->dispatchKey(KeyCode::Enter));
+    EXPECT_EQ(log_, (Log{"front"}));
+    EXPECT_EQ(events()->listenerCount(), 1u);
 }
 
 }  // namespace

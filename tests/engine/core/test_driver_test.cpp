@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/event_dispatcher.h"
@@ -38,6 +39,23 @@ TEST_F(TestDriverTest, TapBeginsAndEndsAtTheCentreOfTheNode) {
     EXPECT_FALSE(driver.tap(driver.find("panel/missing")));
     EXPECT_EQ(touched.size(), 2u);
     EXPECT_FALSE(driver.pressBack());  // nobody listens for the key
+}
+
+TEST_F(TestDriverTest, KeysAndTheWheelReachTheirListeners) {
+    Node* map = addNode(scene_, "map");
+    std::vector<std::string> heard;
+    auto keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [&](KeyCode key) { heard.push_back(key == KeyCode::F12 ? "f12" : "other"); };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, map);
+    TestDriver driver;
+    EXPECT_FALSE(driver.scroll(1));  // nobody listens for the wheel yet
+    auto wheel = EventListenerMouse::create();
+    wheel->onMouseScroll = [&](float dy) { heard.push_back("wheel " + std::to_string(int(dy))); };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheel, map);
+
+    EXPECT_TRUE(driver.pressKey(KeyCode::F12));
+    EXPECT_TRUE(driver.scroll(-3));
+    EXPECT_EQ(heard, (std::vector<std::string>{"f12", "wheel -3"}));
 }
 
 TEST_F(TestDriverTest, FindWithoutARunningSceneFindsNothing) {
