@@ -19,6 +19,7 @@
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
+#include "hud/free_gift.h"
 #include "map/target_layer.h"
 #include "table/game_layer.h"
 
@@ -82,7 +83,7 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
     changePagePoint(pages_->getCurrentPageIndex() + 1);
     // A level to go on with (Next, Retry) gets its target panel at once.
     if (entryLevel_ >= 1 && !afterWinClose_ && common::currentLives(common::getTimeSec()) > 0) {
-        showTargetNode(entryLevel_);
+        if (!showDueOffer()) showTargetNode(entryLevel_);
     }
 
     windows_.listenToBackKey(this, [this] { onKeyReleased(); });
@@ -107,6 +108,8 @@ bool LevelLayer::buildScene() {
     if (!pages_) return false;
     buildPagePoints();
     buildTargetPanel();
+    initOffers();
+    initGifts();
     return true;
 }
 
@@ -195,10 +198,13 @@ void LevelLayer::onKeyReleased() {
     sendMesseageToAndroid(2);
 }
 
-void LevelLayer::update(float /*dt*/) {
+void LevelLayer::update(float dt) {
     updatePagePoint();
     showLives();
     updateEaseShowGold();
+    updateOfferWindows(dt);
+    checkGiftButtons();
+    if (freeGift_) freeGift_->checkVideoIsWatched(dt);
 }
 
 void LevelLayer::showLives() {

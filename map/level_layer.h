@@ -3,8 +3,11 @@
 // status bar with stars, lives and coins, the page points, the row of meta-game buttons and the
 // target panel that starts a level. Every level returns here through the result dialog.
 
+#include <functional>
 #include <string>
 
+#include "common/offer_rules.h"
+#include "common/profile_keys.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -12,6 +15,9 @@
 #include "map/map_rules.h"
 
 class TargetLayer;
+class StarterPack;
+class OfferLayer;
+class FreeGift;
 
 class LevelLayer : public engine::Node {
   public:
@@ -46,7 +52,57 @@ class LevelLayer : public engine::Node {
 
     void update(float dt) override;
 
+    // --- offers (level_layer_offers.cpp) ---
+    // Start of the starter pack's window, mirrored from "lastPackTime" by every map's creation.
+    static int lastPackTime;
+    void initPackOfJolerLayer();
+    void showPackOfJolerLayer();
+    void initRocketGiftLayer();
+    void showRocketGiftLayer();
+    void showPlanetGiftLayer();
+    // The entry sequence's offer step: opens the pack of jokers or else the rocket gift when its
+    // pop-up is due, and answers whether one opened.
+    bool showDueOffer();
+
+    // --- video gifts (level_layer_gifts.cpp) ---
+    FreeGift* freeGift() const { return freeGift_; }
+
   private:
+    // --- offers (level_layer_offers.cpp) ---
+    // A short-windowed offer with its map button, panel and the keys that keep it.
+    struct TimedOffer {
+        offers::ShortWindow window;
+        engine::Node* button = nullptr;
+        OfferLayer* panel = nullptr;
+        common::BoolKey runningKey;
+        common::BoolKey popupKey;
+        common::NowDefaultKey startKey;
+    };
+    void initOffers();
+    void initStarterPack();
+    void packUpdate();
+    void onShowStarterPackLayer();
+    void updateOfferWindows(float dt);
+    void loadTimedOffer(TimedOffer& offer);
+    void showTimedOffer(TimedOffer& offer);
+    void updateTimedOffer(TimedOffer& offer, float dt);
+    // The map button `name`: the one the scene places, else its own scene file added at `place`.
+    engine::Node* placeOfferButton(const std::string& name, engine::Vec2 place,
+                                   std::function<void()> onTouch);
+    StarterPack* starterPack_ = nullptr;
+    engine::Node* starterPackButton_ = nullptr;
+    TimedOffer packOfJoler_;
+    TimedOffer rocketGift_;
+    OfferLayer* planetGift_ = nullptr;
+
+    // --- video gifts (level_layer_gifts.cpp) ---
+    void initGifts();
+    void checkGiftButtons();
+    FreeGift* freeGift_ = nullptr;
+    engine::Node* giftButton_ = nullptr;
+    engine::Node* watchGiftButton_ = nullptr;
+    bool showAsd_ = false;  // "bShowAsd", read once and written when it turns on
+
     bool buildScene();
     void buildStatusBar();
     void wireMenuButtons();

@@ -34,5 +34,6 @@ void addSkeletons(Content& content);       // every skeletal animation the game 
 void addRewardPictures(Content& content);  // the life icon and the booster packs of the reward pop-ups
 void addResultPictures(Content& content);  // the level's result dialog
 void addMapPictures(Content& content);     // the level map's buttons, locks, stars and plates
+void addOfferPictures(Content& content);   // the offers and video gifts: icons, light, countdown digits
 
 }  // namespace contentgen
