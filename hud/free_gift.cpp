@@ -74,7 +74,7 @@ FreeGift::~FreeGift() = default;
 bool FreeGift::init() {
     freeGift_ = Panel::create(
         "layer_free_gift.csb", "free_gift",
-        {{"action_node/text_title", 57}, {"action_node/text_des", 58}, {"action_node/btn_watch/text", 59}});
+        {{"action_node/text_title_box/text_title", 57}, {"action_node/text_des", 58}, {"action_node/btn_watch/text", 59}});
     watchGift_ = Panel::create("layer_game_watch_gift.csb", "watch_gift",
                                {{"action_node/watch_gift_tx_indro", 58},
                                 {"action_node/btn_ok/text", 59},

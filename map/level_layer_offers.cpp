@@ -22,11 +22,11 @@ constexpr int kPackOfJolerOrder = 10;
 constexpr int kGiftPanelOrder = 5;
 
 // Where the map puts the buttons its scene does not place: the starter pack starts the bottom-left
-// row, the other offers stand on the left edge beside the pages.
+// row, the other offers stand in the status bar between the lives and the coins.
 constexpr engine::Vec2 kStarterPackPlace{217.76f, 62};
-constexpr engine::Vec2 kPackOfJolerPlace{66, 470};
-constexpr engine::Vec2 kRocketGiftPlace{66, 350};
-constexpr engine::Vec2 kPlanetGiftPlace{66, 230};
+constexpr engine::Vec2 kPackOfJolerPlace{640, 676};
+constexpr engine::Vec2 kRocketGiftPlace{760, 676};
+constexpr engine::Vec2 kPlanetGiftPlace{880, 676};
 
 // Products of the offers, asked for by host message.
 constexpr int kPackOfJolerFirstRequest = 66;  // packs 1..3: 66, 67, 68
@@ -37,7 +37,7 @@ OfferLayer::Look packOfJolerLook() {
     OfferLayer::Look look{"layer_pack_of_joler.csb",
                           "pack_of_jokers",
                           {},
-                          {{"action_node/tx_title", 112}, {"action_node/tx_indro", 113}}};
+                          {{"action_node/tx_title_box/tx_title", 112}, {"action_node/tx_indro_box/tx_indro", 113}}};
     for (int pack = 1; pack <= 3; ++pack) {
         const std::string item = "action_node/starter_gold_" + std::to_string(pack);
         look.purchases.push_back({item + "/btn_buy", kPackOfJolerFirstRequest + pack - 1});
@@ -50,7 +50,7 @@ OfferLayer::Look rocketGiftLook() {
     return {"layer_rocket_gift.csb",
             "rocket_gift",
             {{"action_node/btn_buy", kRocketGiftRequest}},
-            {{"action_node/tx_title", 120}, {"action_node/btn_buy/text", 79}}};
+            {{"action_node/tx_title_box/tx_title", 120}, {"action_node/btn_buy/text", 79}}};
 }
 
 OfferLayer::Look planetGiftLook() {
@@ -58,7 +58,7 @@ OfferLayer::Look planetGiftLook() {
         "layer_planet_gift.csb",
         "planet_gift",
         {{"action_node/btn_buy", kPlanetGiftRequest}},
-        {{"action_node/tx_title", 111}, {"action_node/text_no_ads", 78}, {"action_node/btn_buy/text", 79}}};
+        {{"action_node/tx_title_box/tx_title", 111}, {"action_node/text_no_ads", 78}, {"action_node/btn_buy/text", 79}}};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ bool StarterPack::init() {
     return OfferLayer::init({"layer_starter_pack.csb",
                              "starter_pack",
                              {{"action_node/btn_buy", kRequest}},
-                             {{"action_node/text_title", 77},
+                             {{"action_node/text_title_box/text_title", 77},
                               {"action_node/text_no_ads", 78},
                               {"action_node/btn_buy/text", 79}}});
 }

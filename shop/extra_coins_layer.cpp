@@ -15,7 +15,7 @@ engine::RefPtr<ExtraCoinsLayer> ExtraCoinsLayer::create() {
 }
 
 bool ExtraCoinsLayer::init() {
-    Look look{kSceneFile, "extra_coins", {}, {{"action_node/tx_title", 119}, {"action_node/tx_indro", 118}}};
+    Look look{kSceneFile, "extra_coins", {}, {{"action_node/tx_title_box/tx_title", 119}, {"action_node/tx_indro_box/tx_indro", 118}}};
     for (int pack = 1; pack <= kPacks; ++pack) {
         const std::string item = "action_node/starter_gold_" + std::to_string(pack);
         look.purchases.push_back({item + "/btn_buy", kFirstRequest + pack - 1});
