@@ -72,9 +72,10 @@ engine::RefPtr<FreeGift> FreeGift::create() {
 FreeGift::~FreeGift() = default;
 
 bool FreeGift::init() {
-    freeGift_ = Panel::create(
-        "layer_free_gift.csb", "free_gift",
-        {{"action_node/text_title_box/text_title", 57}, {"action_node/text_des", 58}, {"action_node/btn_watch/text", 59}});
+    freeGift_ = Panel::create("layer_free_gift.csb", "free_gift",
+                              {{"action_node/text_title_box/text_title", 57},
+                               {"action_node/text_des", 58},
+                               {"action_node/btn_watch/text", 59}});
     watchGift_ = Panel::create("layer_game_watch_gift.csb", "watch_gift",
                                {{"action_node/watch_gift_tx_indro", 58},
                                 {"action_node/btn_ok/text", 59},
@@ -110,10 +111,11 @@ void FreeGift::addGiftAnimation() {
 }
 
 void FreeGift::attachPanels(ui::SceneWindows& windows) {
-    // The collect panel comes last, in front: it opens over the panel that asked for the video.
+    // The collect panel lies in front: it opens over the panel that asked for the video, and is
+    // counted first, so that reports name it while it shows.
+    windows.attach(this, collect_, 2);
     windows.attach(this, freeGift_, 0);
     windows.attach(this, watchGift_, 1);
-    windows.attach(this, collect_, 2);
 }
 
 // --- the free gift -----------------------------------------------------------------------------------

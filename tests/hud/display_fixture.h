@@ -28,6 +28,8 @@ class RecordingTable : public TableControls {
     void bonusJokerLanded() override { calls.push_back("jokerLanded"); }
     void settingsBarPressed() override { calls.push_back("settingsBar"); }
     void quitPressed() override { calls.push_back("quit"); }
+    void giftPressed() override { calls.push_back("gift"); }
+    void watchGiftPressed() override { calls.push_back("watchGift"); }
 
     Strings calls;
 };
