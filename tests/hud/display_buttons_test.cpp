@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(Videos, VideoStatusTest,
                                            VideoCase{false, true, false, false},
                                            VideoCase{false, false, false, false}));
 
+TEST_F(DisplayButtonsTest, TheGiftButtonsOpenTheTablesVideoGifts) {
+    showDisplayWithVideoOffers(true);
+    host::onVideoStatus(1);
+    driver_.advance(0.1);
+    driver_.tap(driver_.find("*/btn_gift"));
+    driver_.tap(driver_.find("*/btn_watch_gift"));
+    EXPECT_EQ(table_.calls, (Strings{"gift", "watchGift"}));
+    host::onVideoStatus(0);
+}
+
 TEST_F(DisplayButtonsTest, TheCoinButtonAsksForTheCoinStore) {
     Strings posted;
     engine::NotificationCenter::getInstance()->setPostRecorder(

@@ -230,6 +230,25 @@ TEST_F(OffersTest, TheStarterPackRenewsOnceADayInTheFirstWeek) {
     }
 }
 
+TEST_F(OffersTest, TheStarterPackDialogCountsDownToItsLastSecondAndStopsAtZero) {
+    LevelLayer* map = showMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(driver_.tap(driver_.find("*/btn_starter_pack/btn_starter_pack")));
+    engine::HeadlessLoop::advance(1.5);
+    EXPECT_EQ(map->shownDialogName(), "starter_pack");
+    const std::string time = "*/layer_starter_pack/*/num_left_time";
+    at(1);
+    EXPECT_EQ(text(time).substr(0, 9), "31/59/59/");
+    at(115200);
+    EXPECT_EQ(text(time).substr(0, 9), "00/00/00/");
+    at(115201);
+    EXPECT_EQ(text(time), "00/00/00/00");
+    EXPECT_FALSE(visible("*/btn_starter_pack"));
+    ASSERT_TRUE(driver_.tap(driver_.find("*/layer_starter_pack/*/btn_close")));
+    engine::HeadlessLoop::advance(1.0);
+    EXPECT_EQ(map->shownDialogName(), "");
+}
+
 TEST_F(OffersTest, TheStoreHandOffRestartsAnExpiredStarterPack) {
     common::setDefaultInt("first_show", kT - 700000);
     common::setDefaultInt("lastPackTime", kT - 200000);
