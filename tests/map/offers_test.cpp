@@ -39,7 +39,10 @@ class OffersTest : public app::testing::AppTest {
         AppTest::TearDown();
     }
 
+    // A map on the way to `entryLevel` comes back through Retry, so that the entry goes straight to
+    // its pop-ups (no stars fly in first).
     LevelLayer* showMap(int entryLevel = 0) {
+        if (entryLevel > 0) common::setDefaultBool("retry_back", true);
         engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(entryLevel, entryLevel == 0, false);
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
