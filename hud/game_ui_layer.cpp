@@ -221,16 +221,18 @@ void GameUILayer::setUpGiftButtons() {
             gift->runAction(pulse);
             pulse->gotoFrameAndPlay(0, kGiftPulseEnd, true);
         }
-        // The free gift dialog opens here once it exists.
-        onButtonTapped(gift, [] {
+        onButtonTapped(gift, [this] {
             for (int code : {23, 24}) sendMesseageToAndroid(code);
             common::playSoundEffect("sound/Button");
+            table_->giftPressed();
         });
     }
     watchGiftButton_ = scene_->findChildRecursive("btn_watch_gift");
     if (!watchGiftButton_) return;
-    // The watch-gift dialog opens here once it exists.
-    onButtonTapped(watchGiftButton_, [] { common::playSoundEffect("sound/Button"); });
+    onButtonTapped(watchGiftButton_, [this] {
+        common::playSoundEffect("sound/Button");
+        table_->watchGiftPressed();
+    });
     if (engine::Node* place = watchGiftButton_->getChildByName("gift_pos")) {
         auto gift = engine::SkeletonAnimation::create("skeleton/map_gift/map_gift.json",
                                                       "skeleton/map_gift/map_gift.atlas");
@@ -241,13 +243,14 @@ void GameUILayer::setUpGiftButtons() {
     }
 }
 
-// The gift shows while the host has a video to offer; without one the watch gift goes too.
+// The gift shows while the host has a video to offer and ads may show; the watch gift, the table's
+// own video offer, shows whenever a video is ready.
 void GameUILayer::checkVideoStatus() {
     const bool videoReady = isVideoReady();
     const bool showGift = videoReady && showVideoOffers_;
     if (giftButton_) giftButton_->setVisible(showGift);
     if (giftLight_) giftLight_->setVisible(showGift);
-    if (!videoReady && watchGiftButton_) watchGiftButton_->setVisible(false);
+    if (watchGiftButton_) watchGiftButton_->setVisible(videoReady);
 }
 
 void GameUILayer::showDeckNum(int stockCount) {

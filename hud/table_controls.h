@@ -19,6 +19,9 @@ class TableControls {
     virtual void achievementsPressed() = 0;
     // A won joker has reached its button; the button may count it now.
     virtual void bonusJokerLanded() = 0;
+    // The video gifts: the free gift's button and the watch gift's.
+    virtual void giftPressed() = 0;
+    virtual void watchGiftPressed() = 0;
 
   protected:
     ~TableControls() = default;

@@ -16,6 +16,7 @@
 #include "engine/studio/cs_loader.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
+#include "hud/free_gift.h"
 #include "map/target_layer.h"
 #include "table/game_layer.h"
 
@@ -110,6 +111,8 @@ bool LevelLayer::buildScene() {
     buildMetaDialogs();
     buildPiggyBank();
     buildDailyBonus();
+    initOffers();
+    initGifts();
     return true;
 }
 
@@ -196,12 +199,15 @@ void LevelLayer::onKeyReleased() {
     sendMesseageToAndroid(2);
 }
 
-void LevelLayer::update(float /*dt*/) {
+void LevelLayer::update(float dt) {
     updatePagePoint();
     updateEaseShowGold();
     checkDailyVideo();
     updatePiggyButton();
     updateRightBottomPos();
+    updateOfferWindows(dt);
+    checkGiftButtons();
+    if (freeGift_) freeGift_->checkVideoIsWatched(dt);
 }
 
 void LevelLayer::showGold() {

@@ -4,8 +4,11 @@
 // target panel that starts a level. Every level returns here through the result dialog.
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "common/offer_rules.h"
+#include "common/profile_keys.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -27,6 +30,9 @@ class ActionTimeline;
 }
 class DailyLayer;
 class GoldTips;
+class StarterPack;
+class OfferLayer;
+class FreeGift;
 
 class LevelLayer : public engine::Node {
   public:
@@ -66,6 +72,18 @@ class LevelLayer : public engine::Node {
     void changePagePoint(int k);
 
     void update(float dt) override;
+
+    // --- offers (level_layer_offers.cpp) ---
+    // Start of the starter pack's window, mirrored from "lastPackTime" by every map's creation.
+    static int lastPackTime;
+    void initPackOfJolerLayer();
+    void showPackOfJolerLayer();
+    void initRocketGiftLayer();
+    void showRocketGiftLayer();
+    void showPlanetGiftLayer();
+
+    // --- video gifts (level_layer_gifts.cpp) ---
+    FreeGift* freeGift() const { return freeGift_; }
 
     // The place the new-game promotion's button takes on the map, as a child of this layer under
     // this name; the left row makes room for it while it shows.
@@ -117,6 +135,41 @@ class LevelLayer : public engine::Node {
     // --- (the end of the entry's block)
 
   private:
+    // --- offers (level_layer_offers.cpp) ---
+    // A short-windowed offer with its map button, panel and the keys that keep it.
+    struct TimedOffer {
+        offers::ShortWindow window;
+        engine::Node* button = nullptr;
+        OfferLayer* panel = nullptr;
+        common::BoolKey runningKey;
+        common::BoolKey popupKey;
+        common::NowDefaultKey startKey;
+    };
+    void initOffers();
+    void initStarterPack();
+    void packUpdate();
+    void onShowStarterPackLayer();
+    void updateOfferWindows(float dt);
+    void loadTimedOffer(TimedOffer& offer);
+    void showTimedOffer(TimedOffer& offer);
+    void updateTimedOffer(TimedOffer& offer, float dt);
+    // The map button `name`: the one the scene places, else its own scene file added at `place`.
+    engine::Node* placeOfferButton(const std::string& name, engine::Vec2 place,
+                                   std::function<void()> onTouch);
+    StarterPack* starterPack_ = nullptr;
+    engine::Node* starterPackButton_ = nullptr;
+    TimedOffer packOfJoler_;
+    TimedOffer rocketGift_;
+    OfferLayer* planetGift_ = nullptr;
+
+    // --- video gifts (level_layer_gifts.cpp) ---
+    void initGifts();
+    void checkGiftButtons();
+    FreeGift* freeGift_ = nullptr;
+    engine::Node* giftButton_ = nullptr;
+    engine::Node* watchGiftButton_ = nullptr;
+    bool showAsd_ = false;  // "bShowAsd", read once and written when it turns on
+
     bool buildScene();
     void buildStatusBar();
     void wireMenuButtons();

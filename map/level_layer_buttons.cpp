@@ -20,18 +20,10 @@ constexpr int kRatingFromLevel = 9;
 constexpr float kLightTurnSeconds = 6;
 constexpr int kRankingListMessage = 101;
 
-// Each button node loops its own scene file's timeline.
-struct LoopedButton {
-    const char* name;
-    const char* file;
-    int lastFrame;
-};
-constexpr LoopedButton kLoopedButtons[] = {
-    {"btn_starter_pack", "node_btn_starter_pack.csb", 80},
-    {"btn_gift", "node_btn_gift.csb", 70},
-    {"btn_good", "node_btn_good.csb", 70},
-    {"btn_daily", "node_btn_daily.csb", 80},
-};
+// The rating button loops its own scene file's timeline (the offers, the gift and the daily bonus
+// loop theirs where they are built).
+constexpr const char* kRatingScene = "node_btn_good.csb";
+constexpr int kRatingLoopEnd = 70;
 
 // In the order of levelmap::LitButton.
 constexpr const char* kLitButtons[] = {"btn_starter_pack", "btn_gift", "btn_good", "btn_daily",
@@ -49,16 +41,11 @@ void setX(engine::Node* node, float x) {
 }  // namespace
 
 void LevelLayer::buildMetaButtons() {
-    for (const LoopedButton& button : kLoopedButtons) {
-        engine::Node* node = find(button.name);
-        engine::RefPtr<engine::ActionTimeline> timeline = engine::CSLoader::createTimeline(button.file);
-        if (!node || !timeline) continue;
-        node->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, button.lastFrame, true);
-    }
-    if (engine::Node* gift = find("btn_gift"))
-        gift->setVisible(common::getDefaultBool(common::key::kShowAsd));
     if (engine::Node* rating = find("btn_good")) {
+        if (engine::RefPtr<engine::ActionTimeline> loop = engine::CSLoader::createTimeline(kRatingScene)) {
+            rating->runAction(loop);
+            loop->gotoFrameAndPlay(0, kRatingLoopEnd, true);
+        }
         rating->setVisible(!common::getDefaultBool(common::key::kRateClick) &&
                            currentLevel_ >= kRatingFromLevel);
     }

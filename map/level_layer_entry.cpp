@@ -435,9 +435,9 @@ void LevelLayer::popUpBigPromotion() {
 }
 
 void LevelLayer::popUpPackOfJokers() {
-    engine::log("level map: the pack of jokers is not built yet");
+    showPackOfJolerLayer();
 }
 
 void LevelLayer::popUpRocketGift() {
-    engine::log("level map: the rocket gift is not built yet");
+    showRocketGiftLayer();
 }

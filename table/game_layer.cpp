@@ -17,6 +17,7 @@
 #include "engine/ui/skeleton_animation.h"
 #include "engine/ui/sprite_frame.h"
 #include "host/host_bridge.h"
+#include "hud/free_gift.h"
 #include "hud/game_ui_layer.h"
 #include "level/deck_builder.h"
 #include "level/level_file.h"
@@ -91,6 +92,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     addAchievementDialog();
     addBoosterUnlockedDialog();
     addResultDialog();
+    addFreeGift();
     addBackground();
     addCardLayer();
     addPerfectEffects();
@@ -281,6 +283,7 @@ void GameLayer::update(float dt) {
     fireworks_->turnRockets();
     updateshowtip(dt);
     bonuses_->follow();
+    if (freeGift_) freeGift_->checkVideoIsWatched(dt);
 }
 
 void GameLayer::addFireworksRockets() {

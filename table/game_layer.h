@@ -42,6 +42,7 @@ class AddReserveDialog;
 class BoosterUnlockedLayer;
 class EndGameLayer;
 class ClearLayer;
+class FreeGift;
 class GameUILayer;
 namespace engine {
 class SkeletonAnimation;
@@ -123,6 +124,8 @@ class GameLayer : public engine::Node, public TableControls {
     void settingsBarPressed() override;
     void quitPressed() override;
     void achievementsPressed() override;
+    void giftPressed() override;
+    void watchGiftPressed() override;
 
     // --- settings bar and quitting (game_layer_settings.cpp) ---
     // The back key: with no dialog of the table open, it opens or closes the settings bar.
@@ -363,6 +366,8 @@ class GameLayer : public engine::Node, public TableControls {
     rules::MatchBurst matchBurst_;
     int initialTableCards_ = 0;
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
+    void addFreeGift();
+    FreeGift* freeGift_ = nullptr;
 
     bool shuffleMark_ = false;
 

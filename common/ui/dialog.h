@@ -34,6 +34,9 @@ class Dialog : public engine::Node {
 
     // From the start of its opening until its closing begins.
     bool isShown() const { return phase_ == Phase::kOpening || phase_ == Phase::kOpen; }
+    // From the end of its opening until its closing begins: a close button that acts earlier would
+    // cut the opening short.
+    bool isFullyOpen() const { return phase_ == Phase::kOpen; }
 
     // Back to the state of a freshly built dialog: hidden, its timeline paused at frame 0. A dialog
     // that outlives its scene needs it on being attached to the next one: leaving the old scene

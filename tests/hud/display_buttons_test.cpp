@@ -49,7 +49,7 @@ struct VideoCase {
     bool videoReady;
     bool offers;
     bool giftShown;
-    bool watchGiftKept;  // a watch gift already shown stays
+    bool watchGiftShown;
 };
 
 void PrintTo(const VideoCase& c, std::ostream* out) {
@@ -58,15 +58,14 @@ void PrintTo(const VideoCase& c, std::ostream* out) {
 
 class VideoStatusTest : public DisplayButtonsTest, public ::testing::WithParamInterface<VideoCase> {};
 
-TEST_P(VideoStatusTest, TheGiftShowsOnlyWithAVideoToOffer) {
+TEST_P(VideoStatusTest, TheGiftsShowOnlyWithAVideoToOffer) {
     const VideoCase& c = GetParam();
     showDisplayWithVideoOffers(c.offers);
     host::onVideoStatus(c.videoReady ? 1 : 0);
-    driver_.find("*/btn_watch_gift")->setVisible(true);
     driver_.advance(0.1);
     EXPECT_EQ(visible("*/btn_gift"), c.giftShown);
     EXPECT_EQ(visible("*/btn_gift/sp_rotate_light"), c.giftShown);
-    EXPECT_EQ(visible("*/btn_watch_gift"), c.watchGiftKept);
+    EXPECT_EQ(visible("*/btn_watch_gift"), c.watchGiftShown);
     // The status is polled every frame: the video going away hides them both.
     host::onVideoStatus(0);
     driver_.advance(0.1);
@@ -79,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(Videos, VideoStatusTest,
                                            VideoCase{true, false, false, true},
                                            VideoCase{false, true, false, false},
                                            VideoCase{false, false, false, false}));
+
+TEST_F(DisplayButtonsTest, TheGiftButtonsOpenTheTablesVideoGifts) {
+    showDisplayWithVideoOffers(true);
+    host::onVideoStatus(1);
+    driver_.advance(0.1);
+    driver_.tap(driver_.find("*/btn_gift"));
+    driver_.tap(driver_.find("*/btn_watch_gift"));
+    EXPECT_EQ(table_.calls, (Strings{"gift", "watchGift"}));
+    host::onVideoStatus(0);
+}
 
 TEST_F(DisplayButtonsTest, TheCoinButtonAsksForTheCoinStore) {
     Strings posted;

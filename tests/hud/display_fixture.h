@@ -29,6 +29,8 @@ class RecordingTable : public TableControls {
     void settingsBarPressed() override { calls.push_back("settingsBar"); }
     void quitPressed() override { calls.push_back("quit"); }
     void achievementsPressed() override { calls.push_back("achievements"); }
+    void giftPressed() override { calls.push_back("gift"); }
+    void watchGiftPressed() override { calls.push_back("watchGift"); }
 
     Strings calls;
 };

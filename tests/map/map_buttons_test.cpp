@@ -25,6 +25,7 @@ class MapButtonsTest : public app::testing::AppTest {
         host::setHostChannel(&host_);
     }
     void TearDown() override {
+        host::onVideoStatus(0);
         host::setHostChannel(nullptr);
         AppTest::TearDown();
     }
@@ -79,17 +80,19 @@ TEST_F(MapButtonsTest, TheRatingButtonWaitsForLevelNineAndGoesOnceRated) {
     }
 }
 
-TEST_F(MapButtonsTest, TheFreeGiftShowsWhileAdsAreAllowed) {
+// The free gift shows while ads may show here and the host has a video; on the left it follows the
+// starter pack, which a fresh profile is offered.
+TEST_F(MapButtonsTest, TheFreeGiftShowsWhileAdsAreAllowedAndAVideoIsReady) {
     for (bool allowed : {false, true}) {
         openProfile();
         common::setDefaultBool(common::key::kShowAsd, allowed);
+        host::onVideoStatus(allowed ? 1 : 0);
         LevelLayer* map = showMap();
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(shown(map, "btn_gift"), allowed);
-        // Alone on the left it takes the first place.
-        if (allowed) {
-            EXPECT_FLOAT_EQ(xOf(map, "btn_gift"), 217.76f);
-        }
+        ASSERT_TRUE(shown(map, "btn_starter_pack"));
+        EXPECT_FLOAT_EQ(xOf(map, "btn_starter_pack"), 217.76f);
+        if (allowed) EXPECT_FLOAT_EQ(xOf(map, "btn_gift"), 346.27f);
     }
 }
 
@@ -125,7 +128,8 @@ TEST_F(MapButtonsTest, TheBottomRowMakesRoomForThePiggyBankAndTheDailyBonus) {
 // Of the shown buttons exactly one wears its light, and it turns.
 TEST_F(MapButtonsTest, OneShownButtonWearsTheTurningLight) {
     common::setDefaultBool(common::key::kShowAsd, true);
-    LevelLayer* map = showMap(10);  // the gift and the rating button show
+    host::onVideoStatus(1);
+    LevelLayer* map = showMap(10);  // every button with a light shows
     ASSERT_NE(map, nullptr);
     std::vector<std::string> lit;
     engine::Node* light = nullptr;
@@ -138,7 +142,7 @@ TEST_F(MapButtonsTest, OneShownButtonWearsTheTurningLight) {
         }
     }
     ASSERT_EQ(lit.size(), 1u);
-    EXPECT_TRUE(lit.front() == "btn_gift" || lit.front() == "btn_good") << lit.front();
+    EXPECT_TRUE(shown(map, lit.front())) << lit.front();
     const float before = light->getRotation();
     engine::HeadlessLoop::advance(1.5);
     EXPECT_NEAR(light->getRotation() - before, 90, 1);  // a full turn takes 6 s

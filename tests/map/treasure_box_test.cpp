@@ -57,8 +57,8 @@ TEST_F(TreasureBoxTest, ThreeTapsRevealTheRowsRewardsWhichArePaidWhenTheDialogHa
 
         tapInDialog("btn_box_open");
         advanceTo(4.6);
-        EXPECT_TRUE(shown("tool_1"));
-        EXPECT_EQ(displayText(node("tool_1/tx_num")), "+" + std::to_string(c.firstCoins));
+        EXPECT_TRUE(shown("layer_game_treasure_box/*/tool_1"));
+        EXPECT_EQ(displayText(node("layer_game_treasure_box/*/tool_1/tx_num")), "+" + std::to_string(c.firstCoins));
         tapInDialog("btn_box_open");
         advanceTo(5.6);
         tapInDialog("btn_box_open");

@@ -40,5 +40,6 @@ void addChestPictures(Content& content);   // the star chest: its map button and
 void addBoosterPictures(Content& content);
 void addMetaPictures(Content& content);    // achievements, settings, languages and the rating prompt
 void addDailyPiggyPictures(Content& content);  // the daily bonus's day cards and the piggy bank
+void addOfferPictures(Content& content);   // the offers and video gifts: icons, light, countdown digits
 
 }  // namespace contentgen

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     contentgen::addBoosterPictures(content);
     contentgen::addMetaPictures(content);
     contentgen::addDailyPiggyPictures(content);
+    contentgen::addOfferPictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;

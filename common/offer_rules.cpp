@@ -1,0 +1,88 @@
+#include "common/offer_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace offers {
+
+int secondsLeft(int start, int length, int now) {
+    const int elapsed = std::max(0, now - start);
+    return std::max(0, length - elapsed);
+}
+
+StarterPackState starterPackOnMapEntry(StarterPackState stored, int now) {
+    if (stored.firstShow == 0) return {now, now};
+    const bool inFirstWeek = now - stored.firstShow < kStarterPackRenewPeriod;
+    if (inFirstWeek && now - stored.lastPackTime >= kStarterPackRenewGap) stored.lastPackTime = now;
+    return stored;
+}
+
+bool starterPackRunning(int lastPackTime, int now) {
+    return std::max(0, now - lastPackTime) <= kStarterPackWindow;
+}
+
+int starterPackWindowForPopup(int lastPackTime, int now) {
+    return starterPackRunning(lastPackTime, now) ? lastPackTime : now;
+}
+
+int packOfJokersThreshold(int index) {
+    constexpr int kFirstThresholds[] = {5, 15, 35, 65};
+    if (index < 4) return kFirstThresholds[std::max(0, index)];
+    return 40 * index - 55;
+}
+
+ShortWindow startWindow(int now) {
+    return {true, true, now};
+}
+
+ShortWindow windowAt(ShortWindow window, int now) {
+    if (window.running && secondsLeft(window.start, kShortWindow, now) <= 0) {
+        // An offer that is over is no longer offered, not even by a pop-up still due from before.
+        window.running = false;
+        window.popupDue = false;
+    }
+    return window;
+}
+
+bool rocketGiftStarts(const RocketGiftFacts& facts) {
+    const bool outOfFireworks = facts.fireworksUnlocked && facts.fireworks == 0 && !facts.stockTriggerOff;
+    return outOfFireworks || facts.giveUps >= kRocketGiftGiveUps;
+}
+
+namespace {
+
+std::string format(const char* pattern, int a, int b, int c = 0, int d = 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, pattern, a, b, c, d);
+    return text;
+}
+
+}  // namespace
+
+std::string hoursMinutesSeconds(int seconds) {
+    return format("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+std::string starterPackDialogTime(int seconds, int hundredths) {
+    return format("%02d/%02d/%02d/%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60, hundredths);
+}
+
+std::string minutesSeconds(int seconds) {
+    return format("%02d:%02d", seconds % 3600 / 60, seconds % 60);
+}
+
+std::string panelTime(int seconds, int hundredths) {
+    return format("%02d/%02d/%02d", seconds / 60 % 60, seconds % 60, hundredths);
+}
+
+void Hundredths::advance(float dt) {
+    seconds_ = std::fmod(seconds_ + dt, 1.0);
+}
+
+int Hundredths::value() const {
+    const int milliseconds = static_cast<int>(std::lround(seconds_ * 1000)) % 1000;
+    return 99 - milliseconds / 10;
+}
+
+}  // namespace offers

@@ -1,0 +1,23 @@
+#pragma once
+// The starter pack: 1000 coins and 2 jokers without ads, offered for 32 hours from the first map
+// entry (and again once a day in the first week, or when the store hands over). Its countdown runs
+// down to the second from the window's start; buying asks the host for product 7.
+
+#include "common/offer_rules.h"
+#include "shop/offer_layer.h"
+
+class StarterPack : public OfferLayer {
+  public:
+    static constexpr int kRequest = 57;
+
+    static engine::RefPtr<StarterPack> create();
+    bool init() override;
+
+    void show() override;
+    void hide() override;
+
+  private:
+    void packUpdate(float dt);
+
+    offers::Hundredths hundredths_;
+};
