@@ -107,6 +107,7 @@ bool LevelLayer::buildScene() {
     if (!pages_) return false;
     buildPagePoints();
     buildTargetPanel();
+    addStore();
     return true;
 }
 
@@ -122,14 +123,10 @@ void LevelLayer::buildStatusBar() {
     setDisplayText(statusBar("num_stars"), std::to_string(common::totalLevelStars()));
     showLives();
     showGold();
-    // The buy-lives dialog and the store come with the economy; until then the buttons say so.
+    // The buy-lives dialog comes with the economy; until then its button says so.
     onButtonTapped(statusBar("game_level_heart/btn_add_lives"), [] {
         common::playSoundEffect("sound/Button");
         engine::log("level map: the buy-lives dialog is not built yet");
-    });
-    onButtonTapped(statusBar("btn_add_gold"), [] {
-        common::playSoundEffect("sound/Button");
-        engine::log("level map: the store is not built yet");
     });
 }
 
@@ -137,7 +134,6 @@ void LevelLayer::buildStatusBar() {
 // nothing pretends to open.
 void LevelLayer::wireMenuButtons() {
     const std::pair<const char*, const char*> kWaiting[] = {
-        {"btn_store", "the store"},
         {"btn_achievement", "the achievements"},
         {"btn_setting", "the settings"},
     };

@@ -11,6 +11,7 @@
 #include "engine/ui/page_view.h"
 #include "map/map_rules.h"
 
+class ShopLayer;
 class TargetLayer;
 
 class LevelLayer : public engine::Node {
@@ -66,6 +67,10 @@ class LevelLayer : public engine::Node {
     void showGold();
     void easeShowGold();
     void updateEaseShowGold();
+
+    // The store, its buttons and its coin page on "showGoldShop" (map/level_layer_store.cpp).
+    void addStore();
+    ShopLayer* shop_ = nullptr;
 
     engine::Node* find(const std::string& path) const;
     engine::Node* statusBar(const std::string& path) const;

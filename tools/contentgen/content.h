@@ -34,5 +34,6 @@ void addSkeletons(Content& content);       // every skeletal animation the game 
 void addRewardPictures(Content& content);  // the life icon and the booster packs of the reward pop-ups
 void addResultPictures(Content& content);  // the level's result dialog
 void addMapPictures(Content& content);     // the level map's buttons, locks, stars and plates
+void addStorePictures(Content& content);   // the item cards of the store's pages
 
 }  // namespace contentgen

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     contentgen::addRewardPictures(content);
     contentgen::addResultPictures(content);
     contentgen::addMapPictures(content);
+    contentgen::addStorePictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;
