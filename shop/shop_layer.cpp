@@ -50,8 +50,8 @@ constexpr int kFireworksPanel = 4;
 constexpr int kSuccessPanelCount = 6;
 
 // Text rows.
-constexpr int kRowStore = 38, kRowAddCoins = 30, kRowNoAds = 78, kRowStarterPack = 77, kRowPiggyBank = 99,
-              kRowBuy = 79, kRowPurchaseSuccessful = 98, kRowOk = 24;
+constexpr int kRowStore = 38, kRowAddCoins = 30, kRowNoAds = 78, kRowStarterPack = 77, kRowPiggyBank = 98,
+              kRowBuy = 79, kRowPurchaseSuccessful = 97, kRowOk = 23;
 
 // Host messages when a page opens and closes.
 constexpr int kPageOpenedMessages[] = {23, 21, 25};
@@ -208,6 +208,7 @@ void ShopLayer::loadCoinTexts(StorePage& page) {
     const std::string first = itemPath(store::kFirstPurchaseItem);
     page.setText(first + "/reneging_mub",
                  times("X%d", store::productGoods(store::kFirstPurchaseProduct)->coins));
+    page.setRowText(first + "/no_ads", kRowNoAds);
     page.setRowText(first + "/btn_buy/text", kRowBuy);
     page.setRowText(itemPath(store::kPiggyBankItem) + "/text_des", kRowPiggyBank);
 }
