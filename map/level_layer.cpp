@@ -106,8 +106,9 @@ bool LevelLayer::buildScene() {
     buildPages();
     if (!pages_) return false;
     buildPagePoints();
-    buildTargetPanel();
+    // The store first: the window named while it lies over the target panel is the store's.
     addStore();
+    buildTargetPanel();
     return true;
 }
 

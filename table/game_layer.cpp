@@ -89,8 +89,9 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
         addReserveDialog_ = dialog.get();
         addChild(dialog, kDialogOrder);
     }
-    quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
+    // The store first: the window named while it lies over the quick purchase is the store's.
     addStoreDialogs(this, windows_, kStoreOrder);
+    quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
     addQuitDialog();
     addBoosterUnlockedDialog();
     addResultDialog();
