@@ -2,7 +2,8 @@
 // Every call between the game and the host application (videos, purchases, statistics, links).
 // Calls to the host go through the installed `HostChannel`: the desktop host here, the JNI bridge on
 // Android. Calls from the host (its native entries) arrive on the host's own thread and only store
-// into atomic flags that the game polls from its frame updates.
+// into atomic flags, or a lock-free queue for the purchases, that the game polls from its frame
+// updates; the host's thread never writes the settings store.
 
 #include <functional>
 #include <string>
