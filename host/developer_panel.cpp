@@ -57,7 +57,8 @@ bool DeveloperPanel::init() {
 void DeveloperPanel::buildEntries() {
     entries_.push_back({[] { return std::string("video ready: ") + (isVideoReady() ? "yes" : "no"); },
                         [] { DesktopHost::reportVideoReady(!isVideoReady()); }});
-    entries_.push_back({[] { return std::string("watch video"); }, [] { DesktopHost::reportVideoWatched(); }});
+    entries_.push_back(
+        {[] { return std::string("watch video"); }, [] { DesktopHost::reportVideoWatched(); }});
     for (int product = 1; product <= kProducts; ++product) {
         entries_.push_back({[product] { return "buy product " + std::to_string(product); },
                             [product] { DesktopHost::reportBought(product); }});
@@ -78,7 +79,8 @@ void DeveloperPanel::buildLines() {
 }
 
 void DeveloperPanel::refreshLines() {
-    for (size_t index = 0; index < entries_.size(); ++index) lines_[index]->setString(entries_[index].label());
+    for (size_t index = 0; index < entries_.size(); ++index)
+        lines_[index]->setString(entries_[index].label());
 }
 
 void DeveloperPanel::listenToClicks() {
@@ -92,8 +94,8 @@ void DeveloperPanel::listenToClicks() {
         const float fromTop = kTopLine + kLineHeight / 2 - touch.getLocation().y;
         if (fromTop >= 0) choose(size_t(fromTop / kLineHeight));
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener.get(),
-                                                                                                 this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener.get(), this);
 }
 
 void DeveloperPanel::choose(size_t index) {

@@ -23,13 +23,13 @@ struct ProductGoods {
     BoosterGoods boosters;
     bool unlimitedLives = false;  // two hours of unlimited lives, and a full count after them
     bool noAds = false;
-    int starterPackTier = 0;      // 1..5: that tier of the coin page's starter pack is bought
-    bool firstPurchase = false;   // the coin page's first-purchase offer is bought
-    bool piggyBank = false;       // the piggy bank is bought (its coins are the piggy's own)
+    int starterPackTier = 0;     // 1..5: that tier of the coin page's starter pack is bought
+    bool firstPurchase = false;  // the coin page's first-purchase offer is bought
+    bool piggyBank = false;      // the piggy bank is bought (its coins are the piggy's own)
     // The panel that confirms a gift pack, -1 for none. A product with a panel shows its coins when
     // the panel is closed; the others count them up and show the coin tip at once.
     int successPanel = -1;
-    bool extraCoinsOffer = false;  // the extra-coins offer follows the purchase
+    bool extraCoinsOffer = false;      // the extra-coins offer follows the purchase
     const char* statistics = nullptr;  // sent to the host once credited
 };
 

@@ -148,7 +148,8 @@ bool ShopLayer::init(Tips tips) {
 bool ShopLayer::buildPages() {
     boosterPage_ = StorePage::create(kBoosterScene, "store_boosters",
                                      [this](StorePage& page) { loadBoosterTexts(page); });
-    coinPage_ = StorePage::create(kCoinScene, "store_coins", [this](StorePage& page) { loadCoinTexts(page); });
+    coinPage_ =
+        StorePage::create(kCoinScene, "store_coins", [this](StorePage& page) { loadCoinTexts(page); });
     successPanel_ = StorePage::create(kSuccessScene, "purchase_success",
                                       [this](StorePage& page) { loadSuccessTexts(page); });
     if (!boosterPage_ || !coinPage_ || !successPanel_) {
@@ -162,7 +163,8 @@ bool ShopLayer::buildPages() {
 }
 
 void ShopLayer::wireBoosterPage() {
-    boosterPage_->wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { onBtnColsePTouch(); });
+    boosterPage_->wireButton("action_node/btn_close", ui::ButtonSound::kClick,
+                             [this] { onBtnColsePTouch(); });
     boosterPage_->wireButton("action_node/btn_add_gold", ui::ButtonSound::kClick,
                              [this] { onBtnAddGoldPTouch(); });
     for (int tag = 1; tag <= store::kBoosterItemCount; ++tag) {
@@ -275,8 +277,9 @@ void ShopLayer::showCloseButtonLater() {
     close->stopAllActions();
     close->setVisible(false);
     close->setScale(kCloseButtonStartScale);
-    close->runAction(engine::Sequence::create({engine::DelayTime::create(kCloseButtonDelay), engine::Show::create(),
-                                               engine::ScaleTo::create(kCloseButtonGrow, 1.0f)}));
+    close->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kCloseButtonDelay), engine::Show::create(),
+                                  engine::ScaleTo::create(kCloseButtonGrow, 1.0f)}));
 }
 
 void ShopLayer::onBtnColseGTouch() {
@@ -363,7 +366,8 @@ void ShopLayer::showStoreGoods(int product) {
         if (tips_.coinsGot) tips_.coinsGot(goods.coins);
     }
     if (goods.unlimitedLives) post("flushHeart");
-    if (goods.extraCoinsOffer) scheduleOnce([](float) { showExtraCoinsOffer(); }, kExtraCoinsDelay, "extra_coins");
+    if (goods.extraCoinsOffer)
+        scheduleOnce([](float) { showExtraCoinsOffer(); }, kExtraCoinsDelay, "extra_coins");
 }
 
 void ShopLayer::hideFirstPurchaseItem() {
@@ -380,15 +384,17 @@ void ShopLayer::updateShopContent() {
     const std::string path = itemPath(store::kStarterPackItem);
     coinPage_->setText(path + "/coin_num", times("x%d", tier.coins));
     if (engine::Node* coins = coinPage_->find(path + "/coin_num")) coins->setScale(tier.coinScale);
-    for (const char* count : {"refresh_num", "joker_num", "undo_num", "flip_num", "extra_num", "add_joker_num"}) {
+    for (const char* count :
+         {"refresh_num", "joker_num", "undo_num", "flip_num", "extra_num", "add_joker_num"}) {
         coinPage_->setText(path + "/" + count, times("x%d", tier.boostersEach));
     }
     coinPage_->setText(path + "/btn_buy/num", dollars(tier.price));
 }
 
 void ShopLayer::updateShowItemPos() {
-    const store::CoinPageLayout layout = store::coinPageLayout(common::getDefaultBool(common::key::kFirstPurchase),
-                                                               common::getDefaultBool(common::key::kBiggyBankOpen));
+    const store::CoinPageLayout layout =
+        store::coinPageLayout(common::getDefaultBool(common::key::kFirstPurchase),
+                              common::getDefaultBool(common::key::kBiggyBankOpen));
     if (engine::Node* first = coinPage_->find(itemPath(store::kFirstPurchaseItem))) {
         first->stopAllActions();
         first->setVisible(layout.firstPurchaseShown);
@@ -413,7 +419,8 @@ void ShopLayer::showPiggyBankItem(bool shown) {
     coinPage_->setText(path + "/btn_buy/mub_gray", std::to_string(piggyCoins));
     showNode(coinPage_->find(path + "/btn_buy/mub_1"), buyable);
     showNode(coinPage_->find(path + "/btn_buy/mub_gray"), !buyable);
-    if (auto* buy = dynamic_cast<engine::Widget*>(coinPage_->find(path + "/btn_buy"))) buy->setEnabled(buyable);
+    if (auto* buy = dynamic_cast<engine::Widget*>(coinPage_->find(path + "/btn_buy")))
+        buy->setEnabled(buyable);
     showNode(coinPage_->find(path + "/icon_red"), piggyCoins > store::kPiggyBankRedAbove);
 }
 

@@ -32,7 +32,11 @@ struct TierPrice {
     float coinScale;
 };
 constexpr std::array<TierPrice, kStarterPackTierCount> kTierPrices = {{
-    {1.99, 1.0f}, {6.99, 1.0f}, {15.99, 0.8f}, {35.99, 0.8f}, {59.99, 0.8f},
+    {1.99, 1.0f},
+    {6.99, 1.0f},
+    {15.99, 0.8f},
+    {35.99, 0.8f},
+    {59.99, 0.8f},
 }};
 // Tier t is product 7 + t.
 constexpr int kStarterPackFirstProduct = 8;
@@ -55,7 +59,8 @@ const CoinPackItem* coinPackItem(int tag) {
 
 StarterPackTier offeredStarterPackTier() {
     int tier = 1;
-    while (tier < kStarterPackTierCount && common::getDefaultInt(common::key::starterPackBought(tier)) != 0) ++tier;
+    while (tier < kStarterPackTierCount && common::getDefaultInt(common::key::starterPackBought(tier)) != 0)
+        ++tier;
     const int product = kStarterPackFirstProduct + tier - 1;
     const ProductGoods& goods = *productGoods(product);
     const TierPrice& price = kTierPrices[tier - 1];

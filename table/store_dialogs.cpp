@@ -11,12 +11,14 @@ ShopLayer* addStoreDialogs(engine::Node* scene, ui::SceneWindows& windows, int o
     GoldTips* coins = goldTips.get();
     PropTips* packs = propTips.get();
     ShopLayer* shop = ShopLayer::addTo(scene, windows, order,
-                                       {.coinsGot = [coins](int amount) {
-                                            if (coins) coins->show(amount, false);
-                                        },
-                                        .boostersGot = [packs](int pack) {
-                                            if (packs) packs->show(pack);
-                                        }});
+                                       {.coinsGot =
+                                            [coins](int amount) {
+                                                if (coins) coins->show(amount, false);
+                                            },
+                                        .boostersGot =
+                                            [packs](int pack) {
+                                                if (packs) packs->show(pack);
+                                            }});
     // Counted after the store's pages, so that a page under its tip still names the window.
     windows.attach(scene, goldTips, order);
     windows.attach(scene, propTips, order);

@@ -65,7 +65,7 @@ TEST_F(DeveloperPanelTest, ClicksReportWhatTheHostWould) {
     EXPECT_FALSE(isVideoReady());
     click(1);
     EXPECT_TRUE(isVideoWatched());
-    click(2 + 4);  // product 5
+    click(2 + 4);   // product 5
     click(2 + 22);  // product 23
     EXPECT_EQ(pendingProducts(), (std::vector<int>{5, 23}));
 }

@@ -94,14 +94,16 @@ TEST(PurchaseKillTest, EveryPurchaseSeenIsCreditedExactlyOnceAcrossKills) {
         // Some rounds are killed while the start-up still credits, others after some reports.
         const int acksBeforeKill = random() % 3 == 0 ? 0 : 1 + int(random() % 60);
         int report = 0;
-        for (int acks = 0; acks < acksBeforeKill && read(fds[0], &report, sizeof report) == sizeof report; ++acks) {
+        for (int acks = 0; acks < acksBeforeKill && read(fds[0], &report, sizeof report) == sizeof report;
+             ++acks) {
             acknowledged = std::max(acknowledged, report + 1);
         }
         if (acksBeforeKill == 0) std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        while (read(fds[0], &report, sizeof report) == sizeof report) acknowledged = std::max(acknowledged, report + 1);
+        while (read(fds[0], &report, sizeof report) == sizeof report)
+            acknowledged = std::max(acknowledged, report + 1);
         close(fds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
     }

@@ -24,7 +24,6 @@ inline constexpr int kNow = 1'800'000'000;
 
 class StoreTest : public common::testing::ContentTest {
   protected:
-
     void SetUp() override {
         ContentTest::SetUp();
         common::setClock(kNow);

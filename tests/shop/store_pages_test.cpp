@@ -52,9 +52,7 @@ class StorePagesTest : public StoreTest {
         engine::Node* node = driver_.find(path);
         return node && node->isVisible();
     }
-    static std::string boosterItem(int tag) {
-        return "*/layer_store_boosters/*/item" + std::to_string(tag);
-    }
+    static std::string boosterItem(int tag) { return "*/layer_store_boosters/*/item" + std::to_string(tag); }
     static std::string coinItem(int tag) { return "*/layer_store_coins/*/item" + std::to_string(tag); }
 
     int savedGameType_ = 0;
@@ -104,11 +102,11 @@ TEST_P(BoosterPurchaseTest, OneCoinShortBuysNothingAndOpensTheCoinPage) {
     EXPECT_EQ(windows_.shownWindowName(), "store_coins");
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, BoosterPurchaseTest,
-                         ::testing::Values(BoosterCase{1, 275, &kJokerProp, 3}, BoosterCase{2, 200, &kShuffleProp, 3},
-                                           BoosterCase{3, 70, &kUndoProp, 3}, BoosterCase{4, 800, &kJokerProp, 10},
-                                           BoosterCase{5, 600, &kShuffleProp, 10},
-                                           BoosterCase{6, 200, &kUndoProp, 10}));
+INSTANTIATE_TEST_SUITE_P(
+    Items, BoosterPurchaseTest,
+    ::testing::Values(BoosterCase{1, 275, &kJokerProp, 3}, BoosterCase{2, 200, &kShuffleProp, 3},
+                      BoosterCase{3, 70, &kUndoProp, 3}, BoosterCase{4, 800, &kJokerProp, 10},
+                      BoosterCase{5, 600, &kShuffleProp, 10}, BoosterCase{6, 200, &kUndoProp, 10}));
 
 TEST_F(StorePagesTest, TheBoosterPagesCoinButtonOpensTheCoinPageAndClosingItReturns) {
     openBoosterPage();
@@ -137,7 +135,8 @@ TEST_F(StorePagesTest, CoinPageItemsRequestTheirProducts) {
     common::setDefaultInt(kBiggyBankGoldNum, 300);
     common::setDefaultInt(kGold, 5);
     openCoinPage();
-    auto* view = dynamic_cast<engine::ScrollView*>(driver_.find("*/layer_store_coins/action_node/scrollview"));
+    auto* view =
+        dynamic_cast<engine::ScrollView*>(driver_.find("*/layer_store_coins/action_node/scrollview"));
     ASSERT_NE(view, nullptr);
     const std::pair<int, int> kRequests[] = {{1, 56}, {2, 55}, {3, 54}, {4, 53}, {5, 52},
                                              {6, 51}, {7, 58}, {8, 63}, {9, 64}};
@@ -162,12 +161,9 @@ TEST_F(StorePagesTest, TheStarterPackItemOffersTheNextTier) {
         const char* coins;
         const char* each;
     };
-    const Tier kTiers[] = {{58, "$1.99", "x200", "x1"},
-                           {59, "$6.99", "x500", "x1"},
-                           {60, "$15.99", "x1000", "x3"},
-                           {61, "$35.99", "x2500", "x5"},
-                           {62, "$59.99", "x5000", "x8"},
-                           {62, "$59.99", "x5000", "x8"}};
+    const Tier kTiers[] = {{58, "$1.99", "x200", "x1"},   {59, "$6.99", "x500", "x1"},
+                           {60, "$15.99", "x1000", "x3"}, {61, "$35.99", "x2500", "x5"},
+                           {62, "$59.99", "x5000", "x8"}, {62, "$59.99", "x5000", "x8"}};
     for (int bought = 0; bought < 6; ++bought) {
         SCOPED_TRACE("tiers bought " + std::to_string(bought));
         if (bought > 0 && bought <= 5) {
@@ -178,7 +174,8 @@ TEST_F(StorePagesTest, TheStarterPackItemOffersTheNextTier) {
         EXPECT_EQ(coinItemRequest(kStarterPackItem), tier.request);
         EXPECT_EQ(text(coinItem(7) + "/btn_buy/num"), tier.price);
         EXPECT_EQ(text(coinItem(7) + "/coin_num"), tier.coins);
-        for (const char* count : {"refresh_num", "joker_num", "undo_num", "flip_num", "extra_num", "add_joker_num"}) {
+        for (const char* count :
+             {"refresh_num", "joker_num", "undo_num", "flip_num", "extra_num", "add_joker_num"}) {
             EXPECT_EQ(text(coinItem(7) + "/" + count), tier.each) << count;
         }
     }
@@ -206,7 +203,8 @@ TEST_P(CoinPageLayoutTest, TheOptionalItemsMoveTheFirstPurchaseAndSizeTheContent
     EXPECT_EQ(visible(coinItem(8)), c.firstShown);
     EXPECT_EQ(visible(coinItem(9)), c.piggyBankOpen);
     EXPECT_FLOAT_EQ(driver_.find(coinItem(8))->getPositionX(), c.firstX);
-    auto* view = dynamic_cast<engine::ScrollView*>(driver_.find("*/layer_store_coins/action_node/scrollview"));
+    auto* view =
+        dynamic_cast<engine::ScrollView*>(driver_.find("*/layer_store_coins/action_node/scrollview"));
     ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(view->getInnerContainerSize().width, c.width);
     EXPECT_FLOAT_EQ(view->getInnerContainerSize().height, 580);
@@ -225,7 +223,8 @@ TEST_F(StorePagesTest, TheFirstPurchaseItemFadesOutOnceBoughtAndTheContentShrink
     EXPECT_TRUE(visible(coinItem(8))) << "it fades first";
     driver_.advance(0.6);
     EXPECT_FALSE(visible(coinItem(8)));
-    auto* view = dynamic_cast<engine::ScrollView*>(driver_.find("*/layer_store_coins/action_node/scrollview"));
+    auto* view =
+        dynamic_cast<engine::ScrollView*>(driver_.find("*/layer_store_coins/action_node/scrollview"));
     EXPECT_FLOAT_EQ(view->getInnerContainerSize().width, 2215);
 }
 
@@ -311,8 +310,8 @@ struct StepCase {
 };
 
 TEST(CoinCounterStep, BigStepsWhileFarAndTheTargetWithinTwo) {
-    const StepCase kCases[] = {{0, 1000, 48}, {0, 501, 48}, {0, 500, 8},   {0, 101, 8},  {0, 100, 2},
-                               {0, 3, 2},     {0, 2, 2},    {5, 3, 3},     {10, 0, 8},   {1000, 0, 998},
+    const StepCase kCases[] = {{0, 1000, 48}, {0, 501, 48}, {0, 500, 8}, {0, 101, 8}, {0, 100, 2},
+                               {0, 3, 2},     {0, 2, 2},    {5, 3, 3},   {10, 0, 8},  {1000, 0, 998},
                                {7, 7, 7},     {0, -1, -1},  {-3, 0, -1}};
     for (const StepCase& c : kCases) {
         EXPECT_EQ(nextShownCoins(c.shown, c.target), c.next) << c.shown << " -> " << c.target;

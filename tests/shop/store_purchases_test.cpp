@@ -32,12 +32,13 @@ struct Profile {
 };
 
 void PrintTo(const Profile& p, std::ostream* out) {
-    *out << "gold " << p.gold << ", jokers " << p.jokers << ", shuffles " << p.shuffles << ", undos " << p.undos
-         << ", fireworks " << p.fireworks << ", pre-level " << p.preLevel[0] << "/" << p.preLevel[1] << "/"
-         << p.preLevel[2] << ", noads " << p.noAds << ", unlimit " << p.unlimit << ", lastHeart " << p.lastHeart
-         << " at " << p.lastHeartTime << ", starter packs";
+    *out << "gold " << p.gold << ", jokers " << p.jokers << ", shuffles " << p.shuffles << ", undos "
+         << p.undos << ", fireworks " << p.fireworks << ", pre-level " << p.preLevel[0] << "/"
+         << p.preLevel[1] << "/" << p.preLevel[2] << ", noads " << p.noAds << ", unlimit " << p.unlimit
+         << ", lastHeart " << p.lastHeart << " at " << p.lastHeartTime << ", starter packs";
     for (int bought : p.starterPacks) *out << " " << bought;
-    *out << ", first purchase " << p.firstPurchase << ", piggy notices " << p.piggyFullShowen << p.piggyFullFirst;
+    *out << ", first purchase " << p.firstPurchase << ", piggy notices " << p.piggyFullShowen
+         << p.piggyFullFirst;
 }
 
 using namespace common::key;
@@ -54,7 +55,8 @@ Profile readProfile() {
     p.unlimit = common::getDefaultInt(kUnlimit);
     p.lastHeart = common::getDefaultInt(kLastHeart);
     p.lastHeartTime = common::getDefaultInt(kLastHeartTime);
-    for (int tier = 1; tier <= 5; ++tier) p.starterPacks[tier - 1] = common::getDefaultInt(starterPackBought(tier));
+    for (int tier = 1; tier <= 5; ++tier)
+        p.starterPacks[tier - 1] = common::getDefaultInt(starterPackBought(tier));
     p.firstPurchase = common::getDefaultBool(kFirstPurchase);
     p.piggyFullShowen = common::getDefaultBool(kPiggyBankFullShowen);
     p.piggyFullFirst = common::getDefaultBool(kPiggyBankFullFirst);
@@ -88,7 +90,8 @@ void writeProfile(const Profile& p) {
     common::setDefaultInt(kUnlimit, p.unlimit);
     common::setDefaultInt(kLastHeart, p.lastHeart);
     common::setDefaultInt(kLastHeartTime, p.lastHeartTime);
-    for (int tier = 1; tier <= 5; ++tier) common::setDefaultInt(starterPackBought(tier), p.starterPacks[tier - 1]);
+    for (int tier = 1; tier <= 5; ++tier)
+        common::setDefaultInt(starterPackBought(tier), p.starterPacks[tier - 1]);
     common::setDefaultBool(kFirstPurchase, p.firstPurchase);
     common::setDefaultBool(kPiggyBankFullShowen, p.piggyFullShowen);
     common::setDefaultBool(kPiggyBankFullFirst, p.piggyFullFirst);
@@ -171,14 +174,28 @@ INSTANTIATE_TEST_SUITE_P(
         ProductCase{.product = 5, .coins = 5000, .lives = true, .noAds = true, .coinTips = {5000}},
         ProductCase{.product = 6, .coins = 12500, .lives = true, .noAds = true, .coinTips = {12500}},
         ProductCase{.product = 7, .coins = 1000, .jokers = 2, .noAds = true, .coinTips = {1000}},
-        ProductCase{.product = 8, .coins = 200, .eachBooster = 1, .noAds = true, .starterPack = 1, .coinTips = {200}},
-        ProductCase{.product = 9, .coins = 500, .eachBooster = 1, .noAds = true, .starterPack = 2, .coinTips = {500}},
         ProductCase{
-            .product = 10, .coins = 1000, .eachBooster = 3, .noAds = true, .starterPack = 3, .coinTips = {1000}},
+            .product = 8, .coins = 200, .eachBooster = 1, .noAds = true, .starterPack = 1, .coinTips = {200}},
         ProductCase{
-            .product = 11, .coins = 2500, .eachBooster = 5, .noAds = true, .starterPack = 4, .coinTips = {2500}},
-        ProductCase{
-            .product = 12, .coins = 5000, .eachBooster = 8, .noAds = true, .starterPack = 5, .coinTips = {5000}},
+            .product = 9, .coins = 500, .eachBooster = 1, .noAds = true, .starterPack = 2, .coinTips = {500}},
+        ProductCase{.product = 10,
+                    .coins = 1000,
+                    .eachBooster = 3,
+                    .noAds = true,
+                    .starterPack = 3,
+                    .coinTips = {1000}},
+        ProductCase{.product = 11,
+                    .coins = 2500,
+                    .eachBooster = 5,
+                    .noAds = true,
+                    .starterPack = 4,
+                    .coinTips = {2500}},
+        ProductCase{.product = 12,
+                    .coins = 5000,
+                    .eachBooster = 8,
+                    .noAds = true,
+                    .starterPack = 5,
+                    .coinTips = {5000}},
         ProductCase{.product = 13,
                     .coins = 125,
                     .jokers = 2,
@@ -275,14 +292,16 @@ TEST_P(SuccessPanelTest, ItsOkShowsThePacksCoinsAndBoosters) {
 INSTANTIATE_TEST_SUITE_P(GiftPacks, SuccessPanelTest,
                          ::testing::Values(PanelCase{15, {}, {}}, PanelCase{16, {80}, {"easeshowmoney"}},
                                            PanelCase{17, {100}, {"easeshowmoney"}},
-                                           PanelCase{18, {150}, {"easeshowmoney"}}, PanelCase{19, {}, {"propflush"}},
+                                           PanelCase{18, {150}, {"easeshowmoney"}},
+                                           PanelCase{19, {}, {"propflush"}},
                                            PanelCase{20, {100}, {"propflush", "easeshowmoney"}}));
 
 TEST_F(StoreTest, OnlyTheShownPanelsPicturesAreVisible) {
     host_.reportBought(17);
     driver_.advance(1.5);
     for (int item = 1; item <= 6; ++item) {
-        engine::Node* pictures = driver_.find("*/layer_purchase_successful/*/sprite_items_" + std::to_string(item));
+        engine::Node* pictures =
+            driver_.find("*/layer_purchase_successful/*/sprite_items_" + std::to_string(item));
         ASSERT_NE(pictures, nullptr);
         EXPECT_EQ(pictures->isVisible(), item == 3) << item;
     }

@@ -34,7 +34,8 @@ Canvas itemCard(const CardLook& look) {
     canvas.fill(roundedRect(0, 0, w, h, kRadius), look.border);
     canvas.fill(roundedRect(6, 6, w - 12, h - 12, kRadius - 6), kCardFill);
     // The head band, its lower corners square so that it reads as part of the card.
-    canvas.fill(roundedRect(6, 6, w - 12, kBandHeight, kRadius - 6) | rect(6, kBandHeight / 2, w - 12, kBandHeight / 2),
+    canvas.fill(roundedRect(6, 6, w - 12, kBandHeight, kRadius - 6) |
+                    rect(6, kBandHeight / 2, w - 12, kBandHeight / 2),
                 look.band);
     return canvas;
 }
@@ -62,7 +63,8 @@ Canvas reserveIcon() {
 }  // namespace
 
 void addStorePictures(Content& content) {
-    for (const CardLook& look : kCards) content.pictures.push_back({look.name, [&look] { return itemCard(look); }});
+    for (const CardLook& look : kCards)
+        content.pictures.push_back({look.name, [&look] { return itemCard(look); }});
     content.pictures.push_back({"store/icon_turnover.png", turnoverIcon});
     content.pictures.push_back({"store/icon_reserve.png", reserveIcon});
 }
