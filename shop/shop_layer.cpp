@@ -341,12 +341,11 @@ void ShopLayer::handleItemBought(int k) {
     }
     store::storeProductGoods(*goods, common::getTimeSec());
     if (goods->piggyBank) movePiggyBankCoins();
-    showStoreGoods(k);
+    showStoreGoods(*goods);
 }
 
 // What the player sees of a product just credited; its goods are stored already.
-void ShopLayer::showStoreGoods(int product) {
-    const store::ProductGoods& goods = *store::productGoods(product);
+void ShopLayer::showStoreGoods(const store::ProductGoods& goods) {
     if (goods.boosters.any()) post("propflush");
     if (goods.starterPackTier > 0) {
         showNode(coinPage_->find("action_node/scrollview"), true);

@@ -14,6 +14,9 @@
 #include "engine/core/node.h"
 
 class StorePage;
+namespace store {
+struct ProductGoods;
+}
 
 class ShopLayer : public engine::Node {
   public:
@@ -78,7 +81,7 @@ class ShopLayer : public engine::Node {
     void loadSuccessTexts(StorePage& page);
     void showPiggyBankItem(bool shown);
     void showCoinsOnPages();
-    void showStoreGoods(int product);
+    void showStoreGoods(const store::ProductGoods& goods);
     void hideFirstPurchaseItem();
     void showCloseButtonLater();
     void sendPageOpened();
