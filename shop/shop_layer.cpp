@@ -453,13 +453,6 @@ void ShopLayer::easeShowGold() {
     countingGold_ = true;
 }
 
-void ShopLayer::easeAddGold(int coins) {
-    const int old = common::getDefaultInt(common::key::kGold);
-    common::setDefaultInt(common::key::kGold, old + coins);
-    shownGold_ = old;
-    easeShowGold();
-}
-
 void ShopLayer::updateEaseShowGold(float dt) {
     checkBoughtItem(dt);
     if (!countingGold_) return;

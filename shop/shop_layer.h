@@ -61,7 +61,6 @@ class ShopLayer : public engine::Node {
     // The coin counters of both pages.
     void showGold();
     void easeShowGold();
-    void easeAddGold(int coins);
     void updateEaseShowGold(float dt);
     int shownGold() const { return shownGold_; }
 
