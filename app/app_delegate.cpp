@@ -7,6 +7,7 @@
 #include "engine/core/file_utils.h"
 #include "engine/core/log.h"
 #include "engine/ui/sprite_frame.h"
+#include "host/host_bridge.h"
 
 namespace app {
 
@@ -35,6 +36,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     common::initFirstRunProfile();
     common::preloadLaunchSoundEffects();
     common::addEnterTimes();
+    // A purchase an older build left uncredited joins the pending list the store credits on the map.
+    initBoughtItemParam();
     loadBackgroundSpriteSheets();
     engine::RefPtr<engine::Scene> loading = LoadingLayer::createScene();
     if (!loading) {

@@ -33,6 +33,7 @@ bool* switchOf(CommandLine& line, const std::string& option) {
     if (option == "--help") return &line.help;
     if (option == "--headless") return &line.headless;
     if (option == "--verbose") return &line.verbose;
+    if (option == "--developer-panel") return &line.developerPanel;
     return nullptr;
 }
 

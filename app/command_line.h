@@ -25,12 +25,14 @@ inline constexpr const char* kUsage =
     "  --script FILE|-        with --headless: play a scenario script (docs/scenario-runner.md)\n"
     "  --record FILE          write the session as a scenario script that replays it\n"
     "  --verbose              also log the play-by-play (hints, ignored taps)\n"
+    "  --developer-panel      open the panel that plays the host's part: videos and purchases\n"
     "  --help                 print this and stop\n";
 
 struct CommandLine {
     bool help = false;
     bool headless = false;
     bool verbose = false;
+    bool developerPanel = false;  // the window opens with the developer panel shown
     std::optional<std::string> profileDir;
     std::optional<long> seed;
     std::optional<long long> clock;

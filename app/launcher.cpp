@@ -19,6 +19,8 @@
 #include "engine/core/log.h"
 #include "engine/desktop/sdl_window.h"
 #include "engine/services/profile_dir.h"
+#include "host/desktop_host.h"
+#include "host/developer_panel.h"
 #include "level/level_file.h"
 #include "level/level_tables.h"
 #include "map/level_layer.h"
@@ -137,11 +139,22 @@ int runGame(const CommandLine& line) {
         return line.screenshot ? 1 : runHeadless();
     }
     if (!startGame()) return 1;
+    // The window plays the host's part itself: its messages are logged, its reports come from the
+    // developer panel.
+    host::DesktopHost desktopHost;
+    host::setHostChannel(&desktopHost);
+    if (line.developerPanel) host::DeveloperPanel::toggle();
+    window->setHotKeyHandler([](engine::KeyCode key) {
+        if (key != engine::KeyCode::F12) return false;
+        host::DeveloperPanel::toggle();
+        return true;
+    });
     window->setLifecycleHandlers(AppDelegate::applicationDidEnterBackground,
                                  AppDelegate::applicationWillEnterForeground);
     int result =
         line.screenshot ? runScreenshot(*window, *line.screenshot, line.screenshotAfter) : runPaced(*window);
     engine::Director::getInstance()->setFrameSink(nullptr);
+    host::setHostChannel(nullptr);
     return result;
 }
 

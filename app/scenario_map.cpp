@@ -5,7 +5,9 @@
 #include "app/scenario_runner.h"
 #include "common/base/clock.h"
 #include "common/lives.h"
+#include "common/profile.h"
 #include "engine/core/director.h"
+#include "host/pending_purchases.h"
 #include "map/level_layer.h"
 
 namespace app {
@@ -23,7 +25,9 @@ ordered_json mapJson(const LevelLayer& map) {
             {"lives", common::currentLives(common::getTimeSec())},
             {"livesText", map.livesText()},
             {"targetLevel", map.targetLevel()},
-            {"dialog", dialog.empty() ? ordered_json() : ordered_json(dialog)}};
+            {"dialog", dialog.empty() ? ordered_json() : ordered_json(dialog)},
+            {"gold", common::getDefaultInt(common::key::kGold)},
+            {"pending", host::pendingProducts()}};
 }
 
 }  // namespace

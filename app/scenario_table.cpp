@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenario_runner.h"
+#include "common/profile.h"
 #include "engine/core/director.h"
 #include "engine/core/headless_loop.h"
+#include "host/pending_purchases.h"
 #include "table/game_layer.h"
 
 namespace app {
@@ -46,7 +48,9 @@ ordered_json stateJson(const GameLayer& table) {
             {"jokerBonusCard", table.jokerBonusCard()},
             {"history", table.historySize()},
             {"dialog", dialog.empty() ? ordered_json() : ordered_json(dialog)},
-            {"stars", stars ? ordered_json(*stars) : ordered_json()}};
+            {"stars", stars ? ordered_json(*stars) : ordered_json()},
+            {"gold", common::getDefaultInt(common::key::kGold)},
+            {"pending", host::pendingProducts()}};
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ class DesktopHost : public HostChannel {
     // Everything sent since the last call.
     Events takeEvents();
 
-    // What the host's native entries would report.
-    void reportVideoReady(bool ready) { onVideoStatus(ready ? 1 : 0); }
-    void reportVideoWatched() { onVideoWatched(); }
-    void reportBought(int product) { onItemBought(product); }
+    // What the host's native entries would report (the developer panel and the scenario runner).
+    static void reportVideoReady(bool ready) { onVideoStatus(ready ? 1 : 0); }
+    static void reportVideoWatched() { onVideoWatched(); }
+    static void reportBought(int product) { onItemBought(product); }
 
   private:
     Events events_;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/services/settings_store.h"
+#include "host/pending_purchases.h"
 
 namespace host {
 
@@ -12,22 +13,8 @@ std::function<bool(int)> adGate;
 
 std::atomic<bool> videoReady{false};
 std::atomic<bool> videoWatched{false};
-std::atomic<int> boughtItem{-1};
-int storedBoughtItem = -1;  // game thread only: the value last written to "game_bought_item"
-
-constexpr const char* kBoughtItemKey = "game_bought_item";
-
-engine::SettingsStore* store() {
-    return engine::SettingsStore::getInstance();
-}
-
 bool canShowAdAt(int place) {
     return !adGate || adGate(place);
-}
-
-void writeBoughtItem(int product) {
-    storedBoughtItem = product;
-    if (store()) store()->setInt(kBoughtItemKey, product);
 }
 }  // namespace
 
@@ -48,14 +35,13 @@ void onVideoWatched() {
     videoWatched = true;
 }
 void onItemBought(int product) {
-    boughtItem = product;
+    queueBoughtProduct(product);
 }
 
 void resetHostFlags() {
     videoReady = false;
     videoWatched = false;
-    boughtItem = -1;
-    storedBoughtItem = -1;
+    clearQueuedReports();
 }
 
 }  // namespace host
@@ -92,19 +78,13 @@ void setVideoWatchedRead() {
 }
 
 int getBoughtItemParm() {
-    int product = host::boughtItem;
-    if (product != -1 && product != host::storedBoughtItem) host::writeBoughtItem(product);
-    return product;
+    return host::oldestPendingProduct();
 }
 
 void resetBoughtItemParam() {
-    host::boughtItem = -1;
-    host::writeBoughtItem(-1);
+    host::removeOldestPendingProduct();
 }
 
 void initBoughtItemParam() {
-    auto* store = engine::SettingsStore::getInstance();
-    int product = store ? store->getInt(host::kBoughtItemKey, -1) : -1;
-    host::boughtItem = product;
-    host::storedBoughtItem = product;
+    host::adoptSingleSlotPurchase();
 }

@@ -2,7 +2,8 @@
 // Every call between the game and the host application (videos, purchases, statistics, links).
 // Calls to the host go through the installed `HostChannel`: the desktop host here, the JNI bridge on
 // Android. Calls from the host (its native entries) arrive on the host's own thread and only store
-// into atomic flags that the game polls from its frame updates.
+// into atomic flags, or a lock-free queue for the purchases, that the game polls from its frame
+// updates; the host's thread never writes the settings store.
 
 #include <functional>
 #include <string>
@@ -28,9 +29,9 @@ void setAdGate(std::function<bool(int place)> gate);
 // --- native entries (host thread) -------------------------------------------------------------------
 void onVideoStatus(int status);  // ready flag := status == 1
 void onVideoWatched();           // watched flag := true
-void onItemBought(int product);  // pending product := product
+void onItemBought(int product);  // queued for the game thread, which keeps it (pending_purchases.h)
 
-// Resets the flags to their start values (a new process; tests).
+// Resets the flags and the queued reports to their start values (a new process; tests).
 void resetHostFlags();
 
 }  // namespace host
@@ -46,10 +47,11 @@ void openURL(const char* url);
 bool isVideoReady();
 bool isVideoWatched();
 void setVideoWatchedRead();
-// The product reported bought and not yet credited, -1 for none. The first poll after a report
-// also writes it to "game_bought_item" so that a purchase survives a crash before it is credited.
+// The oldest product reported bought and not yet credited, -1 for none. Every report is kept in the
+// settings store from the first poll that sees it, in order (host/pending_purchases.h).
 int getBoughtItemParm();
-// Marks the pending product credited: -1, also in "game_bought_item".
+// Takes the oldest pending product off the list: its goods are credited. Call it in the same
+// settings-store transaction as the goods, so that a kill keeps both or neither.
 void resetBoughtItemParam();
-// Reloads the pending product from "game_bought_item" (default -1).
+// At start-up: a pending product left in "game_bought_item" by an older build joins the list.
 void initBoughtItemParam();

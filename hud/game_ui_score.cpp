@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/numbers.h"
 #include "common/effects.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -432,12 +433,7 @@ void GameUILayer::easeShowGold(int coins) {
 
 void GameUILayer::updateEaseShowGold() {
     if (!goldAnimating_) return;
-    const int d = goldTarget_ - shownGold_;
-    if (std::abs(d) > 2) {
-        shownGold_ += d > 500 ? 48 : d > 100 ? 8 : d > 0 ? 2 : -2;
-    } else {
-        shownGold_ = goldTarget_;
-        goldAnimating_ = false;
-    }
+    shownGold_ = common::nextShownGold(shownGold_, goldTarget_);
+    goldAnimating_ = shownGold_ != goldTarget_;
     setDisplayText(scene_->findChildRecursive("num_gold"), std::to_string(shownGold_));
 }

@@ -6,12 +6,12 @@
 #include "common/layer_bg.h"
 #include "common/level_stars.h"
 #include "common/lives.h"
+#include "common/numbers.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/core/log.h"
 #include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "host/host_bridge.h"
@@ -98,12 +98,14 @@ bool LevelLayer::buildScene() {
     addChild(scene.root);
     scene.timeline->gotoFrameAndPlay(0, kSceneLoopEnd, true);
     buildStatusBar();
-    wireMenuButtons();
+    hideSettingsBadge();
     buildMetaButtons();
     buildPages();
     if (!pages_) return false;
     buildPagePoints();
-    // The dialogs that open over the target panel come first, so that the one in front is named.
+    // The store first, then the dialogs that open over the target panel, so that the one in front
+    // is named.
+    addStore();
     buildLives();
     buildBoosters();
     buildTargetPanel();
@@ -127,25 +129,10 @@ engine::Node* LevelLayer::statusBar(const std::string& path) const {
 void LevelLayer::buildStatusBar() {
     setDisplayText(statusBar("num_stars"), std::to_string(common::totalLevelStars()));
     showGold();
-    // The store comes with the economy; until then the button says so.
-    onButtonTapped(statusBar("btn_add_gold"), [] {
-        common::playSoundEffect("sound/Button");
-        engine::log("level map: the store is not built yet");
-    });
 }
 
-// The dialogs behind these buttons arrive with their own screens; a press is heard and logged, and
-// nothing pretends to open.
-void LevelLayer::wireMenuButtons() {
-    const std::pair<const char*, const char*> kWaiting[] = {
-        {"btn_store", "the store"},
-    };
-    for (auto [path, what] : kWaiting) {
-        onButtonTapped(find(path), [what = what] {
-            common::playSoundEffect("sound/Button");
-            engine::log("level map: %s dialog is not built yet", what);
-        });
-    }
+// The settings button's badge counts new games of the promotion feed; it shows once the feed tells.
+void LevelLayer::hideSettingsBadge() {
     if (engine::Node* hint = find("btn_setting/hint")) hint->setVisible(false);
 }
 
@@ -223,7 +210,7 @@ void LevelLayer::easeShowGold() {
 
 void LevelLayer::updateEaseShowGold() {
     if (!countingGold_) return;
-    shownGold_ = levelmap::nextShownGold(shownGold_, targetGold_);
+    shownGold_ = common::nextShownGold(shownGold_, targetGold_);
     countingGold_ = shownGold_ != targetGold_;
     setDisplayText(statusBar("game_gold/num"), std::to_string(shownGold_));
 }

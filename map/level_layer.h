@@ -24,6 +24,7 @@ class BuyHeartLayer;
 class AchievementLayer;
 class EvaluateLayer;
 class SetLayer;
+class ShopLayer;
 class TargetLayer;
 namespace engine {
 class ActionTimeline;
@@ -172,7 +173,7 @@ class LevelLayer : public engine::Node {
 
     bool buildScene();
     void buildStatusBar();
-    void wireMenuButtons();
+    void hideSettingsBadge();
     void buildPages();
     void addLevelItem(engine::Node* page, int level, engine::Vec2 cell);
     void showItemState(engine::Node* item, int level);
@@ -213,6 +214,10 @@ class LevelLayer : public engine::Node {
     void onPropFlush();
     // The chosen boosters for the level about to start; their choice is used up.
     std::array<bool, 3> takeSelectedBoosters();
+    // The store, its buttons and its coin page on "showGoldShop" (map/level_layer_store.cpp).
+    void addStore();
+    ShopLayer* shop_ = nullptr;
+    GoldTips* goldTips_ = nullptr;  // the store's coin tip, which the daily bonus shows too
 
     engine::Node* find(const std::string& path) const;
     engine::Node* statusBar(const std::string& path) const;
@@ -227,7 +232,6 @@ class LevelLayer : public engine::Node {
     void videoWatchedReadBack();
     void showDailyReward(const std::optional<daily::DailyReward>& reward);
     DailyLayer* daily_ = nullptr;
-    GoldTips* goldTips_ = nullptr;
     daily::DailyBonus dailyBonus_;
 
     // The piggy bank's button and dialogs (level_layer_piggy.cpp).
@@ -271,7 +275,6 @@ class LevelLayer : public engine::Node {
     void chooseRotatingLight();
     void listenToPageTurns();
     void turnPage(int step);
-    void openDeveloperPanel();
     void loadText();
     bool rotatingLightChosen_ = false;
     levelmap::WheelPager wheelPager_;

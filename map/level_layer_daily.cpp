@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kDailyOrder = 10;
-constexpr int kGoldTipsOrder = 11;
 constexpr const char* kButtonScene = "node_btn_daily.csb";
 constexpr int kButtonLoopEnd = 80;
 // Asks the host to play a rewarded video.
@@ -34,11 +33,6 @@ void LevelLayer::buildDailyBonus() {
                                                  .onFreeCoins = [this] { onBtnDailyFreeCoinsTouch(); },
                                                  .onClose = [this] { onDailyCloseTouch(); }}),
                              kDailyOrder);
-    // The tip tells what a reward paid; it is not a window the back key waits for.
-    if (engine::RefPtr<GoldTips> tips = GoldTips::create()) {
-        goldTips_ = tips.get();
-        addChild(tips, kGoldTipsOrder);
-    }
     dailyBonus_.refresh();
     if (daily_) daily_->showDays(dailyBonus_.day(), dailyBonus_.count());
 }

@@ -216,7 +216,6 @@ void LevelLayer::listenToPageTurns() {
     keys->onKeyPressed = [this](engine::KeyCode key) {
         if (key == engine::KeyCode::Left) turnPage(-1);
         if (key == engine::KeyCode::Right) turnPage(1);
-        if (key == engine::KeyCode::F12) openDeveloperPanel();
     };
     events->addEventListenerWithSceneGraphPriority(keys.get(), this);
     auto wheel = engine::EventListenerMouse::create();
@@ -228,9 +227,4 @@ void LevelLayer::turnPage(int step) {
     if (step == 0 || isWindowOpen()) return;
     const int page = std::clamp(currentPage() + step, 0, levelmap::kPageCount - 1);
     if (page != currentPage()) pages_->scrollToPage(page);
-}
-
-// The store's developer panel opens on F12.
-void LevelLayer::openDeveloperPanel() {
-    engine::log("level map: the developer panel is not built yet");
 }

@@ -19,9 +19,6 @@ bool wasDragged(engine::Vec2 began, engine::Vec2 ended) {
     return std::hypot(ended.x - began.x, ended.y - began.y) > kTapSlop;
 }
 
-int nextShownGold(int shown, int target) {
-    return common::nextShownGold(shown, target);
-}
 
 EntryStart entryStart(const EntryFacts& facts) {
     if (facts.entryLevel < 1 && !facts.afterWinClose) {

@@ -40,10 +40,6 @@ int startPage(const MapEntry& entry);
 // carried away with its page.
 bool wasDragged(engine::Vec2 began, engine::Vec2 ended);
 
-// The coin counter's next shown value on its way from `shown` to `target`: big steps while far, so a
-// large gain does not take long, and the exact target once within 2.
-int nextShownGold(int shown, int target);
-
 // --- entering the map ----------------------------------------------------------------------------
 
 // What the map knows, once built, about how it was entered and what may pop up over it.

@@ -1,13 +1,100 @@
 #pragma once
-// The store. Its pages (boosters for coins, coins for real money) are still to come; what exists now
-// are the two coin operations through which every screen changes the balance. Both tell every coin
-// display on screen to follow the new balance, so no caller refreshes a display of its own.
+// The store: the booster page (boosters for coins), the coin page (coin packs, the starter pack, the
+// first-purchase offer and the piggy bank, all for real money) and the panel that confirms a gift
+// pack. One store lives on the level map and one on the card table; whichever is up credits the
+// products the host reports bought, whatever dialog offered them.
+//
+// The two coin operations are how every screen changes the balance. Both tell every coin display on
+// screen to follow the new balance, so no caller refreshes a display of its own.
 
-class ShopLayer {
+#include <functional>
+#include <string>
+
+#include "common/ui/scene_windows.h"
+#include "engine/core/node.h"
+
+class ExtraCoinsLayer;
+class StorePage;
+namespace store {
+struct ProductGoods;
+}
+
+class ShopLayer : public engine::Node {
   public:
+    // The confirmations a purchase ends with belong to the display, which the store does not know:
+    // its owner hands them in.
+    struct Tips {
+        std::function<void(int coins)> coinsGot;
+        std::function<void(int pack)> boostersGot;  // the booster page's item tag
+    };
+
     // Adds `coins` to the balance; every coin display counts up to it (0 only starts the count-up).
     static void getgold(int coins);
     // Takes `coins` when the balance holds them (every coin display jumps to the rest) and answers
     // true; otherwise takes nothing, asks for the coin page and answers false.
     static bool paygold(int coins);
+
+    static engine::RefPtr<ShopLayer> create(Tips tips);
+    bool init(Tips tips);
+    ~ShopLayer() override;
+
+    // Builds the store into `scene` at `order`, its pages counted among the scene's windows; null
+    // when its scenes cannot be built.
+    static ShopLayer* addTo(engine::Node* scene, ui::SceneWindows& windows, int order, Tips tips);
+
+    void showPropShop();
+    void hidePropShop();
+    void showGoldShop();
+    void hideGoldShop();
+    bool isPropShopOpen() const;
+    bool isGoldShopOpen() const;
+
+    // Credits the oldest product the host reported bought, if any (run every frame).
+    void checkBoughtItem(float dt);
+    // Stores product k's goods and shows them; a number outside 1..23 is dropped with a log line.
+    void handleItemBought(int k);
+
+    // The coin page's starter-pack item and its layout of the optional items.
+    void updateShopContent();
+    void updateShowItemPos();
+    void showLayerPurchaseSuccessful(int panel);
+
+    // The coin counters of both pages.
+    void showGold();
+    void easeShowGold();
+    void updateEaseShowGold(float dt);
+    int shownGold() const { return shownGold_; }
+
+    void onBtnBuyPropTouch(int tag);
+    void onBtnBuyCoinTouch(int tag);
+    void onBtnColsePTouch();
+    void onBtnColseGTouch();
+    void onBtnAddGoldPTouch();
+    void onBtnOkTouch();
+
+  private:
+    bool buildPages();
+    void wireBoosterPage();
+    void wireCoinPage();
+    void loadBoosterTexts(StorePage& page);
+    void loadCoinTexts(StorePage& page);
+    void loadSuccessTexts(StorePage& page);
+    void showPiggyBankItem(bool shown);
+    void showCoinsOnPages();
+    void showStoreGoods(const store::ProductGoods& goods);
+    void hideFirstPurchaseItem();
+    void showCloseButtonLater();
+    void sendPageOpened();
+
+    Tips tips_;
+    engine::RefPtr<StorePage> boosterPage_;
+    engine::RefPtr<StorePage> coinPage_;
+    engine::RefPtr<StorePage> successPanel_;
+    // Offered 2 s after a coin purchase that marks it, while its window runs.
+    engine::RefPtr<ExtraCoinsLayer> extraCoins_;
+    int successPanelNumber_ = 0;
+
+    int shownGold_ = 0;
+    int targetGold_ = 0;
+    bool countingGold_ = false;
 };

@@ -25,6 +25,7 @@
 #include "shop/quick_buy_prop.h"
 #include "table/add_reserve_dialog.h"
 #include "table/cards_cache.h"
+#include "table/store_dialogs.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -37,6 +38,8 @@ constexpr int kCardLayerOrder = 1;
 constexpr int kDisplayOrder = 2;
 constexpr int kBonusLayerOrder = 3;
 constexpr int kDialogOrder = 5;
+// The coin page opens over the quick purchase when the coins are short.
+constexpr int kStoreOrder = 6;
 constexpr float kDealDelay = 1.0f;
 
 // The first levels and level 32 hint quickly.
@@ -87,6 +90,8 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
         addReserveDialog_ = dialog.get();
         addChild(dialog, kDialogOrder);
     }
+    // The store first: the window named while it lies over the quick purchase is the store's.
+    addStoreDialogs(this, windows_, kStoreOrder);
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
     addQuitDialog();
     addAchievementDialog();

@@ -150,6 +150,7 @@ void SdlWindow::handleKey(SDL_Keycode sym) {
     if (sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE) {
         dispatcher->dispatchBackKey();
     } else if (std::optional<KeyCode> key = gameKey(sym)) {
+        if (hotKey_ && hotKey_(*key)) return;
         dispatcher->dispatchKey(*key);
     }
 }

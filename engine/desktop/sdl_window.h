@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/touch.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ class SdlWindow : public FrameSink {
         enteredBackground_ = std::move(enteredBackground);
         enteringForeground_ = std::move(enteringForeground);
     }
+    // Keys the program itself answers before the scene hears them (tools of the desktop build, not
+    // of the game); the handler returns whether it took the key.
+    void setHotKeyHandler(std::function<bool(KeyCode)> handler) { hotKey_ = std::move(handler); }
     // The next presented frame is also written to `path` as a PNG (read back before it is shown,
     // while the renderer still holds it). screenshotResult() tells how that went.
     void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -62,6 +66,7 @@ class SdlWindow : public FrameSink {
     std::string screenshotPath_;
     Screenshot lastScreenshot_ = Screenshot::None;
     std::function<void()> enteredBackground_;
+    std::function<bool(KeyCode)> hotKey_;
     std::function<void()> enteringForeground_;
 };
 

@@ -28,12 +28,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(line->verbose);
     EXPECT_FALSE(line->help);
 
-    line = app::parseCommandLine({"--screenshot", "a.png", "--after", "2.5"}, &error);
+    EXPECT_FALSE(line->developerPanel);
+
+    line = app::parseCommandLine({"--screenshot", "a.png", "--after", "2.5", "--developer-panel"}, &error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->screenshot, "a.png");
     EXPECT_DOUBLE_EQ(line->screenshotAfter, 2.5);
     EXPECT_EQ(line->level, std::nullopt);
     EXPECT_FALSE(line->verbose);
+    EXPECT_TRUE(line->developerPanel);
 }
 
 // Asking for the usage wins over whatever else is wrong on the line.

@@ -28,6 +28,16 @@ TEST(SeqKeyTest, NeverRepeats) {
     EXPECT_NE(getSeqKey(), first);
 }
 
+// Every coin counter (map, store, table, achievements) counts to its target with these steps.
+TEST(CoinCounterStepTest, StepsBigWhileFarAndLandsOnTheTargetWithinTwo) {
+    const int cases[][3] = {{0, 1000, 48}, {0, 501, 48}, {0, 500, 8}, {0, 101, 8},    {0, 100, 2},
+                            {0, 3, 2},     {0, 2, 2},    {5, 3, 3},   {10, 0, 8},     {1000, 0, 998},
+                            {7, 7, 7},     {0, -1, -1},  {-3, 0, -1}};
+    for (const auto& [shown, target, next] : cases) {
+        EXPECT_EQ(common::nextShownGold(shown, target), next) << shown << " -> " << target;
+    }
+}
+
 TEST(ChackArrayTest, TellsWhetherTheValueIsNewAmongTheFirstEntries) {
     const int values[] = {4, 7, 1};
     struct Case {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "engine/services/settings_store.h"
 #include "host/desktop_host.h"
+#include "host/pending_purchases.h"
 
 namespace {
 
@@ -100,22 +104,86 @@ TEST_F(HostBridgeTest, VideoWatchedStaysUntilRead) {
     EXPECT_FALSE(isVideoWatched());
 }
 
-TEST_F(HostBridgeTest, BoughtItemIsStoredAtThePollAndClearedWhenCredited) {
+TEST_F(HostBridgeTest, ReportsAreKeptInOrderFromThePollThatSeesThem) {
     EXPECT_EQ(getBoughtItemParm(), -1);
     host_.reportBought(12);
-    EXPECT_EQ(store().getInt("game_bought_item", -1), -1) << "the host thread never writes the store";
+    host_.reportBought(3);
+    EXPECT_EQ(store().getInt("game_bought_end", 0), 0) << "the host thread never writes the store";
     EXPECT_EQ(getBoughtItemParm(), 12);
-    EXPECT_EQ(store().getInt("game_bought_item", -1), 12);
+    EXPECT_EQ(host::pendingProducts(), (std::vector<int>{12, 3}));
+    resetBoughtItemParam();
+    EXPECT_EQ(getBoughtItemParm(), 3);
     resetBoughtItemParam();
     EXPECT_EQ(getBoughtItemParm(), -1);
+    resetBoughtItemParam();  // nothing left: nothing happens
+    EXPECT_TRUE(host::pendingProducts().empty());
+}
+
+TEST_F(HostBridgeTest, MinusOneIsNoReport) {
+    host_.reportBought(-1);
+    EXPECT_TRUE(host::pendingProducts().empty());
+}
+
+TEST_F(HostBridgeTest, PendingProductsSurviveANewProcess) {
+    host_.reportBought(5);
+    host_.reportBought(19);
+    host::pendingProducts();  // the game thread has seen them
+    engine::SettingsStore::setInstance(nullptr);
+    host::resetHostFlags();
+    engine::SettingsStore::setInstance(engine::SettingsStore::open((dir_ / "settings.sqlite").string()));
+    initBoughtItemParam();
+    EXPECT_EQ(host::pendingProducts(), (std::vector<int>{5, 19}));
+}
+
+TEST_F(HostBridgeTest, TheSlotOfAnOlderBuildJoinsTheListOnce) {
+    host_.reportBought(2);
+    host::pendingProducts();
+    store().setInt("game_bought_item", 7);
+    EXPECT_EQ(getBoughtItemParm(), 2) << "start-up adopts it, not a poll";
+    initBoughtItemParam();
+    initBoughtItemParam();
+    EXPECT_EQ(host::pendingProducts(), (std::vector<int>{2, 7}));
     EXPECT_EQ(store().getInt("game_bought_item", 0), -1);
 }
 
-TEST_F(HostBridgeTest, InitBoughtItemReloadsAnUncreditedPurchase) {
-    store().setInt("game_bought_item", 7);
-    EXPECT_EQ(getBoughtItemParm(), -1) << "start-up does not reload it";
-    initBoughtItemParam();
-    EXPECT_EQ(getBoughtItemParm(), 7);
+// The slots of the list are reused: many purchases credited one after another keep their order and
+// leave a bounded number of keys.
+TEST_F(HostBridgeTest, AListLongerThanItsSlotsOverTimeKeepsItsOrder) {
+    std::vector<int> credited;
+    for (int round = 0; round < 50; ++round) {
+        for (int k = 1; k <= 3; ++k) host_.reportBought(round % 20 + k);
+        while (getBoughtItemParm() != -1) {
+            credited.push_back(getBoughtItemParm());
+            resetBoughtItemParam();
+        }
+    }
+    ASSERT_EQ(credited.size(), 150u);
+    for (int round = 0; round < 50; ++round) {
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(credited[round * 3 + k - 1], round % 20 + k);
+    }
+}
+
+// The host reports from its own thread while the game thread polls and credits. (No more than the
+// queue holds: a host never reports dozens of purchases within one frame.)
+TEST_F(HostBridgeTest, ReportsFromTheHostThreadAreEachKeptOnce) {
+    constexpr int kReports = 60;
+    std::vector<int> credited;
+    auto creditAll = [&] {
+        for (int product; (product = getBoughtItemParm()) != -1;) {
+            credited.push_back(product);
+            resetBoughtItemParam();
+        }
+    };
+    std::atomic<bool> done{false};
+    std::thread hostThread([&done] {
+        for (int i = 0; i < kReports; ++i) host::onItemBought(i % 23 + 1);
+        done = true;
+    });
+    while (!done) creditAll();
+    hostThread.join();
+    creditAll();
+    ASSERT_EQ(credited.size(), size_t(kReports));
+    for (int i = 0; i < kReports; ++i) EXPECT_EQ(credited[i], i % 23 + 1) << i;
 }
 
 }  // namespace

@@ -125,10 +125,11 @@ TEST_P(BoosterPurchaseTest, ABoosterWithNoneInStockIsOfferedFor50Coins) {
     EXPECT_EQ(chosen(c.booster), c.bought);
     EXPECT_EQ(stock(c.booster), 0);
     EXPECT_EQ(look(c.booster), (c.bought ? kChosen0 : Look{"0", false, true, false, true}));
-    EXPECT_EQ(map->shownDialogName(), c.bought ? "target" : "boost_tip1");
+    // Too few coins open the store's coin page over the offer.
+    EXPECT_EQ(map->shownDialogName(), c.bought ? "target" : "store_coins");
     const std::vector<std::string> expected =
         c.bought ? std::vector<std::string>{"showmoney", "GameTargetVisbleChange"}
-                 : std::vector<std::string>{"showGoldShop"};
+                 : std::vector<std::string>{"showGoldShop", "GameTargetVisbleChange"};
     EXPECT_EQ(posted_, expected);
 }
 

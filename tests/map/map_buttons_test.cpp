@@ -92,7 +92,9 @@ TEST_F(MapButtonsTest, TheFreeGiftShowsWhileAdsAreAllowedAndAVideoIsReady) {
         EXPECT_EQ(shown(map, "btn_gift"), allowed);
         ASSERT_TRUE(shown(map, "btn_starter_pack"));
         EXPECT_FLOAT_EQ(xOf(map, "btn_starter_pack"), 217.76f);
-        if (allowed) EXPECT_FLOAT_EQ(xOf(map, "btn_gift"), 346.27f);
+        if (allowed) {
+            EXPECT_FLOAT_EQ(xOf(map, "btn_gift"), 346.27f);
+        }
     }
 }
 
@@ -121,7 +123,9 @@ TEST_F(MapButtonsTest, TheBottomRowMakesRoomForThePiggyBankAndTheDailyBonus) {
         ASSERT_EQ(shown(map, "btn_daily"), c.daily);
         EXPECT_FLOAT_EQ(xOf(map, "btn_store"), c.storeX);
         EXPECT_FLOAT_EQ(xOf(map, "btn_setting"), c.storeX + 216.83f);
-        if (c.daily) EXPECT_FLOAT_EQ(xOf(map, "btn_daily"), c.dailyX);
+        if (c.daily) {
+            EXPECT_FLOAT_EQ(xOf(map, "btn_daily"), c.dailyX);
+        }
     }
 }
 

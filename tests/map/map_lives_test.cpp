@@ -132,9 +132,11 @@ TEST_P(RefillTest, TheRefillBuysFiveLivesFor99Coins) {
     EXPECT_EQ(sounds(), c.sounds);
     EXPECT_EQ(common::currentLives(kNow), c.refilled ? 5 : 1);
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.refilled ? c.gold - 99 : c.gold);
-    EXPECT_EQ(map->shownDialogName(), c.refilled ? "" : "buy_lives");
-    const std::vector<std::string> expected = c.refilled ? std::vector<std::string>{"showmoney", "flushHeart"}
-                                                         : std::vector<std::string>{"showGoldShop"};
+    // Too few coins open the store's coin page over the dialog.
+    EXPECT_EQ(map->shownDialogName(), c.refilled ? "" : "store_coins");
+    const std::vector<std::string> expected =
+        c.refilled ? std::vector<std::string>{"showmoney", "flushHeart"}
+                   : std::vector<std::string>{"showGoldShop", "GameTargetVisbleChange"};
     EXPECT_EQ(posted_, expected);
     EXPECT_EQ(text(std::string(kHeart) + "num"), c.refilled ? "5" : "1");
 }

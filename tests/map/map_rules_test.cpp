@@ -46,13 +46,5 @@ TEST(MapLevelButton, ATouchThatCarriedTheButtonMoreThan50PointsIsADrag) {
     }
 }
 
-TEST(MapCoinCounter, StepsBigWhileFarAndLandsOnTheTarget) {
-    const int cases[][3] = {{0, 1000, 48}, {0, 501, 48}, {0, 500, 8}, {0, 101, 8},    {0, 100, 2},
-                            {0, 3, 2},     {0, 2, 2},    {10, 0, 8},  {1000, 0, 998}, {7, 7, 7}};
-    for (const auto& [shown, target, next] : cases) {
-        EXPECT_EQ(nextShownGold(shown, target), next) << shown << " -> " << target;
-    }
-}
-
 }  // namespace
 }  // namespace levelmap

@@ -250,6 +250,10 @@ TEST_F(GameLayerTest, ASecondSlotBoughtForCoinsFillsBothPilesOnTheNextDraw) {
     driver_.tap(driver_.find("*/btn_buy"));
     EXPECT_TRUE(game.isAddReserveDialogOpen());  // no coins: nothing bought
     EXPECT_EQ(game.reserveSlots(), 1);
+    EXPECT_EQ(game.shownDialogName(), "store_coins");  // the coin page opens over the dialog
+    driver_.advance(2.5);                              // until its close button has come
+    driver_.tap(driver_.find("*/layer_store_coins/action_node/btn_close"));
+    driver_.advance(1);
 
     common::setDefaultInt(common::key::kGold, 70);
     driver_.tap(driver_.find("*/btn_buy"));

@@ -41,5 +41,6 @@ void addBoosterPictures(Content& content);
 void addMetaPictures(Content& content);    // achievements, settings, languages and the rating prompt
 void addDailyPiggyPictures(Content& content);  // the daily bonus's day cards and the piggy bank
 void addOfferPictures(Content& content);   // the offers and video gifts: icons, light, countdown digits
+void addStorePictures(Content& content);   // the item cards of the store's pages
 
 }  // namespace contentgen

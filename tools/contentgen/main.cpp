@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     contentgen::addMetaPictures(content);
     contentgen::addDailyPiggyPictures(content);
     contentgen::addOfferPictures(content);
+    contentgen::addStorePictures(content);
 
     bool ok = true;
     for (const auto& picture : content.pictures) ok = picture.draw().save(outputDir + picture.name) && ok;

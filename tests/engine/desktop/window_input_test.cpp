@@ -90,6 +90,22 @@ TEST_F(WindowInputTest, KeysReachTheirListeners) {
     }
 }
 
+// A key the program takes for itself (the developer panel's F12) never reaches the scene; the others
+// still do.
+TEST_F(WindowInputTest, AHotKeyIsTakenBeforeTheScene) {
+    std::vector<KeyCode> taken;
+    window_->setHotKeyHandler([&taken](KeyCode key) {
+        if (key != KeyCode::F12) return false;
+        taken.push_back(key);
+        return true;
+    });
+    pushKey(SDLK_F12);
+    pushKey(SDLK_LEFT);
+    EXPECT_TRUE(window_->pumpEvents());
+    EXPECT_EQ(taken, std::vector<KeyCode>{KeyCode::F12});
+    EXPECT_EQ(heard_, std::vector<std::string>{"key0"});
+}
+
 TEST_F(WindowInputTest, TheWheelTurnsInItsOwnSense) {
     pushWheel(-1, false);
     pushWheel(0.5f, false);
