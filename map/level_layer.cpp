@@ -107,6 +107,7 @@ bool LevelLayer::buildScene() {
     if (!pages_) return false;
     buildPagePoints();
     buildTargetPanel();
+    watchLanguage();
     return true;
 }
 

@@ -56,6 +56,11 @@ class LevelLayer : public engine::Node {
     void buildPagePoints();
     void buildTargetPanel();
 
+    // The map's own texts (map/level_layer_text.cpp): loaded with the scene and on "languageChange";
+    // the dialogs on the map load theirs themselves.
+    void watchLanguage();
+    void loadText();
+
     void onBtnLevelTouch(engine::Node* button, int level, bool began);
     void onBtnPlayTouch();
     void onKeyReleased();

@@ -28,13 +28,13 @@ bool TargetLayer::init(std::function<void()> onPlay, std::function<void()> onClo
     return true;
 }
 
-// The text table will give these rows in the player's language; English until it arrives.
+// The goals wear the outline where the language has one: they lie on the panel's picture.
 void TargetLayer::loadText() {
-    setText("action_node/text_title", "Level");
-    setText("action_node/text_des1", "1.Earn");
-    setText("action_node/text_des2", "points");
-    setText("action_node/text_des3", "2.Remove all cards");
-    setText("action_node/btn_play/text", "Play");
+    setRowText("action_node/text_title", 1);
+    setRowText("action_node/text_des1", 2, I18N::Outline::kInCjk);
+    setRowText("action_node/text_des2", 3, I18N::Outline::kInCjk);
+    setRowText("action_node/text_des3", 4, I18N::Outline::kInCjk);
+    setRowText("action_node/btn_play/text", 5);
 }
 
 void TargetLayer::show(int level) {

@@ -19,6 +19,7 @@
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_atlas.h"
+#include "engine/ui/text_runs.h"
 #include "engine/ui/texture.h"
 
 namespace engine {
@@ -490,6 +491,43 @@ void SdlRenderer::draw(Sprite3D& sprite) {
     drawLayers(layers, contentRect(sprite), displayedColor(sprite));
 }
 
+namespace {
+
+// The runs of a line side by side, each shaped in its own direction. An outlined run is wider by the
+// outline on both sides, so outlined runs overlap by that much to keep the plain runs' spacing.
+SDL_Surface* renderRuns(TTF_Font* font, const std::vector<TextRun>& runs, Color4B color, int outline) {
+    const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
+    if (runs.size() == 1) {
+        RunDirection direction(font, runs.front());
+        return TTF_RenderUTF8_Blended(font, runs.front().text.c_str(), sdlColor);
+    }
+    std::vector<SDL_Surface*> parts;
+    int width = 2 * outline, height = 0;
+    for (const TextRun& run : runs) {
+        RunDirection direction(font, run);
+        if (SDL_Surface* part = TTF_RenderUTF8_Blended(font, run.text.c_str(), sdlColor)) {
+            parts.push_back(part);
+            width += part->w - 2 * outline;
+            height = std::max(height, part->h);
+        }
+    }
+    SDL_Surface* line =
+        parts.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (SDL_Surface* part : parts) {
+        if (line) {
+            SDL_SetSurfaceBlendMode(part, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, 0, part->w, part->h};
+            SDL_BlitSurface(part, nullptr, line, &at);
+        }
+        x += part->w - 2 * outline;
+        SDL_FreeSurface(part);
+    }
+    return line;
+}
+
+}  // namespace
+
 const Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::string& line) {
     if (line.empty() || style.fontFile.empty()) return nullptr;
     int size = style.size;
@@ -503,11 +541,12 @@ const Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::strin
     if (it == textTextures_.end()) {
         TTF_Font* font = FontCache::getInstance()->getFont(style.fontFile, size);
         if (!font) return nullptr;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), {c.r, c.g, c.b, c.a});
+        const std::vector<TextRun> runs = visualRuns(line);
+        SDL_Surface* surface = renderRuns(font, runs, c, 0);
         if (surface && outline > 0) {
             // The outline is the same line drawn fattened underneath, the plain line centred on it.
             TTF_SetFontOutline(font, outline);
-            SDL_Surface* under = TTF_RenderUTF8_Blended(font, line.c_str(), {o.r, o.g, o.b, o.a});
+            SDL_Surface* under = renderRuns(font, runs, o, outline);
             TTF_SetFontOutline(font, 0);
             if (under) {
                 SDL_Rect at{outline, outline, surface->w, surface->h};

@@ -22,11 +22,15 @@ int ttfWidth(const std::string& file, int size, const std::string& text) {
 class TextTest : public UiTest {
   protected:
     void TearDown() override {
-        FontCache::getInstance()->setFallbackFonts(kDejaVu, kDejaVuBold);
+        FontCache::getInstance()->useDesktopFonts();
         UiTest::TearDown();
     }
     // With no font anywhere, only the estimate is left.
-    static void withoutAnyFont() { FontCache::getInstance()->setFallbackFonts("/nonexistent.ttf", ""); }
+    static void withoutAnyFont() {
+        FontCache* fonts = FontCache::getInstance();
+        fonts->setFallbackFonts("/nonexistent.ttf", "");
+        for (size_t script = 0; script < kScriptCount; ++script) fonts->setScriptFont(Script(script), "");
+    }
 };
 
 TEST_F(TextTest, MeasuresWithTheRealFontWhenOneIsThere) {

@@ -1,0 +1,108 @@
+#include "engine/ui/text_runs.h"
+
+#include <fribidi.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Lead bytes of UTF-8 for U+0580..U+07FF (Hebrew, Arabic and their neighbours) and U+FB00..U+FEFF
+// (their presentation forms, behind EF AC..EF BB): a line with none of them has no right-to-left letter.
+bool mayHoldRightToLeft(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte >= 0xD6 && byte <= 0xDF) return true;
+        if (byte == 0xEF && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) >= 0xAC &&
+            static_cast<unsigned char>(line[i + 1]) <= 0xBB)
+            return true;
+    }
+    return false;
+}
+
+std::string toUtf8(const FriBidiChar* chars, FriBidiStrIndex count) {
+    std::string out(static_cast<size_t>(count) * 4 + 1, '\0');
+    out.resize(static_cast<size_t>(fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, chars, count, out.data())));
+    return out;
+}
+
+struct LevelRun {
+    FriBidiStrIndex start;
+    FriBidiStrIndex length;
+    FriBidiLevel level;
+};
+
+// Rule L2 on whole runs: from the highest level down to the lowest odd one, every stretch of runs
+// at that level or above turns round. Inside a run the shaper keeps the order its direction asks.
+void reorderRuns(std::vector<LevelRun>& runs) {
+    if (runs.empty()) return;
+    auto byLevel = [](const LevelRun& a, const LevelRun& b) { return a.level < b.level; };
+    FriBidiLevel highest = std::ranges::max_element(runs, byLevel)->level;
+    FriBidiLevel lowestOdd = highest;
+    for (const LevelRun& run : runs) {
+        if (run.level % 2 == 1) lowestOdd = std::min(lowestOdd, run.level);
+    }
+    for (FriBidiLevel level = highest; level >= lowestOdd && level > 0; --level) {
+        for (auto it = runs.begin(); it != runs.end();) {
+            if (it->level < level) {
+                ++it;
+                continue;
+            }
+            auto end = std::find_if(it, runs.end(), [level](const LevelRun& r) { return r.level < level; });
+            std::reverse(it, end);
+            it = end;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<TextRun> visualRuns(const std::string& line) {
+    if (!mayHoldRightToLeft(line)) return {{line, false}};
+    std::vector<FriBidiChar> chars(line.size() + 1);
+    const FriBidiStrIndex count = fribidi_charset_to_unicode(
+        FRIBIDI_CHAR_SET_UTF8, line.c_str(), static_cast<FriBidiStrIndex>(line.size()), chars.data());
+    std::vector<FriBidiCharType> types(static_cast<size_t>(count));
+    std::vector<FriBidiBracketType> brackets(static_cast<size_t>(count));
+    std::vector<FriBidiLevel> levels(static_cast<size_t>(count));
+    fribidi_get_bidi_types(chars.data(), count, types.data());
+    fribidi_get_bracket_types(chars.data(), count, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;  // from the line's first strong letter
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()) == 0)
+        return {{line, false}};
+
+    std::vector<LevelRun> runs;
+    for (FriBidiStrIndex i = 0; i < count; ++i) {
+        if (runs.empty() || runs.back().level != levels[static_cast<size_t>(i)]) {
+            runs.push_back({i, 0, levels[static_cast<size_t>(i)]});
+        }
+        ++runs.back().length;
+    }
+    reorderRuns(runs);
+    std::vector<TextRun> visual;
+    for (const LevelRun& run : runs) {
+        visual.push_back({toUtf8(chars.data() + run.start, run.length), run.level % 2 == 1});
+    }
+    return visual;
+}
+
+int runsWidth(TTF_Font* font, const std::vector<TextRun>& runs) {
+    int total = 0;
+    for (const TextRun& run : runs) {
+        RunDirection direction(font, run);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+}
+
+RunDirection::RunDirection(TTF_Font* font, const TextRun& run) : font_(font), changed_(run.rightToLeft) {
+    if (changed_) TTF_SetFontDirection(font_, TTF_DIRECTION_RTL);
+}
+
+RunDirection::~RunDirection() {
+    if (changed_) TTF_SetFontDirection(font_, TTF_DIRECTION_LTR);
+}
+
+}  // namespace engine
