@@ -9,7 +9,6 @@
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/log.h"
-#include "engine/ui/font_cache.h"
 #include "engine/ui/sprite_frame.h"
 
 namespace app {
@@ -18,19 +17,12 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// The game's display font ships with the content where it has a licence to; elsewhere a free font
-// of the same cheerful kind stands in (Debian's fonts-comic-neue).
-void useFontStandIns() {
-    engine::FontCache::getInstance()->setStandIn(I18N::kGameFontName,
-                                                 "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf");
-}
-
 // The design resolution (1280 x 720, stretched to the screen) is the director's own, and the
 // backend supplies the view before launch finishes; what is left to set is the pace and the content.
 void setUpEngine() {
     engine::Director::getInstance()->setAnimationInterval(kFrameSeconds);
     engine::FileUtils::getInstance()->addSearchPath("res", true);
-    useFontStandIns();
+    I18N::useGameFontStandIn();
 }
 
 // The choice is not written back: "language" stays -1 ("follow the system") until the player picks.

@@ -65,6 +65,9 @@ enum class Outline { kNever, kInCjk };
 // Gives `text` the font of the current language and, when marked, its outline (taken off again in
 // the languages without one).
 void applyLanguageFont(engine::Text* text, Outline outline = Outline::kNever);
+// The game's font ships with the content where it has a licence to; elsewhere (the desktop) a free
+// font stands in for it.
+void useGameFontStandIn();
 
 // The language of a system locale ("fr_FR.UTF-8", "zh_TW", "C"): the languages a phone maps, and
 // English for every other, Italian included (the player picks Italian in the game).

@@ -39,31 +39,7 @@ std::string languagePart(std::string_view locale) {
     return lowercase(locale.substr(0, locale.find_first_of("_.@-")));
 }
 
-bool usesSystemFont(int language) {
-    switch (language) {
-        case kArabic:
-        case kJapanese:
-        case kKorean:
-        case kHindi:
-        case kChineseTraditional:
-        case kRussian:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool wearsOutline(int language) {
-    return language == kJapanese || language == kKorean || language == kChineseTraditional;
-}
-
 }  // namespace
-
-void applyLanguageFont(engine::Text* text, Outline outline) {
-    if (!text) return;
-    text->setFontName(usesSystemFont(LanguageId) ? kSystemFontName : kGameFontName);
-    if (outline == Outline::kInCjk) text->enableOutline(kOutlineColor, wearsOutline(LanguageId) ? kOutlineWidth : 0);
-}
 
 int languageOfLocale(std::string_view locale) {
     const std::string language = languagePart(locale);

@@ -495,17 +495,25 @@ namespace {
 
 // The runs of a line side by side, each shaped in its own direction. An outlined run is wider by the
 // outline on both sides, so outlined runs overlap by that much to keep the plain runs' spacing.
-SDL_Surface* renderRuns(TTF_Font* font, const std::vector<TextRun>& runs, Color4B color, int outline) {
+SDL_Surface* renderRun(TTF_Font* lineFont, const DrawnRun& piece, SDL_Color color, int outline) {
+    RunDirection direction(piece.font, piece.run);
+    // The outline is set on the line's font; a stand-in wears it for as long as it draws.
+    const bool standIn = piece.font != lineFont;
+    if (standIn) TTF_SetFontOutline(piece.font, outline);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(piece.font, piece.run.text.c_str(), color);
+    if (standIn) TTF_SetFontOutline(piece.font, 0);
+    return surface;
+}
+
+// The pieces of a line side by side, each shaped in its own direction and font. An outlined piece is
+// wider by the outline on both sides, so outlined pieces overlap by that much to keep the spacing.
+SDL_Surface* renderLine(TTF_Font* font, const std::vector<DrawnRun>& pieces, Color4B color, int outline) {
     const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
-    if (runs.size() == 1) {
-        RunDirection direction(font, runs.front());
-        return TTF_RenderUTF8_Blended(font, runs.front().text.c_str(), sdlColor);
-    }
+    if (pieces.size() == 1) return renderRun(font, pieces.front(), sdlColor, outline);
     std::vector<SDL_Surface*> parts;
     int width = 2 * outline, height = 0;
-    for (const TextRun& run : runs) {
-        RunDirection direction(font, run);
-        if (SDL_Surface* part = TTF_RenderUTF8_Blended(font, run.text.c_str(), sdlColor)) {
+    for (const DrawnRun& piece : pieces) {
+        if (SDL_Surface* part = renderRun(font, piece, sdlColor, outline)) {
             parts.push_back(part);
             width += part->w - 2 * outline;
             height = std::max(height, part->h);
@@ -541,12 +549,12 @@ const Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::strin
     if (it == textTextures_.end()) {
         TTF_Font* font = FontCache::getInstance()->getFont(style.fontFile, size);
         if (!font) return nullptr;
-        const std::vector<TextRun> runs = visualRuns(line);
-        SDL_Surface* surface = renderRuns(font, runs, c, 0);
+        const std::vector<DrawnRun> pieces = drawnRuns(font, size, line);
+        SDL_Surface* surface = renderLine(font, pieces, c, 0);
         if (surface && outline > 0) {
             // The outline is the same line drawn fattened underneath, the plain line centred on it.
             TTF_SetFontOutline(font, outline);
-            SDL_Surface* under = renderRuns(font, runs, o, outline);
+            SDL_Surface* under = renderLine(font, pieces, o, outline);
             TTF_SetFontOutline(font, 0);
             if (under) {
                 SDL_Rect at{outline, outline, surface->w, surface->h};

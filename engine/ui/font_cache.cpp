@@ -155,6 +155,10 @@ std::string FontCache::resolveFontFile(const std::string& fontName, Script scrip
     return firstExisting({&scriptFont, &named, &preferred, &other});
 }
 
+TTF_Font* FontCache::getFallbackFont(int pointSize) {
+    return getFont(firstExisting({&regularFallback_, &boldFallback_}), pointSize);
+}
+
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pointSize) {
     if (!ready_ || fontFile.empty() || pointSize < 1) return nullptr;
     auto key = std::make_pair(fontFile, pointSize);

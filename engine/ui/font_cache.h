@@ -46,6 +46,10 @@ class FontCache {
 
     // The desktop's fonts for every script and as fallbacks, as the cache starts with.
     void useDesktopFonts();
+    // The font drawing the characters a text's own font has no glyph for (a Latin name inside an
+    // Arabic line, say): the first fallback that exists; null when none does.
+    TTF_Font* getFallbackFont(int pointSize);
+
     // Stand-ins in order of preference, regular first (another platform keeps its fonts elsewhere).
     void setFallbackFonts(std::string regular, std::string bold);
     // The font drawing `script` where the named one is absent; an empty file leaves it to the fallbacks.

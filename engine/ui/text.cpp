@@ -115,7 +115,9 @@ void Text::setTextAreaSize(Size area) {
 }
 
 float Text::lineWidth(const std::string& line) const {
-    if (font_) return static_cast<float>(runsWidth(font_, visualRuns(line)));
+    if (font_) {
+        return static_cast<float>(engine::lineWidth(font_, static_cast<int>(std::lround(fontSize_)), line));
+    }
     return 0.6f * fontSize_ * static_cast<float>(countChars(line));
 }
 

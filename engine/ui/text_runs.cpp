@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/font_cache.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,14 @@ bool mayHoldRightToLeft(const std::string& line) {
             return true;
     }
     return false;
+}
+
+char32_t decodeUtf8(const std::string& s, size_t& at) {
+    const auto lead = static_cast<unsigned char>(s[at++]);
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t code = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
+    for (; extra > 0 && at < s.size(); --extra) code = (code << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
+    return code;
 }
 
 std::string toUtf8(const FriBidiChar* chars, FriBidiStrIndex count) {
@@ -87,12 +97,35 @@ std::vector<TextRun> visualRuns(const std::string& line) {
     return visual;
 }
 
-int runsWidth(TTF_Font* font, const std::vector<TextRun>& runs) {
+std::vector<DrawnRun> drawnRuns(TTF_Font* font, int pointSize, const std::string& line) {
+    TTF_Font* fallback = nullptr;
+    std::vector<DrawnRun> drawn;
+    for (TextRun& run : visualRuns(line)) {
+        // Pieces in reading order; a right-to-left run shows its last piece leftmost.
+        std::vector<DrawnRun> pieces;
+        for (size_t at = 0; at < run.text.size();) {
+            const size_t start = at;
+            const char32_t code = decodeUtf8(run.text, at);
+            TTF_Font* drawing = font;
+            if (!TTF_GlyphIsProvided32(font, code)) {
+                if (!fallback) fallback = FontCache::getInstance()->getFallbackFont(pointSize);
+                if (fallback) drawing = fallback;
+            }
+            if (pieces.empty() || pieces.back().font != drawing) pieces.push_back({{"", run.rightToLeft}, drawing});
+            pieces.back().run.text.append(run.text, start, at - start);
+        }
+        if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+        for (DrawnRun& piece : pieces) drawn.push_back(std::move(piece));
+    }
+    return drawn;
+}
+
+int lineWidth(TTF_Font* font, int pointSize, const std::string& line) {
     int total = 0;
-    for (const TextRun& run : runs) {
-        RunDirection direction(font, run);
+    for (const DrawnRun& piece : drawnRuns(font, pointSize, line)) {
+        RunDirection direction(piece.font, piece.run);
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) total += w;
+        if (TTF_SizeUTF8(piece.font, piece.run.text.c_str(), &w, &h) == 0) total += w;
     }
     return total;
 }

@@ -21,8 +21,18 @@ struct TextRun {
 // The line's runs from left to right on the screen.
 std::vector<TextRun> visualRuns(const std::string& line);
 
-// The width of the runs side by side in `font`, in pixels.
-int runsWidth(TTF_Font* font, const std::vector<TextRun>& runs);
+// A piece of a line and the font it is drawn in.
+struct DrawnRun {
+    TextRun run;
+    TTF_Font* font = nullptr;
+};
+
+// The line's runs from left to right, cut further where `font` lacks glyphs: those pieces are drawn
+// in the fallback font at the same size (FontCache::getFallbackFont).
+std::vector<DrawnRun> drawnRuns(TTF_Font* font, int pointSize, const std::string& line);
+
+// The width of the line's pieces side by side, in pixels.
+int lineWidth(TTF_Font* font, int pointSize, const std::string& line);
 
 // Sets the font's direction for one run and back to left to right when it goes.
 class RunDirection {
