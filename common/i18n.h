@@ -33,6 +33,11 @@ enum Language : int {
 };
 inline constexpr int kLanguageCount = 12;
 
+// Arabic reads from the right: a dialog that puts words beside numbers puts them the other way.
+inline bool readsRightToLeft(int language) {
+    return language == kArabic;
+}
+
 // The language shown now, 0..11; mirrored to and from the "language" setting.
 extern int LanguageId;
 extern const std::array<std::array<const char*, kColumnCount>, kRowCount> Text;

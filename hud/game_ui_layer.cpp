@@ -39,7 +39,8 @@ constexpr int kTipAppearEnd = 45, kTipLoopEnd = 180;
 constexpr float kTipLoopDelay = 1.0f;
 
 constexpr int kLevelRow = 1, kScoreRow = 6, kClaimTipRow = 76;
-constexpr TextBox kLevelCaptionBox{130, 36};
+// The caption has the room left of the level number: 130 wide would run off the screen.
+constexpr TextBox kLevelCaptionBox{88, 36};
 constexpr TextBox kScoreCaptionBox{80, 32};
 // The gift button's light turns once in six seconds.
 constexpr float kGiftLightTurn = 6.0f;

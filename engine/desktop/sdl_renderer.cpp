@@ -496,7 +496,7 @@ namespace {
 // The runs of a line side by side, each shaped in its own direction. An outlined run is wider by the
 // outline on both sides, so outlined runs overlap by that much to keep the plain runs' spacing.
 SDL_Surface* renderRun(TTF_Font* lineFont, const DrawnRun& piece, SDL_Color color, int outline) {
-    RunDirection direction(piece.font, piece.run);
+    RunShaping shaping(piece.font, piece.run);
     // The outline is set on the line's font; a stand-in wears it for as long as it draws.
     const bool standIn = piece.font != lineFont;
     if (standIn) TTF_SetFontOutline(piece.font, outline);

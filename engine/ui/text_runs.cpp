@@ -123,19 +123,46 @@ std::vector<DrawnRun> drawnRuns(TTF_Font* font, int pointSize, const std::string
 int lineWidth(TTF_Font* font, int pointSize, const std::string& line) {
     int total = 0;
     for (const DrawnRun& piece : drawnRuns(font, pointSize, line)) {
-        RunDirection direction(piece.font, piece.run);
+        RunShaping shaping(piece.font, piece.run);
         int w = 0, h = 0;
         if (TTF_SizeUTF8(piece.font, piece.run.text.c_str(), &w, &h) == 0) total += w;
     }
     return total;
 }
 
-RunDirection::RunDirection(TTF_Font* font, const TextRun& run) : font_(font), changed_(run.rightToLeft) {
-    if (changed_) TTF_SetFontDirection(font_, TTF_DIRECTION_RTL);
+namespace {
+
+// ISO 15924, as the shaper names scripts; a run of digits and punctuation alone counts as Latin.
+const char* scriptTag(const std::string& text) {
+    switch (scriptOf(text)) {
+        case Script::kCyrillic:
+            return "Cyrl";
+        case Script::kArabic:
+            return "Arab";
+        case Script::kDevanagari:
+            return "Deva";
+        case Script::kHan:
+            return "Hani";
+        case Script::kKana:
+            return "Kana";
+        case Script::kHangul:
+            return "Hang";
+        case Script::kLatin:
+            break;
+    }
+    return "Latn";
 }
 
-RunDirection::~RunDirection() {
-    if (changed_) TTF_SetFontDirection(font_, TTF_DIRECTION_LTR);
+}  // namespace
+
+RunShaping::RunShaping(TTF_Font* font, const TextRun& run) : font_(font) {
+    TTF_SetFontDirection(font_, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font_, scriptTag(run.text));
+}
+
+RunShaping::~RunShaping() {
+    TTF_SetFontDirection(font_, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font_, "Zzzz");  // unknown: the shaper's own guess, as a fresh font has
 }
 
 }  // namespace engine

@@ -34,17 +34,18 @@ std::vector<DrawnRun> drawnRuns(TTF_Font* font, int pointSize, const std::string
 // The width of the line's pieces side by side, in pixels.
 int lineWidth(TTF_Font* font, int pointSize, const std::string& line);
 
-// Sets the font's direction for one run and back to left to right when it goes.
-class RunDirection {
+// Tells the font the direction and the script of one run, for as long as it lives; then the font
+// is left to right and guesses nothing again. Without its script the shaper would not put a
+// Devanagari vowel sign before its consonant.
+class RunShaping {
   public:
-    RunDirection(TTF_Font* font, const TextRun& run);
-    ~RunDirection();
-    RunDirection(const RunDirection&) = delete;
-    RunDirection& operator=(const RunDirection&) = delete;
+    RunShaping(TTF_Font* font, const TextRun& run);
+    ~RunShaping();
+    RunShaping(const RunShaping&) = delete;
+    RunShaping& operator=(const RunShaping&) = delete;
 
   private:
     TTF_Font* font_;
-    bool changed_;
 };
 
 }  // namespace engine

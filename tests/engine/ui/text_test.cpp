@@ -211,10 +211,14 @@ TEST(TextRunsTest, ALineIsCutWhereItsFontLacksGlyphsAndMeasuredPieceByPiece) {
     EXPECT_EQ(pieces[0].font, fonts->getFallbackFont(20));
     EXPECT_EQ(pieces[1].run.text, " " + hindi + "?");
     EXPECT_EQ(pieces[1].font, devanagari);
-    int latin = 0, rest = 0, h = 0;
-    TTF_SizeUTF8(pieces[0].font, "tarnwick", &latin, &h);
-    TTF_SizeUTF8(devanagari, pieces[1].run.text.c_str(), &rest, &h);
-    EXPECT_EQ(lineWidth(devanagari, 20, "tarnwick " + hindi + "?"), latin + rest);
+    int total = 0;
+    for (const DrawnRun& piece : pieces) {
+        RunShaping shaping(piece.font, piece.run);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(piece.font, piece.run.text.c_str(), &w, &h);
+        total += w;
+    }
+    EXPECT_EQ(lineWidth(devanagari, 20, "tarnwick " + hindi + "?"), total);
 }
 
 }  // namespace
