@@ -132,7 +132,8 @@ int lineWidth(TTF_Font* font, int pointSize, const std::string& line) {
 
 namespace {
 
-// ISO 15924, as the shaper names scripts; a run of digits and punctuation alone counts as Latin.
+// ISO 15924, as the shaper names scripts; null for Latin (with digits and punctuation), which the
+// shaper's own guess lays out as it always has.
 const char* scriptTag(const std::string& text) {
     switch (scriptOf(text)) {
         case Script::kCyrillic:
@@ -150,17 +151,23 @@ const char* scriptTag(const std::string& text) {
         case Script::kLatin:
             break;
     }
-    return "Latn";
+    return nullptr;
 }
 
 }  // namespace
 
 RunShaping::RunShaping(TTF_Font* font, const TextRun& run) : font_(font) {
+    const char* script = scriptTag(run.text);
+    if (!run.rightToLeft && !script) {
+        font_ = nullptr;  // nothing to tell, nothing to take back
+        return;
+    }
     TTF_SetFontDirection(font_, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(font_, scriptTag(run.text));
+    if (script) TTF_SetFontScriptName(font_, script);
 }
 
 RunShaping::~RunShaping() {
+    if (!font_) return;
     TTF_SetFontDirection(font_, TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font_, "Zzzz");  // unknown: the shaper's own guess, as a fresh font has
 }

@@ -34,9 +34,9 @@ std::vector<DrawnRun> drawnRuns(TTF_Font* font, int pointSize, const std::string
 // The width of the line's pieces side by side, in pixels.
 int lineWidth(TTF_Font* font, int pointSize, const std::string& line);
 
-// Tells the font the direction and the script of one run, for as long as it lives; then the font
-// is left to right and guesses nothing again. Without its script the shaper would not put a
-// Devanagari vowel sign before its consonant.
+// Tells the font the direction and the script of one run for as long as it lives, then sets it back
+// to left to right and the shaper's guess; a left-to-right Latin run changes nothing. Without its
+// script the shaper would not put a Devanagari vowel sign before its consonant.
 class RunShaping {
   public:
     RunShaping(TTF_Font* font, const TextRun& run);

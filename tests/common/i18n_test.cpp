@@ -198,7 +198,9 @@ TEST_F(FontRuleTest, EachLanguageGetsItsFontAndTheMarkedTextsTheirOutline) {
             << "language " << c.language;
         EXPECT_EQ(plain->getFontName(), marked->getFontName());
         EXPECT_EQ(marked->getOutlineSize(), c.outline ? I18N::kOutlineWidth : 0) << "language " << c.language;
-        if (c.outline) EXPECT_EQ(marked->getOutlineColor(), I18N::kOutlineColor);
+        if (c.outline) {
+            EXPECT_EQ(marked->getOutlineColor(), I18N::kOutlineColor);
+        }
         EXPECT_EQ(plain->getOutlineSize(), 3);
     }
 }
