@@ -30,6 +30,20 @@ void setTextStringAndScale(engine::Text* text, int row, TextBox box) {
     scaleIntoBox(text, box);
 }
 
+namespace I18N {
+
+void showRow(engine::Text* text, int row, Outline outline) {
+    showRowInBox(text, row, rowBox(row), outline);
+}
+
+void showRowInBox(engine::Text* text, int row, TextBox box, Outline outline) {
+    if (!text) return;
+    applyLanguageFont(text, outline);
+    setTextStringAndScale(text, row, box);
+}
+
+}  // namespace I18N
+
 void scaleIntoBox(engine::Text* text, TextBox box) {
     if (!text) return;
     const engine::Size content = text->getContentSize();

@@ -73,6 +73,10 @@ void applyLanguageFont(engine::Text* text, Outline outline = Outline::kNever);
 // The game's font ships with the content where it has a licence to; elsewhere (the desktop) a free
 // font stands in for it.
 void useGameFontStandIn();
+// A text showing row `row`: the language's font (and outline, when marked), then the row fitted into
+// its box (setTextStringAndScale), or into `box`. What every text-loading step does with a text.
+void showRow(engine::Text* text, int row, Outline outline = Outline::kNever);
+void showRowInBox(engine::Text* text, int row, TextBox box, Outline outline = Outline::kNever);
 
 // The language of a system locale ("fr_FR.UTF-8", "zh_TW", "C"): the languages a phone maps, and
 // English for every other, Italian included (the player picks Italian in the game).

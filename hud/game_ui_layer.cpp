@@ -196,14 +196,9 @@ void GameUILayer::loadText() {
         level->setString(getTextStringByIdx(kLevelRow) + ":");
         scaleIntoBox(level, kLevelCaptionBox);
     }
-    if (auto* score = dynamic_cast<engine::Text*>(scene_->findChildRecursive("text_score"))) {
-        I18N::applyLanguageFont(score);
-        setTextStringAndScale(score, kScoreRow, kScoreCaptionBox);
-    }
-    if (claimTipText_) {
-        I18N::applyLanguageFont(claimTipText_);
-        setTextStringAndScale(claimTipText_, kClaimTipRow);
-    }
+    I18N::showRowInBox(dynamic_cast<engine::Text*>(scene_->findChildRecursive("text_score")), kScoreRow,
+                       kScoreCaptionBox);
+    I18N::showRow(claimTipText_, kClaimTipRow);
 }
 
 void GameUILayer::showClaimTip() {

@@ -16,8 +16,5 @@ void LevelLayer::watchLanguage() {
 }
 
 void LevelLayer::loadText() {
-    if (auto* full = dynamic_cast<engine::Text*>(statusBar("game_level_heart/text_full"))) {
-        I18N::applyLanguageFont(full);
-        setTextStringAndScale(full, kFullLivesRow);
-    }
+    I18N::showRow(dynamic_cast<engine::Text*>(statusBar("game_level_heart/text_full")), kFullLivesRow);
 }

@@ -109,10 +109,7 @@ void Dialog::setRowText(const std::string& path, int row, I18N::Outline outline)
 }
 
 void Dialog::setRowTextInBox(const std::string& path, int row, TextBox box, I18N::Outline outline) const {
-    auto* label = dynamic_cast<engine::Text*>(find(path));
-    if (!label) return;
-    I18N::applyLanguageFont(label, outline);
-    setTextStringAndScale(label, row, box);
+    I18N::showRowInBox(dynamic_cast<engine::Text*>(find(path)), row, box, outline);
 }
 
 }  // namespace ui
