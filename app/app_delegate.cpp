@@ -27,8 +27,8 @@ void setUpEngine() {
 
 // The choice is not written back: "language" stays -1 ("follow the system") until the player picks.
 void chooseLanguage(std::optional<int> forThisRun) {
-    I18N::LanguageId =
-        I18N::startupLanguage(forThisRun, common::getDefaultInt(common::key::kLanguage), I18N::desktopLocale());
+    I18N::LanguageId = I18N::startupLanguage(forThisRun, common::getDefaultInt(common::key::kLanguage),
+                                             I18N::desktopLocale());
 }
 
 // The sea creatures of the shared background.

@@ -35,12 +35,13 @@ void BM_LanguageSwitch(benchmark::State& state) {
         state.SkipWithError("cannot make a directory in /tmp");
         return;
     }
-    engine::SettingsStore::setInstance(engine::SettingsStore::open(dir + "/" + engine::SettingsStore::kFileName));
+    engine::SettingsStore::setInstance(
+        engine::SettingsStore::open(dir + "/" + engine::SettingsStore::kFileName));
     {
         engine::RefPtr<engine::Scene> map = LevelLayer::createScene(0, false, false);
         engine::RefPtr<engine::Node> dialogs[] = {
-            EndGameLayer::create([] {}), BoosterUnlockedLayer::create(), GoldTips::create(),
-            QuickBuyProp::create(), AddReserveDialog::create([] {}, [] {}),
+            EndGameLayer::create([] {}), BoosterUnlockedLayer::create(),         GoldTips::create(),
+            QuickBuyProp::create(),      AddReserveDialog::create([] {}, [] {}),
         };
         bool built = map != nullptr;
         for (const auto& dialog : dialogs) {

@@ -30,7 +30,8 @@ bool wearsOutline(int language) {
 void applyLanguageFont(engine::Text* text, Outline outline) {
     if (!text) return;
     text->setFontName(usesSystemFont(LanguageId) ? kSystemFontName : kGameFontName);
-    if (outline == Outline::kInCjk) text->enableOutline(kOutlineColor, wearsOutline(LanguageId) ? kOutlineWidth : 0);
+    if (outline == Outline::kInCjk)
+        text->enableOutline(kOutlineColor, wearsOutline(LanguageId) ? kOutlineWidth : 0);
 }
 
 // Comic Neue (Debian's fonts-comic-neue) is free and of the same cheerful kind as the game's font.

@@ -17,15 +17,22 @@ struct LanguageCode {
 
 // The codes of every column, for a run that asks for one by name.
 constexpr LanguageCode kCodes[] = {
-    {"en", kEnglish}, {"pt", kPortuguese}, {"es", kSpanish},  {"fr", kFrench},
-    {"ar", kArabic},  {"ja", kJapanese},   {"de", kGerman},   {"ko", kKorean},
+    {"en", kEnglish}, {"pt", kPortuguese},         {"es", kSpanish}, {"fr", kFrench},
+    {"ar", kArabic},  {"ja", kJapanese},           {"de", kGerman},  {"ko", kKorean},
     {"hi", kHindi},   {"zh", kChineseTraditional}, {"ru", kRussian}, {"it", kItalian},
 };
 
 // The system languages a phone's launch maps; Hindi and Italian are not among them.
 constexpr LanguageCode kSystemLanguages[] = {
-    {"zh", kChineseTraditional}, {"fr", kFrench},   {"de", kGerman},     {"es", kSpanish}, {"ru", kRussian},
-    {"ko", kKorean},             {"ja", kJapanese}, {"pt", kPortuguese}, {"ar", kArabic},
+    {"zh", kChineseTraditional},
+    {"fr", kFrench},
+    {"de", kGerman},
+    {"es", kSpanish},
+    {"ru", kRussian},
+    {"ko", kKorean},
+    {"ja", kJapanese},
+    {"pt", kPortuguese},
+    {"ar", kArabic},
 };
 
 std::string lowercase(std::string_view text) {

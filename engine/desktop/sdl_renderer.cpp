@@ -519,8 +519,9 @@ SDL_Surface* renderLine(TTF_Font* font, const std::vector<DrawnRun>& pieces, Col
             height = std::max(height, part->h);
         }
     }
-    SDL_Surface* line =
-        parts.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* line = parts.empty()
+                            ? nullptr
+                            : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     int x = 0;
     for (SDL_Surface* part : parts) {
         if (line) {

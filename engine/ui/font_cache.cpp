@@ -33,7 +33,8 @@ char32_t decodeAt(std::string_view s, size_t& at) {
     const auto lead = static_cast<unsigned char>(s[at++]);
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
     char32_t code = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
-    for (; extra > 0 && at < s.size(); --extra) code = (code << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
+    for (; extra > 0 && at < s.size(); --extra)
+        code = (code << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
     return code;
 }
 
@@ -144,7 +145,8 @@ std::string FontCache::firstExisting(std::initializer_list<const std::string*> c
 }
 
 std::string FontCache::resolveFontFile(const std::string& fontName, Script script) const {
-    if (std::string path = FileUtils::getInstance()->fullPathForFilename(fontName); !path.empty()) return path;
+    if (std::string path = FileUtils::getInstance()->fullPathForFilename(fontName); !path.empty())
+        return path;
     static const std::string kNone;
     const std::string& scriptFont = scriptFonts_[static_cast<size_t>(script)];
     auto standIn = standIns_.find(fontName);

@@ -27,13 +27,15 @@ char32_t decodeUtf8(const std::string& s, size_t& at) {
     const auto lead = static_cast<unsigned char>(s[at++]);
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
     char32_t code = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
-    for (; extra > 0 && at < s.size(); --extra) code = (code << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
+    for (; extra > 0 && at < s.size(); --extra)
+        code = (code << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
     return code;
 }
 
 std::string toUtf8(const FriBidiChar* chars, FriBidiStrIndex count) {
     std::string out(static_cast<size_t>(count) * 4 + 1, '\0');
-    out.resize(static_cast<size_t>(fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, chars, count, out.data())));
+    out.resize(
+        static_cast<size_t>(fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, chars, count, out.data())));
     return out;
 }
 
@@ -79,7 +81,8 @@ std::vector<TextRun> visualRuns(const std::string& line) {
     fribidi_get_bidi_types(chars.data(), count, types.data());
     fribidi_get_bracket_types(chars.data(), count, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;  // from the line's first strong letter
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()) == 0)
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction,
+                                            levels.data()) == 0)
         return {{line, false}};
 
     std::vector<LevelRun> runs;
@@ -111,7 +114,8 @@ std::vector<DrawnRun> drawnRuns(TTF_Font* font, int pointSize, const std::string
                 if (!fallback) fallback = FontCache::getInstance()->getFallbackFont(pointSize);
                 if (fallback) drawing = fallback;
             }
-            if (pieces.empty() || pieces.back().font != drawing) pieces.push_back({{"", run.rightToLeft}, drawing});
+            if (pieces.empty() || pieces.back().font != drawing)
+                pieces.push_back({{"", run.rightToLeft}, drawing});
             pieces.back().run.text.append(run.text, start, at - start);
         }
         if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());

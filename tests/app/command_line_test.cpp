@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/i18n.h"
 #include <sys/wait.h>
+#include "common/i18n.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,11 +15,10 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto line =
-        app::parseCommandLine({"--headless", "--profile", "/tmp/p", "--seed", "42", "--clock", "1700000000",
-                               "--level", "51", "--script", "-", "--record", "r.txt", "--verbose", "--language",
-                               "ar"},
-                              &error);
+    auto line = app::parseCommandLine(
+        {"--headless", "--profile", "/tmp/p", "--seed", "42", "--clock", "1700000000", "--level", "51",
+         "--script", "-", "--record", "r.txt", "--verbose", "--language", "ar"},
+        &error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
     EXPECT_EQ(line->profileDir, "/tmp/p");

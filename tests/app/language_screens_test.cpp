@@ -40,8 +40,12 @@ struct ScriptSample {
 
 // One language of each script the table is written in.
 constexpr ScriptSample kScripts[] = {
-    {"en", I18N::kEnglish},  {"ru", I18N::kRussian}, {"ar", I18N::kArabic},
-    {"hi", I18N::kHindi},    {"ja", I18N::kJapanese}, {"ko", I18N::kKorean},
+    {"en", I18N::kEnglish},
+    {"ru", I18N::kRussian},
+    {"ar", I18N::kArabic},
+    {"hi", I18N::kHindi},
+    {"ja", I18N::kJapanese},
+    {"ko", I18N::kKorean},
     {"zh", I18N::kChineseTraditional},
 };
 
@@ -94,7 +98,8 @@ bool coversAll(TTF_Font* font, const std::string& utf8) {
         const auto lead = static_cast<unsigned char>(utf8[at]);
         const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
         at += static_cast<size_t>(length);
         if (!TTF_GlyphIsProvided32(font, code)) return false;
     }
@@ -104,7 +109,8 @@ bool coversAll(TTF_Font* font, const std::string& utf8) {
 // The texts on screen with a string, whatever their depth.
 void collectShownTexts(engine::Node* node, std::vector<engine::Text*>& out) {
     if (!node->isVisible()) return;
-    if (auto* text = dynamic_cast<engine::Text*>(node); text && !text->getString().empty()) out.push_back(text);
+    if (auto* text = dynamic_cast<engine::Text*>(node); text && !text->getString().empty())
+        out.push_back(text);
     for (const auto& child : node->getChildren()) collectShownTexts(child.get(), out);
 }
 
@@ -116,7 +122,8 @@ class LanguageScreensTest : public ::testing::Test {
     }
     void SetUp() override {
         engine::Director::reset();
-        engine::FileUtils::getInstance()->setSearchPaths({SOLITAIRE_GENERATED_RES, SOLITAIRE_SOURCE_DIR "/res"});
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {SOLITAIRE_GENERATED_RES, SOLITAIRE_SOURCE_DIR "/res"});
         engine::SettingsStore::setInstance(engine::SettingsStore::open(temp_.file("settings.sqlite")));
         I18N::useGameFontStandIn();
         window_ = engine::SdlWindow::create();
@@ -162,7 +169,8 @@ TEST_F(LanguageScreensTest, EveryDialogDrawsItsTextsInTheFontsOfEachScript) {
                 ASSERT_NE(font, nullptr) << where << ": \"" << text->getString() << "\" has no font";
                 for (const std::string& line : text->getLines()) {
                     for (const engine::DrawnRun& piece : engine::drawnRuns(font, size, line)) {
-                        EXPECT_TRUE(coversAll(piece.font, piece.run.text)) << where << ": \"" << piece.run.text << "\"";
+                        EXPECT_TRUE(coversAll(piece.font, piece.run.text))
+                            << where << ": \"" << piece.run.text << "\"";
                     }
                 }
             }

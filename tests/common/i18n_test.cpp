@@ -22,7 +22,8 @@ bool coversAll(TTF_Font* font, const std::string& utf8) {
         const auto lead = static_cast<unsigned char>(utf8[at]);
         const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
         at += static_cast<size_t>(length);
         if (!TTF_GlyphIsProvided32(font, code)) return false;
     }
@@ -55,13 +56,14 @@ TEST_F(TextTableTest, RowsUpTo121CarryTextInEveryLanguageAndTheRestAreEmpty) {
 TEST_F(TextTableTest, NoRowIsLeftInEnglishButTheWordsTheLanguagesBorrow) {
     // The same word in the language's own games: "Level" in German, "points", "Score", "Joker",
     // "Jokers" and "Options" in French, "Reserve" and "Joker" in German.
-    const std::set<std::pair<int, int>> borrowed = {{1, I18N::kGerman},  {3, I18N::kFrench},  {6, I18N::kFrench},
-                                                    {26, I18N::kGerman}, {28, I18N::kFrench}, {28, I18N::kGerman},
-                                                    {45, I18N::kFrench}, {48, I18N::kFrench}};
+    const std::set<std::pair<int, int>> borrowed = {
+        {1, I18N::kGerman},  {3, I18N::kFrench},  {6, I18N::kFrench},  {26, I18N::kGerman},
+        {28, I18N::kFrench}, {28, I18N::kGerman}, {45, I18N::kFrench}, {48, I18N::kFrench}};
     for (int language = 1; language < I18N::kLanguageCount; ++language) {
         for (int row = 0; row < I18N::kFilledRowCount; ++row) {
             if (borrowed.contains({row, language})) continue;
-            EXPECT_NE(rowIn(language, row), rowIn(I18N::kEnglish, row)) << "row " << row << ", language " << language;
+            EXPECT_NE(rowIn(language, row), rowIn(I18N::kEnglish, row))
+                << "row " << row << ", language " << language;
         }
     }
 }
@@ -78,9 +80,10 @@ TEST_F(TextTableTest, TranslationsKeepTheEnglishLineBreaksAndTheGamesName) {
 }
 
 TEST_F(TextTableTest, TheRowsGivenAsExamplesReadAsGiven) {
-    const char* full[] = {"Full", "Cheio", "lleno", "Plein", "كامل", "フル", "Voll", "가득 찬", "पूर्ण", "充滿", "полный",
-                          "Pieno"};
-    for (int language : kAllLanguages) EXPECT_EQ(rowIn(language, 0), full[language]) << "language " << language;
+    const char* full[] = {"Full", "Cheio",   "lleno", "Plein", "كامل",   "フル",
+                          "Voll", "가득 찬", "पूर्ण",   "充滿",  "полный", "Pieno"};
+    for (int language : kAllLanguages)
+        EXPECT_EQ(rowIn(language, 0), full[language]) << "language " << language;
     EXPECT_EQ(rowIn(I18N::kEnglish, 53), "tarnwick solitaire?");
     EXPECT_EQ(rowIn(I18N::kItalian, 53), "solitario tarnwick?");
 }
@@ -103,7 +106,8 @@ TEST_F(TextTableTest, TheEnglishReadsWithoutThePlainTypos) {
         {118, "Get more coins before the great deal is gone!"},
         {121, "Adds fireworks"},
     };
-    for (const auto& [row, english] : corrected) EXPECT_EQ(rowIn(I18N::kEnglish, row), english) << "row " << row;
+    for (const auto& [row, english] : corrected)
+        EXPECT_EQ(rowIn(I18N::kEnglish, row), english) << "row " << row;
 }
 
 TEST_F(TextTableTest, EachLanguageReadsItsOwnColumnAndItalianItsOwnArray) {
@@ -156,7 +160,8 @@ TEST_F(FittingTest, AShortTextGrowsAndALongOneShrinksToFillTheBoxUniformly) {
         const TextBox box = aptSize[row];
         EXPECT_LE(content.width * scale, box.width + 0.01f);
         EXPECT_LE(content.height * scale, box.height + 0.01f);
-        EXPECT_NEAR(std::max(content.width * scale / box.width, content.height * scale / box.height), 1.0f, 1e-4f);
+        EXPECT_NEAR(std::max(content.width * scale / box.width, content.height * scale / box.height), 1.0f,
+                    1e-4f);
     }
 }
 
@@ -182,10 +187,12 @@ TEST_F(FontRuleTest, EachLanguageGetsItsFontAndTheMarkedTextsTheirOutline) {
         bool outline;
     };
     const Case cases[] = {
-        {I18N::kEnglish, false, false}, {I18N::kPortuguese, false, false}, {I18N::kSpanish, false, false},
-        {I18N::kFrench, false, false},  {I18N::kArabic, true, false},      {I18N::kJapanese, true, true},
-        {I18N::kGerman, false, false},  {I18N::kKorean, true, true},       {I18N::kHindi, true, false},
-        {I18N::kChineseTraditional, true, true}, {I18N::kRussian, true, false}, {I18N::kItalian, false, false},
+        {I18N::kEnglish, false, false}, {I18N::kPortuguese, false, false},
+        {I18N::kSpanish, false, false}, {I18N::kFrench, false, false},
+        {I18N::kArabic, true, false},   {I18N::kJapanese, true, true},
+        {I18N::kGerman, false, false},  {I18N::kKorean, true, true},
+        {I18N::kHindi, true, false},    {I18N::kChineseTraditional, true, true},
+        {I18N::kRussian, true, false},  {I18N::kItalian, false, false},
     };
     for (const Case& c : cases) {
         I18N::LanguageId = c.language;
@@ -217,13 +224,14 @@ TEST_F(FontRuleTest, LeavingALanguageWithTheOutlineTakesItOff) {
 
 TEST(SystemLanguageTest, MapsTheLocalesAPhoneMapsAndEveryOtherToEnglish) {
     const std::pair<const char*, int> cases[] = {
-        {"zh_TW.UTF-8", 9}, {"zh_CN.UTF-8", 9}, {"zh", 9},        {"fr_FR.UTF-8", 3}, {"fr_CA", 3},
-        {"de_DE.UTF-8", 6}, {"de_AT@euro", 6},  {"es_ES", 2},     {"es_MX.UTF-8", 2}, {"ru_RU.UTF-8", 10},
-        {"ko_KR.UTF-8", 7}, {"ja_JP.UTF-8", 5}, {"pt_BR.UTF-8", 1}, {"pt_PT", 1},     {"ar_EG.UTF-8", 4},
+        {"zh_TW.UTF-8", 9}, {"zh_CN.UTF-8", 9}, {"zh", 9},          {"fr_FR.UTF-8", 3}, {"fr_CA", 3},
+        {"de_DE.UTF-8", 6}, {"de_AT@euro", 6},  {"es_ES", 2},       {"es_MX.UTF-8", 2}, {"ru_RU.UTF-8", 10},
+        {"ko_KR.UTF-8", 7}, {"ja_JP.UTF-8", 5}, {"pt_BR.UTF-8", 1}, {"pt_PT", 1},       {"ar_EG.UTF-8", 4},
         {"FR_fr", 3},       {"it_IT.UTF-8", 0}, {"nl_NL.UTF-8", 0}, {"hu_HU.UTF-8", 0}, {"hi_IN", 0},
-        {"en_US.UTF-8", 0}, {"C", 0},           {"C.UTF-8", 0},   {"POSIX", 0},       {"", 0},
+        {"en_US.UTF-8", 0}, {"C", 0},           {"C.UTF-8", 0},     {"POSIX", 0},       {"", 0},
     };
-    for (const auto& [locale, language] : cases) EXPECT_EQ(I18N::languageOfLocale(locale), language) << locale;
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(I18N::languageOfLocale(locale), language) << locale;
 }
 
 // Sets the locale variables for one test and puts the old ones back.
@@ -279,11 +287,11 @@ TEST(StartupLanguageTest, ARunsChoiceThenTheStoredOneThenTheSystems) {
         int expected;
     };
     const Case cases[] = {
-        {std::nullopt, -1, "fr_FR.UTF-8", I18N::kFrench},       // follow the system
-        {std::nullopt, -1, "it_IT.UTF-8", I18N::kEnglish},      // Italian is picked in the game only
+        {std::nullopt, -1, "fr_FR.UTF-8", I18N::kFrench},   // follow the system
+        {std::nullopt, -1, "it_IT.UTF-8", I18N::kEnglish},  // Italian is picked in the game only
         {std::nullopt, I18N::kItalian, "fr_FR.UTF-8", I18N::kItalian},
         {std::nullopt, I18N::kEnglish, "ru_RU.UTF-8", I18N::kEnglish},
-        {std::nullopt, 42, "ko_KR.UTF-8", I18N::kKorean},       // a broken setting follows the system
+        {std::nullopt, 42, "ko_KR.UTF-8", I18N::kKorean},  // a broken setting follows the system
         {I18N::kArabic, I18N::kItalian, "fr_FR.UTF-8", I18N::kArabic},
     };
     for (const Case& c : cases) {
@@ -296,7 +304,8 @@ TEST(LanguageCodeTest, EveryColumnHasItsCodeAndNothingElseIsOne) {
     const char* codes[] = {"en", "pt", "es", "fr", "ar", "ja", "de", "ko", "hi", "zh", "ru", "it"};
     for (int language : kAllLanguages) EXPECT_EQ(I18N::languageOfCode(codes[language]), language);
     EXPECT_EQ(I18N::languageOfCode("IT"), I18N::kItalian);
-    for (const char* other : {"", "xx", "english", "nl"}) EXPECT_EQ(I18N::languageOfCode(other), std::nullopt) << other;
+    for (const char* other : {"", "xx", "english", "nl"})
+        EXPECT_EQ(I18N::languageOfCode(other), std::nullopt) << other;
 }
 
 }  // namespace

@@ -131,10 +131,10 @@ TEST(ScriptTest, TheFirstLetterOutsideLatinTellsTheScriptAndKanaMakesHanJapanese
         {"1.\xD0\x9D\xD0\xB0", Script::kCyrillic},              // "1.На"
         {"\xD9\x83\xD8\xA7\xD9\x85\xD9\x84", Script::kArabic},  // "كامل"
         {"\xE0\xA4\xB8\xE0\xA5\x8D", Script::kDevanagari},
-        {"\xEA\xB0\x80\xEB\x93\x9D", Script::kHangul},          // "가득"
-        {"\xE5\x85\x85\xE6\xBB\xBF", Script::kHan},             // "充滿"
+        {"\xEA\xB0\x80\xEB\x93\x9D", Script::kHangul},            // "가득"
+        {"\xE5\x85\x85\xE6\xBB\xBF", Script::kHan},               // "充滿"
         {"\xE5\xAE\x9F\xE7\xB8\xBE\xE3\x81\xAE", Script::kKana},  // Han first, then kana: Japanese
-        {"\xEF\xBC\x81", Script::kHan},                         // full-width "!"
+        {"\xEF\xBC\x81", Script::kHan},                           // full-width "!"
     };
     for (const auto& [text, script] : cases) EXPECT_EQ(scriptOf(text), script) << text;
 }
@@ -190,7 +190,9 @@ TEST(TextRunsTest, RightToLeftLinesReadInDisplayOrderWithTheirNumbersAndNamesLef
         {"Level 12", {{"Level 12", false}}},
         // "يضيف 2 جوكر إلى": the number keeps its place, the words run from the right.
         {"\xD9\x8A\xD8\xB6\xD9\x8A\xD9\x81 2 \xD8\xAC\xD9\x88\xD9\x83\xD8\xB1",
-         {{" \xD8\xAC\xD9\x88\xD9\x83\xD8\xB1", true}, {"2", false}, {"\xD9\x8A\xD8\xB6\xD9\x8A\xD9\x81 ", true}}},
+         {{" \xD8\xAC\xD9\x88\xD9\x83\xD8\xB1", true},
+          {"2", false},
+          {"\xD9\x8A\xD8\xB6\xD9\x8A\xD9\x81 ", true}}},
         // "1.اجمع": the goal's number at the right end.
         {"1.\xD8\xA7\xD8\xAC\xD9\x85\xD8\xB9", {{".\xD8\xA7\xD8\xAC\xD9\x85\xD8\xB9", true}, {"1", false}}},
         // "سوليتير tarnwick؟": the name reads left to right inside.
