@@ -225,3 +225,21 @@ TEST(TextRunsTest, ALineIsCutWhereItsFontLacksGlyphsAndMeasuredPieceByPiece) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Scene files and downloads bring any bytes: a broken sequence must neither crash nor hang.
+TEST(TextRunsTest, BrokenUtf8IsLaidOutWithoutReadingPastTheLine) {
+    TTF_Font* font = FontCache::getInstance()->getFont(kDejaVu, 20);
+    ASSERT_NE(font, nullptr);
+    for (const std::string line : {"\xD8", "\xD8\xD8\xD8", "a\xEF\xAC", "\xD9\x83\xF0\x9F", "\xEF\xBB\xBF\xD8"}) {
+        EXPECT_FALSE(visualRuns(line).empty());
+        EXPECT_GE(lineWidth(font, 20, line), 0);
+        RefPtr<Text> text = Text::create(line, "", 20);
+        EXPECT_GE(text->getContentSize().width, 0);
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
