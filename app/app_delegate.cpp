@@ -2,6 +2,9 @@
 
 #include "app/loading_layer.h"
 #include "common/first_run.h"
+#include "common/i18n.h"
+#include "common/profile.h"
+#include "common/profile_keys.h"
 #include "common/sound.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
@@ -20,6 +23,13 @@ constexpr double kFrameSeconds = 1.0 / 60;
 void setUpEngine() {
     engine::Director::getInstance()->setAnimationInterval(kFrameSeconds);
     engine::FileUtils::getInstance()->addSearchPath("res", true);
+    I18N::useGameFontStandIn();
+}
+
+// The choice is not written back: "language" stays -1 ("follow the system") until the player picks.
+void chooseLanguage(std::optional<int> forThisRun) {
+    I18N::LanguageId = I18N::startupLanguage(forThisRun, common::getDefaultInt(common::key::kLanguage),
+                                             I18N::desktopLocale());
 }
 
 // The sea creatures of the shared background.
@@ -35,6 +45,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUpEngine();
     common::initFirstRunProfile();
     common::preloadLaunchSoundEffects();
+    chooseLanguage(languageForThisRun_);
     common::addEnterTimes();
     // A purchase an older build left uncredited joins the pending list the store credits on the map.
     initBoughtItemParam();

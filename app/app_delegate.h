@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 // The launch and life-cycle entry points the platform calls: the drawing context the game asks for,
 // the start-up sequence once the platform is up, and going to and coming back from the background.
 
@@ -28,6 +30,13 @@ class AppDelegate {
     // The game stops drawing and stepping while it is out of sight, and picks up where it was.
     static void applicationDidEnterBackground();
     static void applicationWillEnterForeground();
+
+    // A language the launches of this run start in instead of the stored or the system's one
+    // (`--language`); none for the player's own.
+    static void setLanguageForThisRun(std::optional<int> language) { languageForThisRun_ = language; }
+
+  private:
+    static inline std::optional<int> languageForThisRun_;
 };
 
 }  // namespace app

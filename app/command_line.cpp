@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/i18n.h"
+
 namespace app {
 
 namespace {
@@ -54,6 +56,11 @@ constexpr ValueOption kValueOptions[] = {
     {"--script", [](const std::string& v, CommandLine& l) { return l.script = v, true; }},
     {"--record", [](const std::string& v, CommandLine& l) { return l.record = v, true; }},
     {"--screenshot", [](const std::string& v, CommandLine& l) { return l.screenshot = v, true; }},
+    {"--language",
+     [](const std::string& v, CommandLine& l) {
+         l.language = I18N::languageOfCode(v);
+         return l.language.has_value();
+     }},
     {"--after", [](const std::string& v, CommandLine& l) { return parseSeconds(v, &l.screenshotAfter); }},
 };
 
@@ -68,6 +75,9 @@ std::string badValue(const std::string& option, const std::string& value) {
     if (option == "--level") {
         return "--level takes a level from " + std::to_string(kFirstLevel) + " to " +
                std::to_string(kLastLevel) + ", not " + value;
+    }
+    if (option == "--language") {
+        return "--language takes one of en pt es fr ar ja de ko hi zh ru it, not " + value;
     }
     return "bad value for " + option + ": " + value;
 }

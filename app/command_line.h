@@ -24,6 +24,8 @@ inline constexpr const char* kUsage =
     "  --headless             run without a window\n"
     "  --script FILE|-        with --headless: play a scenario script (docs/scenario-runner.md)\n"
     "  --record FILE          write the session as a scenario script that replays it\n"
+    "  --language CODE        show the game in this language for this run, whatever the\n"
+    "                         settings or the system say (en pt es fr ar ja de ko hi zh ru it)\n"
     "  --verbose              also log the play-by-play (hints, ignored taps)\n"
     "  --developer-panel      open the panel that plays the host's part: videos and purchases\n"
     "  --help                 print this and stop\n";
@@ -40,6 +42,7 @@ struct CommandLine {
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::string> record;
     std::optional<std::string> screenshot;
+    std::optional<int> language;  // I18N::Language; not stored in the settings
     double screenshotAfter = 0;
 };
 

@@ -66,6 +66,7 @@ bool prepareGame(const CommandLine& line) {
     engine::setVerboseLog(line.verbose);
     if (line.seed) common::gameRandom().seed(*line.seed);
     if (line.clock) common::setClock(*line.clock);
+    AppDelegate::setLanguageForThisRun(line.language);
     if (!engine::openProfileDir(engine::chooseProfileDir(line.profileDir)) && line.profileDir) return false;
     loadLevelTables();
     installLevelFileLoader();

@@ -25,12 +25,11 @@ bool BoosterUnlockedLayer::init() {
     return true;
 }
 
-// The text table will give these rows in the player's language; English until it arrives.
 void BoosterUnlockedLayer::loadText() {
-    setText("action_node/tx_title", "Booster Unlocked");
-    setText("action_node/sprite_items_1/tx_tool", "Fireworks");
-    setText("action_node/tx_des", "Congratulations ! you\nhave unlocked a new booster !");
-    setText("action_node/tx_clam", "clam!");
+    setRowText("action_node/tx_title", 114);
+    setRowText("action_node/sprite_items_1/tx_tool", 115);
+    setRowText("action_node/tx_des", 116);
+    setRowText("action_node/tx_clam", 117);
 }
 
 void BoosterUnlockedLayer::showBoosterUnlockedLayer() {

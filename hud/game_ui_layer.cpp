@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/button_feedback.h"
+#include "common/i18n.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -36,6 +37,11 @@ constexpr int kGiftButtonOrder = 1;
 // The claim tip appears, then after a second loops its bobbing.
 constexpr int kTipAppearEnd = 45, kTipLoopEnd = 180;
 constexpr float kTipLoopDelay = 1.0f;
+
+constexpr int kLevelRow = 1, kScoreRow = 6, kClaimTipRow = 76;
+// The caption has the room left of the level number: 130 wide would run off the screen.
+constexpr TextBox kLevelCaptionBox{88, 36};
+constexpr TextBox kScoreCaptionBox{80, 32};
 // The gift button's light turns once in six seconds.
 constexpr float kGiftLightTurn = 6.0f;
 constexpr int kGiftPulseEnd = 70;
@@ -65,6 +71,9 @@ bool GameUILayer::init(TableControls* table, const GameUISetup& setup) {
     setUpBoosterButtons(setup.showFireworks);
     addSettingsBar();
     addClaimTip();
+    loadText();
+    engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",
+                                                           [this](engine::Ref*) { loadText(); });
     showVideoOffers_ = setup.showVideoOffers;
     setUpGiftButtons();
     // The coin store opens over the table once it exists; until then the request goes unanswered.
@@ -178,11 +187,20 @@ void GameUILayer::addClaimTip() {
     if (!tip.root) return;
     claimTip_ = tip.timeline;
     claimTip_->gotoFrameAndPause(0);
-    if (auto* text = dynamic_cast<engine::Text*>(tip.root->findByPath("action_node/text"))) {
-        // The text table will give this row in the player's language; English until it arrives.
-        text->setString("Claim your\nreward!");
-    }
+    claimTipText_ = dynamic_cast<engine::Text*>(tip.root->findByPath("action_node/text"));
     addChild(tip.root, kClaimTipOrder);
+}
+
+// The status bar's captions fit boxes of their own; the level caption carries its colon.
+void GameUILayer::loadText() {
+    if (auto* level = dynamic_cast<engine::Text*>(scene_->findChildRecursive("text_level"))) {
+        I18N::applyLanguageFont(level);
+        level->setString(getTextStringByIdx(kLevelRow) + ":");
+        scaleIntoBox(level, kLevelCaptionBox);
+    }
+    I18N::showRowInBox(dynamic_cast<engine::Text*>(scene_->findChildRecursive("text_score")), kScoreRow,
+                       kScoreCaptionBox);
+    I18N::showRow(claimTipText_, kClaimTipRow);
 }
 
 void GameUILayer::showClaimTip() {

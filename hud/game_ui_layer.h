@@ -132,6 +132,8 @@ class GameUILayer : public engine::Node {
     void addSettingsBar();
     void toggleSetBar();
     void addClaimTip();
+    // The status bar's captions and the claim tip in the current language; again on "languageChange".
+    void loadText();
     void stopClaimTip();
     void setUpGiftButtons();
     void checkVideoStatus();
@@ -164,6 +166,7 @@ class GameUILayer : public engine::Node {
     engine::Vec2 reservePos_;
     SettingsBar* bar_ = nullptr;
     engine::ActionTimeline* claimTip_ = nullptr;
+    engine::Text* claimTipText_ = nullptr;
     bool claimTipShown_ = false;
     engine::Node* giftButton_ = nullptr;
     engine::Node* giftLight_ = nullptr;

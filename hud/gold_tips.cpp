@@ -8,8 +8,7 @@
 namespace {
 
 constexpr const char* kSceneFile = "layer_got_tips.csb";
-// The English row of the text table, until the table itself arrives.
-constexpr const char* kYouHaveGot = "You have got";
+constexpr int kYouHaveGotRow = 86;
 
 }  // namespace
 
@@ -22,7 +21,7 @@ bool GoldTips::init() {
 }
 
 void GoldTips::loadText() {
-    setText("action_node/text_des", kYouHaveGot);
+    setRowText("action_node/text_des", kYouHaveGotRow);
 }
 
 void GoldTips::show(int amount, bool lives) {

@@ -84,8 +84,6 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
     common::playBgMusic();
     common::setMusicVal(common::getDefaultFloat(common::key::kMusicVal));
     common::setSoundEffectVal(common::getDefaultFloat(common::key::kSoundVal));
-    loadText();
-    notifications->addObserver(this, "languageChange", [this](engine::Ref*) { loadText(); });
     scheduleUpdate();
     return true;
 }
@@ -115,6 +113,7 @@ bool LevelLayer::buildScene() {
     buildDailyBonus();
     initOffers();
     initGifts();
+    watchLanguage();
     return true;
 }
 

@@ -187,6 +187,10 @@ class LevelLayer : public engine::Node {
     void onBtnSetTouch();
     void onBtnGoodTouch();
     void showAchievementBadge(int waiting);
+    // The map's own texts (map/level_layer_text.cpp): loaded with the scene and on "languageChange";
+    // the dialogs on the map load theirs themselves.
+    void watchLanguage();
+    void loadText();
 
     void onBtnLevelTouch(engine::Node* button, int level, bool began);
     void onBtnPlayTouch();
@@ -268,14 +272,13 @@ class LevelLayer : public engine::Node {
     static LevelLayer* current_;
 
     // The meta-game buttons and their row (level_layer_buttons.cpp), the page turns by keys and wheel
-    // (level_pages.cpp) and the texts (level_layer_texts.cpp).
+    // (level_pages.cpp).
     void buildMetaButtons();
     void onBtnShowRankingListLayerTouch();
     void updateRightBottomPos();
     void chooseRotatingLight();
     void listenToPageTurns();
     void turnPage(int step);
-    void loadText();
     bool rotatingLightChosen_ = false;
     levelmap::WheelPager wheelPager_;
 };

@@ -7,7 +7,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev fonts-dejavu-core
+  nlohmann-json3-dev libfribidi-dev
+  # The texts' fonts: DejaVu when nothing else is there, Comic Neue for the game's display font,
+  # Noto for the scripts of the other languages (Arabic, Devanagari, Cyrillic, CJK and Hangul).
+  fonts-dejavu-core fonts-comic-neue fonts-noto-core fonts-noto-cjk
   python3
 )
 

@@ -17,26 +17,6 @@ constexpr const char* kOtherPanels[] = {"reserve", "turnover"};
 constexpr int kFireworksRequest = 50 + 19;
 constexpr const char* kFireworksPrice = "$ 1.99";
 
-// The English rows of the text table that the offers show, until the table itself arrives.
-const char* textRow(int row) {
-    switch (row) {
-        case 28:
-            return "Joker";
-        case 67:
-            return "Adds an joker";
-        case 68:
-            return "Shuffle";
-        case 69:
-            return "Adds an shuffle";
-        case 115:
-            return "Fireworks";
-        case 121:
-            return "Add an fireworks";
-        default:
-            return "";
-    }
-}
-
 struct Offer {
     const char* panel;
     int titleRow;
@@ -80,8 +60,8 @@ bool QuickBuyProp::init() {
 void QuickBuyProp::loadText() {
     for (const Offer& offer : kOffers) {
         const std::string panel = std::string("action_node/") + offer.panel;
-        setText(panel + "/text_title", textRow(offer.titleRow));
-        setText(panel + "/text_des", textRow(offer.descriptionRow));
+        setRowText(panel + "/text_title", offer.titleRow);
+        setRowText(panel + "/text_des", offer.descriptionRow);
     }
 }
 

@@ -23,6 +23,13 @@ bool AddReserveDialog::init(std::function<void()> onBuy, std::function<void()> o
     return true;
 }
 
+void AddReserveDialog::loadText() {
+    setRowText("action_node/turnover/text_title", 24);
+    setRowText("action_node/turnover/text_des", 25);
+    setRowText("action_node/reserve/text_title", 26);
+    setRowText("action_node/reserve/text_des", 27);
+}
+
 void AddReserveDialog::showPanel(const char* name, bool visible) {
     if (engine::Node* panel = find(std::string("action_node/") + name)) panel->setVisible(visible);
 }

@@ -19,6 +19,7 @@ class AddReserveDialog : public ui::Dialog {
     void hide() { close(); }
     int mode() const { return mode_; }
     std::string windowName() const override { return "add_reserve"; }
+    void loadText() override;
 
   private:
     // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.

@@ -63,33 +63,12 @@ constexpr int kHostShare = 1;
 constexpr int kHostLevelWon = 30000;
 constexpr int kHostLevelFailed = 40000;
 
-// The English rows of the text table, until the table itself arrives.
-constexpr const char* kComplete = "Complete!";
-constexpr const char* kScoreColon = "Score :";
-constexpr const char* kRetry = "Retry";
-constexpr const char* kShare = "Share";
-constexpr const char* kNext = "Next";
-constexpr const char* kLevelFailed = "Level Failed";
-constexpr const char* kFailedToReach = "You failed to reach";
-constexpr const char* kPoints = "points";
-constexpr const char* kGaveUp = "You pressed the give up button";
-constexpr const char* kScore = "Score";
-constexpr const char* kCardsRemoved = "Cards removed";
-
 void showNode(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
 void placeNode(engine::Node* node, Vec2 position) {
     if (node) node->setPosition(position);
-}
-
-// Scales a text down (or up) to fill its box without leaving it.
-void fitInto(engine::Node* text, float width, float height) {
-    if (!text) return;
-    const engine::Size size = text->getContentSize();
-    if (size.width <= 0 || size.height <= 0) return;
-    text->setScale(std::min(width / size.width, height / size.height));
 }
 
 engine::RefPtr<engine::FiniteTimeAction> bezierTo(float seconds, Vec2 c1, Vec2 c2, Vec2 end) {
@@ -161,24 +140,23 @@ void ClearLayer::addCoins() {
     }
 }
 
+// The rows of the level result; the failed form's score and cards captions have boxes of their own.
 void ClearLayer::loadText(Form& form) {
     if (form.windowName() == "win") {
-        form.setText("action_node/text_title", kComplete);
-        form.setText("action_node/score_node/text_score", kScoreColon);
-        form.setText("action_node/btn_retry/text", kRetry);
-        form.setText("action_node/btn_share/text", kShare);
-        form.setText("action_node/btn_next/text", kNext);
+        form.setRowText("action_node/text_title", 70);
+        form.setRowText("action_node/score_node/text_score", 85);
+        form.setRowText("action_node/btn_retry/text", 71);
+        form.setRowText("action_node/btn_share/text", 72);
+        form.setRowText("action_node/btn_next/text", 73);
         return;
     }
-    form.setText("action_node/text_title", kLevelFailed);
-    form.setText("action_node/text_des1", kFailedToReach);
-    form.setText("action_node/text_des2", kPoints);
-    form.setText("action_node/text_des3", kGaveUp);
-    form.setText("action_node/text_score", kScore);
-    form.setText("action_node/text_cards", kCardsRemoved);
-    form.setText("action_node/btn_retry/text", kRetry);
-    fitInto(form.find("action_node/text_score"), 180, 29);
-    fitInto(form.find("action_node/text_cards"), 210, 29);
+    form.setRowText("action_node/text_title", 74);
+    form.setRowText("action_node/text_des1", 75);
+    form.setRowText("action_node/text_des2", 3);
+    form.setRowText("action_node/text_des3", 89);
+    form.setRowTextInBox("action_node/text_score", 6, {180, 29});
+    form.setRowTextInBox("action_node/text_cards", 65, {210, 29});
+    form.setRowText("action_node/btn_retry/text", 71);
 }
 
 void ClearLayer::setWonText(const std::string& path, const std::string& text) const {

@@ -25,7 +25,8 @@ class ClearLayer : public engine::Node {
         using ui::Dialog::close;
         using ui::Dialog::find;
         using ui::Dialog::open;
-        using ui::Dialog::setText;
+        using ui::Dialog::setRowText;
+        using ui::Dialog::setRowTextInBox;
         using ui::Dialog::timeline;
         using ui::Dialog::wireButton;
 

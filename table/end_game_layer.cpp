@@ -25,15 +25,14 @@ bool EndGameLayer::init(std::function<void()> onGiveUp) {
     return true;
 }
 
-// The text table will give these rows in the player's language; English until it arrives.
 void EndGameLayer::loadText() {
-    setText("action_node/text_title", "Quit Level?");
-    setText("action_node/text_des", "Are you sure?\nIf you leave the game now\nyou will lose one try.");
-    setText("action_node/text_remain", "Tries remain:");
-    setText("action_node/text_score", "Score");
-    setText("action_node/text_cards", "Cards removed");
-    setText("action_node/btn_yes/text", "Give Up");
-    setText("action_node/btn_no/text", "Play");
+    setRowText("action_node/text_title", 83);
+    setRowText("action_node/text_des", 63);
+    setRowText("action_node/text_remain", 64);
+    setRowText("action_node/text_score", 6);
+    setRowText("action_node/text_cards", 65);
+    setRowText("action_node/btn_yes/text", 66);
+    setRowText("action_node/btn_no/text", 84);
 }
 
 void EndGameLayer::show(const QuitSummary& summary) {

@@ -11,13 +11,6 @@
 
 namespace ui {
 
-namespace {
-
-// The font of the English texts; the text table will choose one by language.
-constexpr const char* kTextFont = "ObelixPro.woff.ttf";
-
-}  // namespace
-
 bool Dialog::initDialog(const std::string& sceneFile) {
     auto scene = engine::CSLoader::createAnimatedNode(sceneFile);
     if (!scene.root) return false;
@@ -107,15 +100,16 @@ engine::Node* Dialog::find(const std::string& path) const {
 void Dialog::setText(const std::string& path, const std::string& text) const {
     auto* label = dynamic_cast<engine::Text*>(find(path));
     if (!label) return;
-    label->setFontName(kTextFont);
+    label->setFontName(I18N::kGameFontName);
     label->setString(text);
 }
 
-void Dialog::setRowText(const std::string& path, int row) const {
-    auto* label = dynamic_cast<engine::Text*>(find(path));
-    if (!label) return;
-    label->setFontName(kTextFont);
-    setTextStringAndScale(label, row);
+void Dialog::setRowText(const std::string& path, int row, I18N::Outline outline) const {
+    setRowTextInBox(path, row, rowBox(row), outline);
+}
+
+void Dialog::setRowTextInBox(const std::string& path, int row, TextBox box, I18N::Outline outline) const {
+    I18N::showRowInBox(dynamic_cast<engine::Text*>(find(path)), row, box, outline);
 }
 
 }  // namespace ui

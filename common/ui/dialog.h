@@ -13,11 +13,12 @@
 //         wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { close(); });
 //         return true;
 //     }
-//     void RatingLayer::loadText() { setText("action_node/text_title", ...); }
+//     void RatingLayer::loadText() { setRowText("action_node/text_title", 55); }
 
 #include <functional>
 #include <string>
 
+#include "common/i18n.h"
 #include "engine/core/node.h"
 #include "engine/studio/action_timeline.h"
 
@@ -66,9 +67,12 @@ class Dialog : public engine::Node {
     engine::Node* find(const std::string& path) const;
     // Shows `text` in the text at `path`, in the game's text font; anything but a text is left alone.
     void setText(const std::string& path, const std::string& text) const;
-    // Shows row `row` of the text table (common/i18n.h) in the text at `path`, fitted into the
-    // row's box.
-    void setRowText(const std::string& path, int row) const;
+    // Shows row `row` of the text table (common/i18n.h) in the text at `path`, in the current
+    // language's font (with the outline, for a text marked for it), fitted into the row's box.
+    void setRowText(const std::string& path, int row, I18N::Outline outline = I18N::Outline::kNever) const;
+    // The same, fitted into `box` instead of the row's box.
+    void setRowTextInBox(const std::string& path, int row, TextBox box,
+                         I18N::Outline outline = I18N::Outline::kNever) const;
     engine::ActionTimeline* timeline() const { return timeline_.get(); }
 
   private:

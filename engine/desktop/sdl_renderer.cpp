@@ -19,6 +19,7 @@
 #include "engine/ui/sprite3d.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_atlas.h"
+#include "engine/ui/text_runs.h"
 #include "engine/ui/texture.h"
 
 namespace engine {
@@ -490,6 +491,52 @@ void SdlRenderer::draw(Sprite3D& sprite) {
     drawLayers(layers, contentRect(sprite), displayedColor(sprite));
 }
 
+namespace {
+
+// The runs of a line side by side, each shaped in its own direction. An outlined run is wider by the
+// outline on both sides, so outlined runs overlap by that much to keep the plain runs' spacing.
+SDL_Surface* renderRun(TTF_Font* lineFont, const DrawnRun& piece, SDL_Color color, int outline) {
+    RunShaping shaping(piece.font, piece.run);
+    // The outline is set on the line's font; a stand-in wears it for as long as it draws.
+    const bool standIn = piece.font != lineFont;
+    if (standIn) TTF_SetFontOutline(piece.font, outline);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(piece.font, piece.run.text.c_str(), color);
+    if (standIn) TTF_SetFontOutline(piece.font, 0);
+    return surface;
+}
+
+// The pieces of a line side by side, each shaped in its own direction and font. An outlined piece is
+// wider by the outline on both sides, so outlined pieces overlap by that much to keep the spacing.
+SDL_Surface* renderLine(TTF_Font* font, const std::vector<DrawnRun>& pieces, Color4B color, int outline) {
+    const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
+    if (pieces.size() == 1) return renderRun(font, pieces.front(), sdlColor, outline);
+    std::vector<SDL_Surface*> parts;
+    int width = 2 * outline, height = 0;
+    for (const DrawnRun& piece : pieces) {
+        if (SDL_Surface* part = renderRun(font, piece, sdlColor, outline)) {
+            parts.push_back(part);
+            width += part->w - 2 * outline;
+            height = std::max(height, part->h);
+        }
+    }
+    SDL_Surface* line = parts.empty()
+                            ? nullptr
+                            : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (SDL_Surface* part : parts) {
+        if (line) {
+            SDL_SetSurfaceBlendMode(part, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, 0, part->w, part->h};
+            SDL_BlitSurface(part, nullptr, line, &at);
+        }
+        x += part->w - 2 * outline;
+        SDL_FreeSurface(part);
+    }
+    return line;
+}
+
+}  // namespace
+
 const Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::string& line) {
     if (line.empty() || style.fontFile.empty()) return nullptr;
     int size = style.size;
@@ -503,11 +550,12 @@ const Texture* SdlRenderer::lineTexture(const TextStyle& style, const std::strin
     if (it == textTextures_.end()) {
         TTF_Font* font = FontCache::getInstance()->getFont(style.fontFile, size);
         if (!font) return nullptr;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), {c.r, c.g, c.b, c.a});
+        const std::vector<DrawnRun> pieces = drawnRuns(font, size, line);
+        SDL_Surface* surface = renderLine(font, pieces, c, 0);
         if (surface && outline > 0) {
             // The outline is the same line drawn fattened underneath, the plain line centred on it.
             TTF_SetFontOutline(font, outline);
-            SDL_Surface* under = TTF_RenderUTF8_Blended(font, line.c_str(), {o.r, o.g, o.b, o.a});
+            SDL_Surface* under = renderLine(font, pieces, o, outline);
             TTF_SetFontOutline(font, 0);
             if (under) {
                 SDL_Rect at{outline, outline, surface->w, surface->h};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "engine/core/file_utils.h"
 #include "engine/core/log.h"
@@ -9,22 +10,103 @@
 namespace engine {
 
 namespace {
+
 bool asksForBold(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     return name.find("bold") != std::string::npos;
 }
+
+// A font file and the face of it to open: "file.ttc#2" is face 2, a plain file face 0.
+std::pair<std::string, long> splitFace(const std::string& fontFile) {
+    const size_t hash = fontFile.rfind('#');
+    long face = 0;
+    if (hash == std::string::npos) return {fontFile, 0};
+    const char* digits = fontFile.data() + hash + 1;
+    const char* end = fontFile.data() + fontFile.size();
+    auto [stop, ec] = std::from_chars(digits, end, face);
+    if (ec != std::errc() || stop != end || digits == end) return {fontFile, 0};
+    return {fontFile.substr(0, hash), face};
+}
+
+// UTF-8 decoding good enough to tell scripts apart; a stray byte reads as itself.
+char32_t decodeAt(std::string_view s, size_t& at) {
+    const auto lead = static_cast<unsigned char>(s[at++]);
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t code = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
+    for (; extra > 0 && at < s.size(); --extra)
+        code = (code << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
+    return code;
+}
+
+struct ScriptRange {
+    char32_t first;
+    char32_t last;
+    Script script;
+};
+
+constexpr ScriptRange kScriptRanges[] = {
+    {0x0400, 0x052F, Script::kCyrillic},   {0x0600, 0x06FF, Script::kArabic},
+    {0x0750, 0x077F, Script::kArabic},     {0x08A0, 0x08FF, Script::kArabic},
+    {0x0900, 0x097F, Script::kDevanagari}, {0x1100, 0x11FF, Script::kHangul},
+    {0x2E80, 0x2FDF, Script::kHan},        {0x3000, 0x303F, Script::kHan},  // CJK punctuation
+    {0x3040, 0x30FF, Script::kKana},       {0x3130, 0x318F, Script::kHangul},
+    {0x31F0, 0x31FF, Script::kKana},       {0x3400, 0x4DBF, Script::kHan},
+    {0x4E00, 0x9FFF, Script::kHan},        {0xA8E0, 0xA8FF, Script::kDevanagari},
+    {0xAC00, 0xD7AF, Script::kHangul},     {0xF900, 0xFAFF, Script::kHan},
+    {0xFB50, 0xFDFF, Script::kArabic},     {0xFE70, 0xFEFF, Script::kArabic},
+    {0xFF00, 0xFF65, Script::kHan},  // full-width punctuation
+    {0xFF66, 0xFF9F, Script::kKana},
+};
+
+Script scriptOfChar(char32_t code) {
+    for (const ScriptRange& range : kScriptRanges) {
+        if (code >= range.first && code <= range.last) return range.script;
+    }
+    return Script::kLatin;
+}
+
 }  // namespace
+
+Script scriptOf(std::string_view text) {
+    Script first = Script::kLatin;
+    bool kana = false;
+    for (size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {  // ASCII belongs to every script
+            ++at;
+            continue;
+        }
+        const Script script = scriptOfChar(decodeAt(text, at));
+        if (first == Script::kLatin) first = script;
+        kana = kana || script == Script::kKana;
+    }
+    return kana && first == Script::kHan ? Script::kKana : first;
+}
 
 FontCache* FontCache::getInstance() {
     static FontCache instance;
     return &instance;
 }
 
-FontCache::FontCache()
-    : regularFallback_("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-      boldFallback_("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf") {
+FontCache::FontCache() {
+    useDesktopFonts();
     ready_ = TTF_Init() == 0;
     if (!ready_) log("fonts: %s", TTF_GetError());
+}
+
+// Debian's DejaVu and Noto families (fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk); the CJK
+// collection's faces are JP, KR, SC, TC in that order, and the game's Chinese is the traditional one.
+void FontCache::useDesktopFonts() {
+    setFallbackFonts("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    const std::string noto = "/usr/share/fonts/truetype/noto/";
+    const std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    setScriptFont(Script::kCyrillic, noto + "NotoSans-Bold.ttf");
+    setScriptFont(Script::kArabic, noto + "NotoSansArabic-Bold.ttf");
+    setScriptFont(Script::kDevanagari, noto + "NotoSansDevanagari-Bold.ttf");
+    setScriptFont(Script::kKana, cjk + "#0");
+    setScriptFont(Script::kHangul, cjk + "#1");
+    setScriptFont(Script::kHan, cjk + "#3");
 }
 
 FontCache::~FontCache() {
@@ -39,22 +121,52 @@ void FontCache::setFallbackFonts(std::string regular, std::string bold) {
     boldFallback_ = std::move(bold);
 }
 
-std::string FontCache::resolveFontFile(const std::string& fontName) const {
+void FontCache::setScriptFont(Script script, std::string fontFile) {
+    scriptFonts_[static_cast<size_t>(script)] = std::move(fontFile);
+}
+
+void FontCache::setStandIn(const std::string& fontName, std::string fontFile) {
+    standIns_[fontName] = std::move(fontFile);
+}
+
+std::string FontCache::firstExisting(std::initializer_list<const std::string*> candidates) const {
     FileUtils* files = FileUtils::getInstance();
-    if (std::string path = files->fullPathForFilename(fontName); !path.empty()) return path;
-    const std::string& preferred = asksForBold(fontName) ? boldFallback_ : regularFallback_;
-    const std::string& other = &preferred == &boldFallback_ ? regularFallback_ : boldFallback_;
-    for (const std::string* candidate : {&preferred, &other}) {
-        if (std::string path = files->fullPathForFilename(*candidate); !path.empty()) return path;
+    for (const std::string* candidate : candidates) {
+        if (candidate->empty()) continue;
+        const auto [file, face] = splitFace(*candidate);
+        if (std::string path = files->fullPathForFilename(file); !path.empty()) {
+            return file == *candidate ? path : path + candidate->substr(file.size());
+        }
+        if (reportedMissing_.insert(*candidate).second) {
+            log("fonts: %s is missing, drawing with the next stand-in", candidate->c_str());
+        }
     }
     return {};
+}
+
+std::string FontCache::resolveFontFile(const std::string& fontName, Script script) const {
+    if (std::string path = FileUtils::getInstance()->fullPathForFilename(fontName); !path.empty())
+        return path;
+    static const std::string kNone;
+    const std::string& scriptFont = scriptFonts_[static_cast<size_t>(script)];
+    auto standIn = standIns_.find(fontName);
+    const std::string& named = standIn != standIns_.end() ? standIn->second : kNone;
+    const bool bold = asksForBold(fontName);
+    const std::string& preferred = bold ? boldFallback_ : regularFallback_;
+    const std::string& other = bold ? regularFallback_ : boldFallback_;
+    return firstExisting({&scriptFont, &named, &preferred, &other});
+}
+
+TTF_Font* FontCache::getFallbackFont(int pointSize) {
+    return getFont(firstExisting({&regularFallback_, &boldFallback_}), pointSize);
 }
 
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pointSize) {
     if (!ready_ || fontFile.empty() || pointSize < 1) return nullptr;
     auto key = std::make_pair(fontFile, pointSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pointSize);
+    const auto [file, face] = splitFace(fontFile);
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pointSize, face);
     if (!font) log("font \"%s\" at %d: %s", fontFile.c_str(), pointSize, TTF_GetError());
     fonts_.emplace(std::move(key), font);
     return font;

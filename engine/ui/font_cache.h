@@ -1,19 +1,34 @@
 #pragma once
-// TrueType fonts for texts. A font name is a font file found through the search paths; a system
-// typeface name, or a font file that is absent, is stood in for by the first fallback font that
-// exists (the system's DejaVu fonts by default; the bold one for names that ask for bold). Opened
-// fonts stay open per (file, size): a text is measured again on every change of its string, and the
-// renderer draws with the same fonts. Texts are measured without outline or style, so whoever sets
-// either on a cached font sets it back.
+// TrueType fonts for texts. A font name is a font file found through the search paths. A name that
+// names no file is stood in for: a text in a script other than Latin by the font installed for that
+// script (a system typeface name on a phone means "whatever draws this script"), a name registered
+// with a stand-in by that file, and anything else by the first fallback font that exists (the
+// system's DejaVu fonts by default; the bold one for names that ask for bold). A stand-in that is
+// missing is told once in the log and passed over. Opened fonts stay open per (file, size): a text
+// is measured again on every change of its string, and the renderer draws with the same fonts.
+// Texts are measured without outline, style or direction, so whoever sets any of them on a cached
+// font sets it back.
+//
+// A font file may be a face of a collection: "NotoSansCJK-Bold.ttc#3" is the collection's fourth face.
 
 #include <SDL_ttf.h>
 
+#include <array>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace engine {
+
+// The writing systems that need a font of their own. Digits, spaces and punctuation belong to all.
+enum class Script { kLatin, kCyrillic, kArabic, kDevanagari, kHan, kKana, kHangul };
+inline constexpr size_t kScriptCount = 7;
+
+// The script of a text: that of its first letter outside Latin, else Latin. Japanese counts as kana
+// once it has any kana, so that its Han characters take Japanese forms.
+Script scriptOf(std::string_view text);
 
 class FontCache {
   public:
@@ -22,21 +37,37 @@ class FontCache {
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The file the name stands for; empty when neither it nor any fallback exists.
-    std::string resolveFontFile(const std::string& fontName) const;
+    // The file the name stands for when it draws text of `script`; empty when neither it nor any
+    // stand-in exists.
+    std::string resolveFontFile(const std::string& fontName, Script script = Script::kLatin) const;
     // The opened font; null when the file cannot be opened at that size (told once per file and
     // size in the log).
     TTF_Font* getFont(const std::string& fontFile, int pointSize);
 
+    // The desktop's fonts for every script and as fallbacks, as the cache starts with.
+    void useDesktopFonts();
+    // The font drawing the characters a text's own font has no glyph for (a Latin name inside an
+    // Arabic line, say): the first fallback that exists; null when none does.
+    TTF_Font* getFallbackFont(int pointSize);
+
     // Stand-ins in order of preference, regular first (another platform keeps its fonts elsewhere).
     void setFallbackFonts(std::string regular, std::string bold);
+    // The font drawing `script` where the named one is absent; an empty file leaves it to the fallbacks.
+    void setScriptFont(Script script, std::string fontFile);
+    // The file drawing a font name that names no file (a font the game's content does not ship).
+    void setStandIn(const std::string& fontName, std::string fontFile);
 
   private:
     FontCache();
+    // The first of `candidates` that exists; a missing one is logged once.
+    std::string firstExisting(std::initializer_list<const std::string*> candidates) const;
 
     bool ready_ = false;
     std::string regularFallback_;
     std::string boldFallback_;
+    std::array<std::string, kScriptCount> scriptFonts_;
+    std::map<std::string, std::string> standIns_;
+    mutable std::set<std::string> reportedMissing_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // null: could not be opened
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/font_cache.h"
+#include "engine/ui/text_runs.h"
 
 namespace engine {
 
@@ -78,13 +79,23 @@ bool Text::init(const std::string& text, const std::string& fontName, float font
 void Text::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
+    // Finding a font looks at the disk, and a counting score changes its string every frame.
+    if (const Script script = scriptOf(text_); script != script_) {
+        script_ = script;
+        resolveFont();
+    }
     relayout();
 }
 
 void Text::setFontName(const std::string& fontName) {
     fontName_ = fontName;
-    resolvedFontFile_ = FontCache::getInstance()->resolveFontFile(fontName);
+    script_ = scriptOf(text_);
+    resolveFont();
     relayout();
+}
+
+void Text::resolveFont() {
+    resolvedFontFile_ = FontCache::getInstance()->resolveFontFile(fontName_, script_);
 }
 
 void Text::setFontSize(float size) {
@@ -104,8 +115,9 @@ void Text::setTextAreaSize(Size area) {
 }
 
 float Text::lineWidth(const std::string& line) const {
-    int w = 0, h = 0;
-    if (font_ && TTF_SizeUTF8(font_, line.c_str(), &w, &h) == 0) return static_cast<float>(w);
+    if (font_) {
+        return static_cast<float>(engine::lineWidth(font_, static_cast<int>(std::lround(fontSize_)), line));
+    }
     return 0.6f * fontSize_ * static_cast<float>(countChars(line));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A text in a system or TrueType font (see FontCache), with a colour, an optional outline and an
+// A text in a system or TrueType font (see FontCache, which also picks the font for the script of
+// the string), read in its own direction (see text_runs.h), with a colour, an optional outline and an
 // alignment inside its box. Its content size is measured from the string with the font's real
 // metrics; only when no font can be opened at all is it estimated (0.6 x size per character, 1.2 x
 // size per line), so that layout still works. The outline widens the text by its size on every side.
@@ -15,6 +16,7 @@
 
 #include "engine/core/draw_visitor.h"
 #include "engine/core/node.h"
+#include "engine/ui/font_cache.h"
 
 namespace engine {
 
@@ -61,6 +63,8 @@ class Text : public Node {
     // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
     using Node::init;
 
+    // The font file for the font name and the script of the string.
+    void resolveFont();
     // Lays the string out again after anything that changes its size.
     void relayout();
     float lineWidth(const std::string& line) const;
@@ -70,6 +74,7 @@ class Text : public Node {
     std::string text_;
     std::string fontName_;
     std::string resolvedFontFile_;
+    Script script_ = Script::kLatin;
     std::string fontFile_;
     TTF_Font* font_ = nullptr;  // owned by the font cache
     float fontSize_ = 20;

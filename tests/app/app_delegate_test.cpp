@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "common/i18n.h"
+
 #include "tests/app/app_fixture.h"
 
 namespace app {
@@ -18,6 +24,53 @@ TEST_F(AppTest, FirstLaunchWritesTheProfileBeforeTheLoadingScreenReadsIt) {
     EXPECT_EQ(loadingLayer()->getCardBackType(), 1);
     EXPECT_TRUE(store()->getBool("isExist", false));
     EXPECT_EQ(store()->getInt("enter_times", 0), 1);
+}
+
+// An environment variable set (or unset, for null) for one test, and put back after it.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        set(value);
+    }
+    ~ScopedVariable() { set(saved_ ? saved_->c_str() : nullptr); }
+
+  private:
+    void set(const char* value) const {
+        if (value) {
+            setenv(name_, value, 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+// The stored choice, else the desktop's locale; a run's --language wins; nothing is written back.
+TEST_F(AppTest, TheLaunchChoosesTheLanguageWithoutStoringIt) {
+    struct Case {
+        int stored;
+        std::optional<int> forThisRun;
+        int expected;
+    };
+    const Case cases[] = {
+        {-1, std::nullopt, I18N::kGerman},  // LANG below
+        {I18N::kItalian, std::nullopt, I18N::kItalian},
+        {-1, I18N::kKorean, I18N::kKorean},
+        {I18N::kItalian, I18N::kHindi, I18N::kHindi},
+    };
+    ScopedVariable all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr), lang("LANG", "de_DE.UTF-8");
+    for (const Case& c : cases) {
+        store()->setInt("language", c.stored);
+        AppDelegate::setLanguageForThisRun(c.forThisRun);
+        launch();
+        EXPECT_EQ(I18N::LanguageId, c.expected) << c.stored;
+        EXPECT_EQ(store()->getInt("language", 99), c.stored);
+        engine::Director::reset();
+    }
+    AppDelegate::setLanguageForThisRun(std::nullopt);
+    I18N::LanguageId = I18N::kEnglish;
 }
 
 TEST_F(AppTest, LaterLaunchesKeepTheProfileAndCountThemselves) {

@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include "common/i18n.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -13,10 +15,10 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto line =
-        app::parseCommandLine({"--headless", "--profile", "/tmp/p", "--seed", "42", "--clock", "1700000000",
-                               "--level", "51", "--script", "-", "--record", "r.txt", "--verbose"},
-                              &error);
+    auto line = app::parseCommandLine(
+        {"--headless", "--profile", "/tmp/p", "--seed", "42", "--clock", "1700000000", "--level", "51",
+         "--script", "-", "--record", "r.txt", "--verbose", "--language", "ar"},
+        &error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
     EXPECT_EQ(line->profileDir, "/tmp/p");
@@ -26,6 +28,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line->script, "-");
     EXPECT_EQ(line->record, "r.txt");
     EXPECT_TRUE(line->verbose);
+    EXPECT_EQ(line->language, I18N::kArabic);
     EXPECT_FALSE(line->help);
 
     EXPECT_FALSE(line->developerPanel);
@@ -37,6 +40,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line->level, std::nullopt);
     EXPECT_FALSE(line->verbose);
     EXPECT_TRUE(line->developerPanel);
+    EXPECT_EQ(line->language, std::nullopt);
 }
 
 // Asking for the usage wins over whatever else is wrong on the line.
@@ -69,6 +73,8 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"stray"}, "unknown argument stray"},
         {{"--script", "s.txt"}, "--script runs the headless game: add --headless"},
         {{"--clock", "12abc"}, "bad value for --clock: 12abc"},
+        {{"--language", "nl"}, "--language takes one of en pt es fr ar ja de ko hi zh ru it, not nl"},
+        {{"--language"}, "--language needs a value"},
     };
     for (const BadLine& line : bad) {
         std::string error;

@@ -158,7 +158,7 @@ TEST_F(QuickBuyPropTest, TheFireworksOfferShowsItsMoneyPriceAndOnlyRequestsThePr
     EXPECT_EQ(text("*/btn_buy/num"), "$ 1.99");
     EXPECT_FALSE(visible("*/btn_buy/coin"));
     EXPECT_EQ(text("*/fireworks/text_title"), "Fireworks");
-    EXPECT_EQ(text("*/fireworks/text_des"), "Add an fireworks");
+    EXPECT_EQ(text("*/fireworks/text_des"), "Adds fireworks");
 
     tapBuy();
     EXPECT_TRUE(offer_->isShown());

@@ -1,0 +1,68 @@
+// The player picks a language: "languageChange" reloads every text on screen and fits it into its
+// box, in the new language's fonts. Goal in a release build: at most 5 ms with the level map and
+// five dialogs built (the choice shows at once, under no fade). Each round switches to the next of
+// the twelve languages; the fonts are open after the first twelve, as they are in play.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/game_content.h"
+#include "common/i18n.h"
+#include "engine/core/director.h"
+#include "engine/core/notification_center.h"
+#include "engine/core/scene.h"
+#include "engine/services/settings_store.h"
+#include "engine/ui/sprite_frame.h"
+#include "hud/booster_unlocked_layer.h"
+#include "hud/gold_tips.h"
+#include "map/level_layer.h"
+#include "shop/quick_buy_prop.h"
+#include "table/add_reserve_dialog.h"
+#include "table/end_game_layer.h"
+
+namespace {
+
+void BM_LanguageSwitch(benchmark::State& state) {
+    bench::addGameContentPaths();
+    I18N::useGameFontStandIn();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("fishes.plist");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("jellyfish.plist");
+    std::string dir = "/tmp/solitaire-bench-XXXXXX";
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("cannot make a directory in /tmp");
+        return;
+    }
+    engine::SettingsStore::setInstance(
+        engine::SettingsStore::open(dir + "/" + engine::SettingsStore::kFileName));
+    {
+        engine::RefPtr<engine::Scene> map = LevelLayer::createScene(0, false, false);
+        engine::RefPtr<engine::Node> dialogs[] = {
+            EndGameLayer::create([] {}), BoosterUnlockedLayer::create(),         GoldTips::create(),
+            QuickBuyProp::create(),      AddReserveDialog::create([] {}, [] {}),
+        };
+        bool built = map != nullptr;
+        for (const auto& dialog : dialogs) {
+            built = built && dialog != nullptr;
+            if (map && dialog) map->addChild(dialog);
+        }
+        if (!built) state.SkipWithError("the map or a dialog could not be built");
+        int language = 0;
+        for (auto _ : state) {
+            if (!built) break;
+            language = (language + 1) % I18N::kLanguageCount;
+            I18N::LanguageId = language;
+            engine::NotificationCenter::getInstance()->postNotification("languageChange");
+        }
+    }
+    I18N::LanguageId = I18N::kEnglish;
+    engine::Director::reset();
+    engine::SettingsStore::setInstance(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
