@@ -56,6 +56,25 @@ TEST_F(LevelLayerTextTest, TheLivesCaptionAndThePanelSpeakTheNewLanguage) {
     EXPECT_EQ(text(map, "text_title")->getOutlineSize(), 2) << "the scene's own outline stays";
 }
 
+// The bottom row's labels are rows of the table too, and stay inside their buttons in any language.
+TEST_F(LevelLayerTextTest, TheButtonLabelsFollowTheLanguageInsideTheirButtons) {
+    LevelLayer* map = showMapWithTarget();
+    ASSERT_NE(map, nullptr);
+    const std::pair<const char*, int> labels[] = {
+        {"btn_store/text", 38}, {"btn_achievement/text", 8}, {"btn_setting/text", 48}};
+    for (int language : {I18N::kEnglish, I18N::kRussian, I18N::kKorean}) {
+        SCOPED_TRACE(language);
+        switchTo(language);
+        for (auto [path, row] : labels) {
+            auto* label = dynamic_cast<engine::Text*>(map->findByPath(std::string("*/") + path));
+            ASSERT_NE(label, nullptr) << path;
+            EXPECT_EQ(label->getString(), getTextStringByIdx(row)) << path;
+            const engine::Size button = label->getParent()->getContentSize();
+            EXPECT_LE(label->getContentSize().width * label->getScaleX(), button.width) << path;
+        }
+    }
+}
+
 TEST_F(LevelLayerTextTest, ArabicPutsThePanelsWordsOnTheOtherSideOfTheirNumbers) {
     LevelLayer* map = showMapWithTarget();
     ASSERT_NE(map, nullptr);
