@@ -5,17 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "bench/game_content.h"
 #include "common/i18n.h"
-#include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
-#include "engine/services/settings_store.h"
-#include "engine/ui/sprite_frame.h"
 #include "hud/booster_unlocked_layer.h"
 #include "hud/gold_tips.h"
 #include "map/level_layer.h"
@@ -26,17 +19,9 @@
 namespace {
 
 void BM_LanguageSwitch(benchmark::State& state) {
-    bench::addGameContentPaths();
+    bench::GameScenes scenes(state);
+    if (!scenes.ready()) return;
     I18N::useGameFontStandIn();
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("fishes.plist");
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("jellyfish.plist");
-    std::string dir = "/tmp/solitaire-bench-XXXXXX";
-    if (!mkdtemp(dir.data())) {
-        state.SkipWithError("cannot make a directory in /tmp");
-        return;
-    }
-    engine::SettingsStore::setInstance(
-        engine::SettingsStore::open(dir + "/" + engine::SettingsStore::kFileName));
     {
         engine::RefPtr<engine::Scene> map = LevelLayer::createScene(0, false, false);
         engine::RefPtr<engine::Node> dialogs[] = {
@@ -58,10 +43,6 @@ void BM_LanguageSwitch(benchmark::State& state) {
         }
     }
     I18N::LanguageId = I18N::kEnglish;
-    engine::Director::reset();
-    engine::SettingsStore::setInstance(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 

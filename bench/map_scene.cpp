@@ -5,30 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "bench/game_content.h"
 #include "common/profile.h"
-#include "engine/core/director.h"
-#include "engine/services/settings_store.h"
-#include "engine/ui/sprite_frame.h"
 #include "map/level_layer.h"
 
 namespace {
 
 void BM_MapSceneCreate(benchmark::State& state) {
-    bench::addGameContentPaths();
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("fishes.plist");
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("jellyfish.plist");
-    std::string dir = "/tmp/solitaire-bench-XXXXXX";
-    if (!mkdtemp(dir.data())) {
-        state.SkipWithError("cannot make a directory in /tmp");
-        return;
-    }
-    engine::SettingsStore::setInstance(
-        engine::SettingsStore::open(dir + "/" + engine::SettingsStore::kFileName));
+    bench::GameScenes scenes(state);
+    if (!scenes.ready()) return;
     for (int level = 1; level <= 220; ++level) {
         common::setDefaultInt(common::key::kLevelStars.at(level), 1 + level % 3);
     }
@@ -38,10 +23,6 @@ void BM_MapSceneCreate(benchmark::State& state) {
             break;
         }
     }
-    engine::Director::reset();
-    engine::SettingsStore::setInstance(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_MapSceneCreate)->Unit(benchmark::kMillisecond);
 

@@ -57,6 +57,7 @@ struct DispatchScope {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->node_) return;
     listener->node_ = node;
+    node->hasEventListeners_ = true;
     // A listener removed during a dispatch is still in the list until the dispatch ends.
     if (std::ranges::find(listeners_, listener, &RefPtr<EventListener>::get) == listeners_.end()) {
         listeners_.emplace_back(listener);

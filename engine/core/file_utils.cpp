@@ -13,6 +13,7 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::addSearchPath(const std::string& directory, bool front) {
+    ++searchPathsVersion_;
     std::erase(searchPaths_, directory);
     if (front) {
         searchPaths_.insert(searchPaths_.begin(), directory);
@@ -22,6 +23,7 @@ void FileUtils::addSearchPath(const std::string& directory, bool front) {
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> directories) {
+    ++searchPathsVersion_;
     searchPaths_ = std::move(directories);
 }
 

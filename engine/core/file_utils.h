@@ -17,6 +17,9 @@ class FileUtils {
     void addSearchPath(const std::string& directory, bool front = false);
     void setSearchPaths(std::vector<std::string> directories);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Changes whenever the search paths do, so that whoever remembers where a name was found knows
+    // when to look again.
+    unsigned searchPathsVersion() const { return searchPathsVersion_; }
 
     // The first existing file named `name` under the search paths; an absolute or directly existing
     // path is returned as it is; empty when nothing is found.
@@ -37,6 +40,7 @@ class FileUtils {
 
   private:
     std::vector<std::string> searchPaths_;
+    unsigned searchPathsVersion_ = 0;
     std::string writablePath_;
 };
 

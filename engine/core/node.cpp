@@ -29,7 +29,7 @@ Node::~Node() {
     if (Director* director = Director::peek()) {
         director->getActionManager()->removeAllActionsFromTarget(this);
         director->getScheduler()->unscheduleAll(this);
-        director->getEventDispatcher()->removeEventListenersForTarget(this);
+        if (hasEventListeners_) director->getEventDispatcher()->removeEventListenersForTarget(this);
     }
     NotificationCenter::getInstance()->removeAllObservers(this);
 }

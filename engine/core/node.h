@@ -183,11 +183,16 @@ class Node : public Ref {
     virtual void onContentSizeChanged() {}
 
   private:
+    // Only the dispatcher marks a node it holds listeners for, so that a node without any (most of
+    // them) leaves the dispatcher's list alone when it goes.
+    friend class EventDispatcher;
+
     void attachChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
     void markTransformDirty() const;
 
     Node* parent_ = nullptr;
+    bool hasEventListeners_ = false;
     mutable std::vector<RefPtr<Node>> children_;
     mutable bool childrenSorted_ = true;
     int localZOrder_ = 0;

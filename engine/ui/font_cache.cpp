@@ -6,6 +6,7 @@
 
 #include "engine/core/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 
@@ -26,16 +27,6 @@ std::pair<std::string, long> splitFace(const std::string& fontFile) {
     auto [stop, ec] = std::from_chars(digits, end, face);
     if (ec != std::errc() || stop != end || digits == end) return {fontFile, 0};
     return {fontFile.substr(0, hash), face};
-}
-
-// UTF-8 decoding good enough to tell scripts apart; a stray byte reads as itself.
-char32_t decodeAt(std::string_view s, size_t& at) {
-    const auto lead = static_cast<unsigned char>(s[at++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t code = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
-    for (; extra > 0 && at < s.size(); --extra)
-        code = (code << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
-    return code;
 }
 
 struct ScriptRange {
@@ -76,7 +67,7 @@ Script scriptOf(std::string_view text) {
             ++at;
             continue;
         }
-        const Script script = scriptOfChar(decodeAt(text, at));
+        const Script script = scriptOfChar(decodeUtf8(text, at));
         if (first == Script::kLatin) first = script;
         kana = kana || script == Script::kKana;
     }
@@ -117,15 +108,18 @@ FontCache::~FontCache() {
 }
 
 void FontCache::setFallbackFonts(std::string regular, std::string bold) {
+    resolved_.clear();
     regularFallback_ = std::move(regular);
     boldFallback_ = std::move(bold);
 }
 
 void FontCache::setScriptFont(Script script, std::string fontFile) {
+    resolved_.clear();
     scriptFonts_[static_cast<size_t>(script)] = std::move(fontFile);
 }
 
 void FontCache::setStandIn(const std::string& fontName, std::string fontFile) {
+    resolved_.clear();
     standIns_[fontName] = std::move(fontFile);
 }
 
@@ -145,6 +139,19 @@ std::string FontCache::firstExisting(std::initializer_list<const std::string*> c
 }
 
 std::string FontCache::resolveFontFile(const std::string& fontName, Script script) const {
+    const unsigned paths = FileUtils::getInstance()->searchPathsVersion();
+    if (paths != resolvedForPaths_) {
+        resolved_.clear();
+        resolvedForPaths_ = paths;
+    }
+    auto key = std::make_pair(fontName, script);
+    if (auto it = resolved_.find(key); it != resolved_.end()) return it->second;
+    std::string file = findFontFile(fontName, script);
+    resolved_.emplace(std::move(key), file);
+    return file;
+}
+
+std::string FontCache::findFontFile(const std::string& fontName, Script script) const {
     if (std::string path = FileUtils::getInstance()->fullPathForFilename(fontName); !path.empty())
         return path;
     static const std::string kNone;
@@ -170,6 +177,17 @@ TTF_Font* FontCache::getFont(const std::string& fontFile, int pointSize) {
     if (!font) log("font \"%s\" at %d: %s", fontFile.c_str(), pointSize, TTF_GetError());
     fonts_.emplace(std::move(key), font);
     return font;
+}
+
+int FontCache::lineWidth(TTF_Font* font, const std::string& line, const std::function<int()>& measure) {
+    // Enough for every text of a few screens in a few languages; past it the memory is let go.
+    constexpr size_t kRememberedWidths = 8192;
+    auto key = std::make_pair(font, line);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    if (widths_.size() >= kRememberedWidths) widths_.clear();
+    const int width = measure();
+    widths_.emplace(std::move(key), width);
+    return width;
 }
 
 }  // namespace engine

@@ -5,7 +5,10 @@
 // with a stand-in by that file, and anything else by the first fallback font that exists (the
 // system's DejaVu fonts by default; the bold one for names that ask for bold). A stand-in that is
 // missing is told once in the log and passed over. Opened fonts stay open per (file, size): a text
-// is measured again on every change of its string, and the renderer draws with the same fonts.
+// is measured again on every change of its string, and the renderer draws with the same fonts. Which
+// file a name stands for (until the search paths change: the content does not change under a running
+// game) and how wide a line is in an opened font are remembered too: a language change sets the font
+// and the string of every text on screen again.
 // Texts are measured without outline, style or direction, so whoever sets any of them on a cached
 // font sets it back.
 //
@@ -14,6 +17,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -43,6 +47,8 @@ class FontCache {
     // The opened font; null when the file cannot be opened at that size (told once per file and
     // size in the log).
     TTF_Font* getFont(const std::string& fontFile, int pointSize);
+    // The width `measure` gives for `line` in `font`, measured once.
+    int lineWidth(TTF_Font* font, const std::string& line, const std::function<int()>& measure);
 
     // The desktop's fonts for every script and as fallbacks, as the cache starts with.
     void useDesktopFonts();
@@ -61,6 +67,7 @@ class FontCache {
     FontCache();
     // The first of `candidates` that exists; a missing one is logged once.
     std::string firstExisting(std::initializer_list<const std::string*> candidates) const;
+    std::string findFontFile(const std::string& fontName, Script script) const;
 
     bool ready_ = false;
     std::string regularFallback_;
@@ -69,6 +76,10 @@ class FontCache {
     std::map<std::string, std::string> standIns_;
     mutable std::set<std::string> reportedMissing_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // null: could not be opened
+    // Found for the search paths of version resolvedForPaths_; the stand-ins' setters forget them.
+    mutable std::map<std::pair<std::string, Script>, std::string> resolved_;
+    mutable unsigned resolvedForPaths_ = 0;
+    std::map<std::pair<TTF_Font*, std::string>, int> widths_;
 };
 
 }  // namespace engine

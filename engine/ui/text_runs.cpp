@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/ui/font_cache.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 
@@ -21,15 +22,6 @@ bool mayHoldRightToLeft(const std::string& line) {
             return true;
     }
     return false;
-}
-
-char32_t decodeUtf8(const std::string& s, size_t& at) {
-    const auto lead = static_cast<unsigned char>(s[at++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t code = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
-    for (; extra > 0 && at < s.size(); --extra)
-        code = (code << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
-    return code;
 }
 
 std::string toUtf8(const FriBidiChar* chars, FriBidiStrIndex count) {
@@ -125,13 +117,15 @@ std::vector<DrawnRun> drawnRuns(TTF_Font* font, int pointSize, const std::string
 }
 
 int lineWidth(TTF_Font* font, int pointSize, const std::string& line) {
-    int total = 0;
-    for (const DrawnRun& piece : drawnRuns(font, pointSize, line)) {
-        RunShaping shaping(piece.font, piece.run);
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(piece.font, piece.run.text.c_str(), &w, &h) == 0) total += w;
-    }
-    return total;
+    return FontCache::getInstance()->lineWidth(font, line, [&] {
+        int total = 0;
+        for (const DrawnRun& piece : drawnRuns(font, pointSize, line)) {
+            RunShaping shaping(piece.font, piece.run);
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(piece.font, piece.run.text.c_str(), &w, &h) == 0) total += w;
+        }
+        return total;
+    });
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "engine/ui/font_cache.h"
 #include "engine/ui/text_runs.h"
+#include "engine/ui/utf8.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ constexpr int kAllLanguages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 bool coversAll(TTF_Font* font, const std::string& utf8) {
     for (size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
-        at += static_cast<size_t>(length);
-        if (!TTF_GlyphIsProvided32(font, code)) return false;
+        if (!TTF_GlyphIsProvided32(font, engine::decodeUtf8(utf8, at))) return false;
     }
     return true;
 }

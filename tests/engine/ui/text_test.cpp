@@ -176,8 +176,10 @@ TEST_F(ScriptFontTest, AStandInTakesTheNamesPlaceAndAMissingOneFallsBack) {
     EXPECT_EQ(Text::create("x", "Game.ttf", 20)->getFontFile(), kDejaVu);
     fonts->setScriptFont(Script::kArabic, "/nonexistent/Arabic.ttf");
     EXPECT_EQ(Text::create("\xD9\x83\xD8\xA7", "Game.ttf", 20)->getFontFile(), kDejaVu);
-    // A file in the content wins over every stand-in.
+    // A file in the content wins over every stand-in, once the search paths are looked at again
+    // (the game's content does not change while it runs; the answers are remembered).
     std::filesystem::copy_file(kDejaVuBold, content_.file("Game.ttf"));
+    FileUtils::getInstance()->addSearchPath(content_.path(), true);
     EXPECT_EQ(Text::create("\xD9\x83\xD8\xA7", "Game.ttf", 20)->getFontFile(), content_.file("Game.ttf"));
 }
 
