@@ -115,7 +115,6 @@ class LevelLayer : public engine::Node {
     void showTreasureBoxOpenLayer();
     void onTreasureBoxShowTouch();
     void onShowTargetNode();
-    void updateGetBoxValue(int type, int amount);
     void onShowMaxTargetNode();
     void showEntryTargetNode();
     // The dialogs of other screens the entry opens; each is one call once they are joined here.

@@ -14,6 +14,7 @@
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "common/sound.h"
+#include "common/video_gifts.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -23,9 +24,8 @@
 #include "hud/display_text.h"
 #include "map/level_layer.h"
 #include "map/piggy_bank_layer.h"
-#include "meta/evaluate_layer.h"
 #include "map/treasure_box_layer.h"
-#include "shop/shop_layer.h"
+#include "meta/evaluate_layer.h"
 
 namespace {
 
@@ -384,36 +384,13 @@ void LevelLayer::onShowTargetNode() {
         common::setBoxStarNum(stars - levelmap::kChestStars);
         common::setBoxOpenTimes(opened + 1);
         for (const levelmap::Reward& reward : levelmap::chestRewards(opened)) {
-            updateGetBoxValue(reward.type, reward.amount);
+            gifts::creditReward(reward);
         }
     });
+    engine::NotificationCenter::getInstance()->postNotification("easeshowmoney");
     showBoxStarNum(common::getBoxStarNum());
     engine::NotificationCenter::getInstance()->postNotification("propflush");
     checkShowLayerType();
-}
-
-void LevelLayer::updateGetBoxValue(int type, int amount) {
-    auto add = [amount](const common::IntKey& key) {
-        common::setDefaultInt(key, common::getDefaultInt(key) + amount);
-    };
-    switch (type) {
-        case levelmap::kRewardCoins:
-            ShopLayer::getgold(amount);
-            break;
-        case levelmap::kRewardJoker:
-            add(common::key::kJokerProp);
-            break;
-        case levelmap::kRewardShuffle:
-            add(common::key::kShuffleProp);
-            break;
-        case levelmap::kRewardBooster1:
-        case levelmap::kRewardBooster2:
-        case levelmap::kRewardBooster3:
-            add(common::key::kBoosterNum.at(type - levelmap::kRewardBooster1));
-            break;
-        default:
-            break;
-    }
 }
 
 void LevelLayer::onShowMaxTargetNode() {

@@ -19,7 +19,6 @@ bool wasDragged(engine::Vec2 began, engine::Vec2 ended) {
     return std::hypot(ended.x - began.x, ended.y - began.y) > kTapSlop;
 }
 
-
 EntryStart entryStart(const EntryFacts& facts) {
     if (facts.entryLevel < 1 && !facts.afterWinClose) {
         return facts.bigPromotionDue ? EntryStart::kBigPromotion : EntryStart::kNothing;
@@ -119,11 +118,11 @@ constexpr ChestRow kChestRows[kChestRewardRows] = {
 
 std::array<Reward, kChestTaps> chestRewards(int openedBefore) {
     if (openedBefore < 0 || openedBefore >= kChestRewardRows) {
-        return {Reward{kRewardNone, 0}, Reward{kRewardNone, 0}, Reward{kRewardNone, 0}};
+        return {Reward{gifts::kNoReward, 0}, Reward{gifts::kNoReward, 0}, Reward{gifts::kNoReward, 0}};
     }
     const ChestRow& row = kChestRows[openedBefore];
-    return {Reward{kRewardCoins, row.firstCoins}, Reward{row.booster, 1},
-            Reward{kRewardCoins, row.lastCoins}};
+    return {Reward{gifts::kCoins, row.firstCoins}, Reward{row.booster, 1},
+            Reward{gifts::kCoins, row.lastCoins}};
 }
 
 }  // namespace levelmap

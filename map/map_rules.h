@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "common/video_gifts.h"
 #include "engine/core/math.h"
 
 namespace levelmap {
@@ -122,20 +123,8 @@ inline constexpr int kChestStars = 20;
 inline constexpr int kChestTaps = 3;
 inline constexpr int kChestRewardRows = 43;
 
-// What a chest holds: coins, a booster, coins.
-enum RewardType {
-    kRewardNone = 0,
-    kRewardCoins = 1,
-    kRewardJoker,
-    kRewardShuffle,
-    kRewardBooster1,
-    kRewardBooster2,
-    kRewardBooster3
-};
-struct Reward {
-    int type;
-    int amount;
-};
+// What a chest holds: coins, a booster, coins, in the reward codes the video gifts pay in too.
+using Reward = gifts::Reward;
 // The three rewards of the chest opened after `openedBefore` others; an empty chest past the list.
 std::array<Reward, kChestTaps> chestRewards(int openedBefore);
 

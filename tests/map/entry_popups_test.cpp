@@ -192,13 +192,13 @@ TEST(MapChestRewards, CoinsABoosterAndCoinsFromTheRowOfTheChestsOpened) {
         std::array<Reward, 3> rewards;
     };
     const Case cases[] = {
-        {0, {{{kRewardCoins, 60}, {kRewardJoker, 1}, {kRewardCoins, 70}}}},
-        {1, {{{kRewardCoins, 60}, {kRewardShuffle, 1}, {kRewardCoins, 40}}}},
-        {4, {{{kRewardCoins, 70}, {kRewardBooster3, 1}, {kRewardCoins, 25}}}},
-        {38, {{{kRewardCoins, 17}, {kRewardBooster1, 1}, {kRewardCoins, 8}}}},
-        {42, {{{kRewardCoins, 20}, {kRewardBooster3, 1}, {kRewardCoins, 15}}}},
-        {43, {{{kRewardNone, 0}, {kRewardNone, 0}, {kRewardNone, 0}}}},
-        {-1, {{{kRewardNone, 0}, {kRewardNone, 0}, {kRewardNone, 0}}}},
+        {0, {{{gifts::kCoins, 60}, {gifts::kJokers, 1}, {gifts::kCoins, 70}}}},
+        {1, {{{gifts::kCoins, 60}, {gifts::kShuffles, 1}, {gifts::kCoins, 40}}}},
+        {4, {{{gifts::kCoins, 70}, {gifts::kBooster3, 1}, {gifts::kCoins, 25}}}},
+        {38, {{{gifts::kCoins, 17}, {gifts::kBooster1, 1}, {gifts::kCoins, 8}}}},
+        {42, {{{gifts::kCoins, 20}, {gifts::kBooster3, 1}, {gifts::kCoins, 15}}}},
+        {43, {{{gifts::kNoReward, 0}, {gifts::kNoReward, 0}, {gifts::kNoReward, 0}}}},
+        {-1, {{{gifts::kNoReward, 0}, {gifts::kNoReward, 0}, {gifts::kNoReward, 0}}}},
     };
     for (const Case& c : cases) {
         const std::array<Reward, 3> rewards = chestRewards(c.openedBefore);
@@ -215,11 +215,11 @@ TEST(MapChestRewards, EveryChestThatCanBeOpenedHasARowWithABooster) {
     static_assert(kMostChests <= kChestRewardRows);
     for (int row = 0; row < kChestRewardRows; ++row) {
         const std::array<Reward, 3> rewards = chestRewards(row);
-        EXPECT_EQ(rewards[0].type, kRewardCoins) << row;
-        EXPECT_GE(rewards[1].type, kRewardJoker) << row;
-        EXPECT_LE(rewards[1].type, kRewardBooster3) << row;
+        EXPECT_EQ(rewards[0].type, gifts::kCoins) << row;
+        EXPECT_GE(rewards[1].type, gifts::kJokers) << row;
+        EXPECT_LE(rewards[1].type, gifts::kBooster3) << row;
         EXPECT_EQ(rewards[1].amount, 1) << row;
-        EXPECT_EQ(rewards[2].type, kRewardCoins) << row;
+        EXPECT_EQ(rewards[2].type, gifts::kCoins) << row;
         EXPECT_GT(rewards[0].amount + rewards[2].amount, 0) << row;
     }
 }
