@@ -7,9 +7,11 @@
 namespace piggy {
 
 void attachPiggyBankDialogs(engine::Node* scene, ui::SceneWindows& windows, int order) {
-    windows.attach(scene, engine::RefPtr<GamePiggyBankLayer>(GamePiggyBankLayer::getInstance()), order);
+    // The success panel opens over the bank, whose buy button led to it: it is drawn in front and
+    // counted first, so that it is the window named while both are shown.
     windows.attach(scene, engine::RefPtr<GamePiggyBankSuccessLayer>(GamePiggyBankSuccessLayer::getInstance()),
-                   order);
+                   order + 1);
+    windows.attach(scene, engine::RefPtr<GamePiggyBankLayer>(GamePiggyBankLayer::getInstance()), order);
     auto* notifications = engine::NotificationCenter::getInstance();
     notifications->addObserver(scene, "showPiggyBankBuySuccess", [](engine::Ref*) {
         if (GamePiggyBankSuccessLayer* success = GamePiggyBankSuccessLayer::getInstance())

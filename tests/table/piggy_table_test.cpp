@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/base/clock.h"
-#include "common/game_type.h"
 #include "common/i18n.h"
 #include "common/level_map.h"
 #include "common/profile.h"
@@ -118,28 +118,36 @@ TEST_F(PiggyTableTest, AWinThatBringsTheBankTo300OrFillsItOpensItOverTheResult) 
     }
 }
 
-TEST_F(PiggyTableTest, ABankBoughtDuringPlayMovesTheCoinsAndEndsWithTheSuccessPanel) {
-    common::setBiggyBankGold(450);
+TEST_F(PiggyTableTest, TheBankBoughtOverTheTableMovesTheCoinsAndEndsWithTheSuccessPanel) {
+    common::setBiggyBankGold(230);
     common::setDefaultInt(common::key::kGold, 100);
-    common::setDefaultBool(common::key::kPiggyBankFullFirst, true);
-    GameLayer& game = dealtLevel();
-    ASSERT_EQ(common::gameType, common::kGameTypePlaying);
+    GameLayer& game = wonLevel();
+    ASSERT_EQ(game.shownDialogName(), "piggy_bank");
+    const int goldAfterWin = gold();
+    host_.takeEvents();
+    press("*/piggy_bank_node_1/btn_collect");
+    driver_.advance(0.2);
+    EXPECT_EQ(host_.takeEvents().messages, std::vector<int>{GamePiggyBankLayer::kBuyRequest});
+    EXPECT_EQ(gold(), goldAfterWin) << "nothing moves before the host reports the purchase";
 
     host::DesktopHost::reportBought(kPiggyProduct);
     driver_.advance(1.0);
-    EXPECT_EQ(game.shownDialogName(), "piggy_bank_success");
+    EXPECT_EQ(game.shownDialogName(), "piggy_bank_success") << "the panel in front of the bank is named";
     EXPECT_TRUE(visible("*/node_success_1"));
-    EXPECT_EQ(gold(), 550);
+    EXPECT_EQ(gold(), goldAfterWin + 300);
     EXPECT_EQ(common::getBiggyBankGold(), 0);
     EXPECT_FALSE(common::getDefaultBool(common::key::kPiggyBankFullFirst)) << "the notices are re-armed";
 
     press("*/node_success_1/btn_piggy");
     driver_.advance(0.5);
     EXPECT_TRUE(visible("*/node_success_2"));
-    EXPECT_EQ(text("*/node_success_2/gold_num"), "450") << "the coins the bank held";
+    EXPECT_EQ(text("*/node_success_2/gold_num"), "300") << "the coins the bank held";
     EXPECT_EQ(text("*/piggy_bank_node_1/top_panel/tx_collect_gold"), "0") << "the bank shows itself emptied";
+    auto* buy = dynamic_cast<engine::Widget*>(driver_.find("*/piggy_bank_node_1/btn_collect"));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(buy->isEnabled());
     driver_.advance(3.0);
-    EXPECT_EQ(game.shownDialogName(), "") << "the panel closes by itself";
+    EXPECT_EQ(game.shownDialogName(), "piggy_bank") << "the panel closes by itself over the bank";
 }
 
 }  // namespace
