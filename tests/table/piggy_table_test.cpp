@@ -1,7 +1,12 @@
 // The piggy bank over the card table: a won level that brings it to 300 coins or fills it opens it
 // over the result, and a purchase made during play moves its coins and ends with the success panel.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -11,6 +16,7 @@
 #include "common/level_map.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
+#include "engine/desktop/sdl_window.h"
 #include "engine/ui/widget.h"
 #include "host/desktop_host.h"
 #include "hud/display_text.h"
@@ -148,6 +154,54 @@ TEST_F(PiggyTableTest, TheBankBoughtOverTheTableMovesTheCoinsAndEndsWithTheSucce
     EXPECT_FALSE(buy->isEnabled());
     driver_.advance(3.0);
     EXPECT_EQ(game.shownDialogName(), "piggy_bank") << "the panel closes by itself over the bank";
+}
+
+// The bank drawn as the player sees it, written under the build's "screens" folder for a person to
+// look at: it lies in front of the result it opened over.
+class PiggyTableScreenTest : public PiggyTableTest {
+  protected:
+    // The dummy driver draws in process as the offscreen one does, without loading EGL.
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void SetUp() override {
+        PiggyTableTest::SetUp();
+        window_ = engine::SdlWindow::create();
+        if (!window_) GTEST_SKIP() << "no window can be opened here";
+    }
+    void TearDown() override {
+        window_.reset();
+        PiggyTableTest::TearDown();
+    }
+
+    // Writes the running scene as `name`.png and gives back the colour at design point (x, y), y up.
+    SDL_Color shoot(const std::string& name, int x, int y) {
+        const std::filesystem::path dir = std::filesystem::path(SOLITAIRE_BIN_DIR) / ".." / "screens";
+        std::filesystem::create_directories(dir);
+        const std::filesystem::path file = dir / (name + ".png");
+        window_->requestScreenshot(file.string());
+        window_->present(engine::Director::getInstance()->getRunningScene());
+        EXPECT_EQ(window_->screenshotResult(), engine::SdlWindow::Screenshot::Written) << name;
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()),
+                                                                        SDL_FreeSurface);
+        if (!loaded) return {};
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        const auto* row =
+            static_cast<const uint8_t*>(picture->pixels) + (picture->h - 1 - y) * picture->pitch;
+        const uint8_t* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    std::unique_ptr<engine::SdlWindow> window_;
+};
+
+TEST_F(PiggyTableScreenTest, TheBankLiesInFrontOfTheResult) {
+    common::setBiggyBankGold(230);
+    GameLayer& game = wonLevel();
+    ASSERT_EQ(game.shownDialogName(), "piggy_bank");
+    // The middle of the screen is the bank's pale blue panel, not the result's warm one.
+    const SDL_Color c = shoot("table_piggy_bank", 640, 360);
+    EXPECT_GT(c.b, 240) << "bank panel's blue";
+    EXPECT_GT(c.b, c.r + 8) << "bank panel's blue against the result's warm white";
 }
 
 }  // namespace
