@@ -4,8 +4,8 @@
 
 #include "common/i18n.h"
 #include "engine/ui/widget.h"
-#include "map/daily_piggy_fit.h"
 #include "map/daily_rules.h"
+#include "meta/fit_into.h"
 
 namespace {
 

@@ -240,7 +240,6 @@ class LevelLayer : public engine::Node {
     // The piggy bank's button and dialogs (level_layer_piggy.cpp).
     void buildPiggyBank();
     void onBtnShowPiggyBankLayerTouch();
-    void onShowPiggyBankBuySuccess();
     void updatePiggyButton();
 
     int entryLevel_ = 0;

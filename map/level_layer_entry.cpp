@@ -23,9 +23,9 @@
 #include "engine/studio/cs_loader.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
-#include "map/piggy_bank_layer.h"
 #include "map/treasure_box_layer.h"
 #include "meta/evaluate_layer.h"
+#include "meta/piggy_bank_layer.h"
 
 namespace {
 

@@ -10,13 +10,12 @@
 #include "common/reward_profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
 #include "hud/display_text.h"
-#include "map/daily_piggy_fit.h"
 #include "map/level_layer.h"
-#include "map/piggy_bank_layer.h"
-#include "map/piggy_bank_rules.h"
-#include "map/piggy_bank_success_layer.h"
+#include "meta/fit_into.h"
+#include "meta/piggy_bank_layer.h"
+#include "meta/piggy_bank_rules.h"
+#include "meta/piggy_bank_scene.h"
 
 namespace {
 
@@ -46,30 +45,17 @@ void showButtonNumber(engine::Node* number, const std::string& text, bool fitted
 }  // namespace
 
 void LevelLayer::buildPiggyBank() {
-    windows_.attach(this, engine::RefPtr<GamePiggyBankLayer>(GamePiggyBankLayer::getInstance()), kPiggyOrder);
-    windows_.attach(this, engine::RefPtr<GamePiggyBankSuccessLayer>(GamePiggyBankSuccessLayer::getInstance()),
-                    kPiggyOrder);
+    piggy::attachPiggyBankDialogs(this, windows_, kPiggyOrder);
     if (engine::Node* button = find(kButton)) {
         onButtonTapped(button, [this] { onBtnShowPiggyBankLayerTouch(); });
         if (common::getBiggyBankGold() >= piggy::kCapacity) startPulse(button);
     }
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "showPiggyBankBuySuccess",
-                               [this](engine::Ref*) { onShowPiggyBankBuySuccess(); });
-    notifications->addObserver(this, "updatePiggyBankState", [](engine::Ref*) {
-        if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->updatePiggyBankState();
-    });
     updatePiggyButton();
 }
 
 void LevelLayer::onBtnShowPiggyBankLayerTouch() {
     common::playSoundEffect("sound/Button");
     if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->show(true);
-}
-
-void LevelLayer::onShowPiggyBankBuySuccess() {
-    if (GamePiggyBankSuccessLayer* success = GamePiggyBankSuccessLayer::getInstance())
-        success->show(GamePiggyBankSuccessLayer::kBought);
 }
 
 void LevelLayer::updatePiggyButton() {

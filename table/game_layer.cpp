@@ -90,7 +90,9 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
         addReserveDialog_ = dialog.get();
         addChild(dialog, kDialogOrder);
     }
-    // The store first: the window named while it lies over the quick purchase is the store's.
+    // The piggy bank and the store first: the window named while one of them lies over the quick
+    // purchase or the result is theirs.
+    addPiggyBankDialogs();
     addStoreDialogs(this, windows_, kStoreOrder);
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
     addQuitDialog();

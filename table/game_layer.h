@@ -301,6 +301,9 @@ class GameLayer : public engine::Node, public TableControls {
     void checkadctip();
     // The player's matches counted towards the quick-run and colour-match achievements.
     void countMatchForAchievements(int title);
+    // The piggy bank's dialogs, shared with the map (game_layer_piggy.cpp).
+    void addPiggyBankDialogs();
+    static void onShowPiggyBankFull();
     // End of the level.
     void addResultDialog();
     void addWinSkeleton();

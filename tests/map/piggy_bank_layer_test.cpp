@@ -1,7 +1,7 @@
 // The piggy bank on the map: its button, its dialog (introduction, greyed below 300 coins, full at
 // 600), the purchase through the host and the success panel that ends it.
 
-#include "map/piggy_bank_layer.h"
+#include "meta/piggy_bank_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "engine/core/test_driver.h"
 #include "host/desktop_host.h"
 #include "map/level_layer.h"
-#include "map/piggy_bank_layer.h"
-#include "map/piggy_bank_success_layer.h"
+#include "meta/piggy_bank_layer.h"
+#include "meta/piggy_bank_success_layer.h"
 #include "tests/app/app_fixture.h"
 
 namespace rewards::testing {

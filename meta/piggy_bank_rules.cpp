@@ -1,4 +1,4 @@
-#include "map/piggy_bank_rules.h"
+#include "meta/piggy_bank_rules.h"
 
 namespace piggy {
 namespace {

@@ -1,4 +1,4 @@
-#include "map/piggy_bank_success_layer.h"
+#include "meta/piggy_bank_success_layer.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "map/piggy_bank_layer.h"
+#include "meta/piggy_bank_layer.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "engine/core/notification_center.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
-#include "map/daily_piggy_fit.h"
-#include "map/piggy_bank_rules.h"
+#include "meta/fit_into.h"
+#include "meta/piggy_bank_rules.h"
 
 engine::RefPtr<GamePiggyBankLayer> GamePiggyBankLayer::m_gamePiggyBankLayer;
 

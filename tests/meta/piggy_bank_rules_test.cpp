@@ -1,7 +1,7 @@
 // When the piggy bank can be bought, what its dialog and the map's button show, and when the button is
 // there at all.
 
-#include "map/piggy_bank_rules.h"
+#include "meta/piggy_bank_rules.h"
 
 #include <gtest/gtest.h>
 
