@@ -17,23 +17,24 @@
 #include "map/map_layout.h"
 #include "map/map_rules.h"
 
-class GameTreasureBoxLayer;
-class BoostTip1;
-class BoostTip2;
-class BuyHeartLayer;
-class AchievementLayer;
-class EvaluateLayer;
-class SetLayer;
-class ShopLayer;
-class TargetLayer;
 namespace engine {
 class ActionTimeline;
 }
+
+class AchievementLayer;
+class BoostTip1;
+class BoostTip2;
+class BuyHeartLayer;
 class DailyLayer;
-class GoldTips;
-class StarterPack;
-class OfferLayer;
+class EvaluateLayer;
 class FreeGift;
+class GameTreasureBoxLayer;
+class GoldTips;
+class OfferLayer;
+class SetLayer;
+class ShopLayer;
+class StarterPack;
+class TargetLayer;
 
 class LevelLayer : public engine::Node {
   public:
