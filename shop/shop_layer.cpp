@@ -187,8 +187,8 @@ void ShopLayer::loadBoosterTexts(StorePage& page) {
     for (int tag = 1; tag <= store::kBoosterItemCount; ++tag) {
         const store::BoosterItem& item = *store::boosterItem(tag);
         const std::string path = itemPath(tag);
-        page.setRowText(path + "/text_des1", item.titleRow);
-        page.setRowText(path + "/text_des2", item.subtitleRow);
+        page.setRowText(path + "/text_des1", item.titleRow, I18N::Outline::kInCjk);
+        page.setRowText(path + "/text_des2", item.subtitleRow, I18N::Outline::kInCjk);
         page.setText(path + "/btn_buy/num", std::to_string(item.price));
     }
 }
@@ -198,7 +198,7 @@ void ShopLayer::loadCoinTexts(StorePage& page) {
     for (int tag = 1; tag <= store::kCoinPackCount; ++tag) {
         const store::CoinPackItem& pack = *store::coinPackItem(tag);
         const std::string path = itemPath(tag);
-        page.setRowText(path + "/text_des", pack.titleRow);
+        page.setRowText(path + "/text_des", pack.titleRow, I18N::Outline::kInCjk);
         page.setText(path + "/reneging_mub", std::to_string(pack.coins));
         page.setRowText(path + "/no_ads", kRowNoAds);
         // Only the packs that switch ads off say so.
