@@ -55,6 +55,9 @@ constexpr int kSuccessPanelCount = 6;
 // Text rows.
 constexpr int kRowStore = 38, kRowAddCoins = 30, kRowNoAds = 78, kRowStarterPack = 77, kRowPiggyBank = 98,
               kRowBuy = 79, kRowPurchaseSuccessful = 97, kRowOk = 23;
+// The face of the coin page's title plate: the row's own box is wider than the plate, and the
+// longer titles ran out over its ends.
+constexpr TextBox kCoinTitleBox{400, 72};
 
 // Host messages when a page opens and closes.
 constexpr int kPageOpenedMessages[] = {23, 21, 25};
@@ -194,7 +197,7 @@ void ShopLayer::loadBoosterTexts(StorePage& page) {
 }
 
 void ShopLayer::loadCoinTexts(StorePage& page) {
-    page.setRowText("action_node/text_title", kRowAddCoins);
+    page.setRowTextInBox("action_node/text_title", kRowAddCoins, kCoinTitleBox);
     for (int tag = 1; tag <= store::kCoinPackCount; ++tag) {
         const store::CoinPackItem& pack = *store::coinPackItem(tag);
         const std::string path = itemPath(tag);

@@ -127,7 +127,9 @@ ClearLayer* result(Stage& stage, int tableCount) {
     return layer;
 }
 
-ShopLayer* store(Stage& stage) { return ShopLayer::addTo(stage.scene, stage.windows, 1, {}); }
+ShopLayer* store(Stage& stage) {
+    return ShopLayer::addTo(stage.scene, stage.windows, 1, {});
+}
 
 FreeGift* freeGift(Stage& stage) {
     FreeGift* gift = place(stage, FreeGift::create());
@@ -135,7 +137,9 @@ FreeGift* freeGift(Stage& stage) {
     return gift;
 }
 
-LevelLayer* map() { return LevelLayer::current(); }
+LevelLayer* map() {
+    return LevelLayer::current();
+}
 
 engine::Node* target(Stage& stage, int level) {
     return show(attach(stage, TargetLayer::create([] {}, [] {}, [](int) {})), level);
@@ -171,7 +175,8 @@ const Sample kDialogs[] = {
          return shop;
      },
      false,
-     {"item1/text_des", "item2/text_des", "item3/text_des", "item4/text_des", "item5/text_des", "item6/text_des"}},
+     {"item1/text_des", "item2/text_des", "item3/text_des", "item4/text_des", "item5/text_des",
+      "item6/text_des"}},
     {"store_success",
      [](Stage& stage) {
          ShopLayer* shop = store(stage);
@@ -237,16 +242,24 @@ const Sample kDialogs[] = {
          if (gift) gift->showCollect();
          return gift;
      }},
-    {"achievements", [](Stage& stage) { return show(attach(stage, AchievementLayer::create())); }, false,
+    {"achievements",
+     [](Stage& stage) { return show(attach(stage, AchievementLayer::create())); },
+     false,
      {"reward2/text"}},
-    {"settings", [](Stage& stage) { return show(attach(stage, SetLayer::create())); }, false,
+    {"settings",
+     [](Stage& stage) { return show(attach(stage, SetLayer::create())); },
+     false,
      {"action_node/text_music", "action_node/text_sound", "action_node/text_language"}},
     {"languages", [](Stage& stage) { return show(attach(stage, LanguagesLayer::create())); }},
     {"rating", [](Stage& stage) { return show(attach(stage, EvaluateLayer::create())); }},
     {"result_won", [](Stage& stage) { return result(stage, 0); }},
     {"result_failed", [](Stage& stage) { return result(stage, 3); }},
-    {"quit", [](Stage& stage) { return show(attach(stage, EndGameLayer::create([] {})), QuitSummary{1200, 3000, 14, 28, 2}); }},
-    {"quick_buy", [](Stage& stage) { return show(attach(stage, QuickBuyProp::create()), QuickBuyProp::kJoker); }},
+    {"quit",
+     [](Stage& stage) {
+         return show(attach(stage, EndGameLayer::create([] {})), QuitSummary{1200, 3000, 14, 28, 2});
+     }},
+    {"quick_buy",
+     [](Stage& stage) { return show(attach(stage, QuickBuyProp::create()), QuickBuyProp::kJoker); }},
     {"add_reserve",
      [](Stage& stage) {
          return show(attach(stage, AddReserveDialog::create([] {}, [] {})), AddReserveDialog::kTurnover, 50);
@@ -362,12 +375,15 @@ TEST_F(LanguageScreensTest, EveryDialogDrawsItsTextsInTheFontsOfEachScript) {
             EXPECT_FALSE(texts.empty()) << where;
             int outlined = 0;
             for (engine::Text* text : texts) {
-                const bool marked = std::ranges::any_of(
-                    sample.outlined, [text](const std::string& suffix) { return pathEndsWith(text, suffix); });
+                const bool marked = std::ranges::any_of(sample.outlined, [text](const std::string& suffix) {
+                    return pathEndsWith(text, suffix);
+                });
                 if (marked && wearsOutlineHere()) {
                     ++outlined;
-                    EXPECT_EQ(text->getOutlineSize(), I18N::kOutlineWidth) << where << ": " << text->getName();
-                    EXPECT_EQ(text->getOutlineColor(), I18N::kOutlineColor) << where << ": " << text->getName();
+                    EXPECT_EQ(text->getOutlineSize(), I18N::kOutlineWidth)
+                        << where << ": " << text->getName();
+                    EXPECT_EQ(text->getOutlineColor(), I18N::kOutlineColor)
+                        << where << ": " << text->getName();
                 }
                 const int size = static_cast<int>(text->getFontSize() + 0.5f);
                 TTF_Font* font = fonts->getFont(text->getFontFile(), size);
