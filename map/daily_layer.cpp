@@ -17,8 +17,6 @@ constexpr int kDailyBonusRow = 94;
 constexpr int kLoginDailyRow = 95;
 constexpr int kCollectRow = 62;
 constexpr int kCoinsRow = 110;
-// "Day" is written twice as large in Traditional Chinese, whose glyphs are small at its box.
-constexpr float kDayScaleTraditionalChinese = 2.0f;
 // "Collect" fits the button's face.
 constexpr float kCollectWidth = 180, kCollectHeight = 48;
 
@@ -67,11 +65,8 @@ void DailyLayer::loadText() {
     fitInto(find("stage_daily/btn_collect/tx_collect"), kCollectWidth, kCollectHeight);
     for (int slot = 0; slot < daily::kDays; ++slot) {
         for (const char* face : kFaces) {
-            const std::string path = slotPath(slot) + "/" + face + "/tx_day";
-            setRowText(path, kDayRow);
-            if (I18N::LanguageId == I18N::kChineseTraditional) {
-                if (engine::Node* label = find(path)) label->setScale(kDayScaleTraditionalChinese);
-            }
+            // Fitted in every language: doubled, the Chinese day ran over the card's edge.
+            setRowText(slotPath(slot) + "/" + face + "/tx_day", kDayRow);
         }
         setRowText(slotPath(slot) + "/collected/tx_collected", kCollectedRow);
     }

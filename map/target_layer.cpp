@@ -49,22 +49,9 @@ void TargetLayer::loadText() {
     setRowText("action_node/text_des2", 3, I18N::Outline::kInCjk);
     setRowText("action_node/text_des3", 4, I18N::Outline::kInCjk);
     setRowText("action_node/btn_play/text", 5);
-    placeForReadingDirection();
-}
-
-// The panel's lines are centred on its middle: a side is a sign of x, and the anchor turns with it.
-void TargetLayer::placeForReadingDirection() {
-    const bool mirrored = I18N::readsRightToLeft(I18N::LanguageId);
-    if (mirrored == mirrored_) return;
-    mirrored_ = mirrored;
-    for (const char* path : {"action_node/text_title", "action_node/text_level", "action_node/text_des1",
-                             "action_node/num_target_score", "action_node/text_des2"}) {
-        engine::Node* node = find(path);
-        if (!node) continue;
-        node->setPositionX(-node->getPositionX());
-        const engine::Vec2 anchor = node->getAnchorPoint();
-        node->setAnchorPoint({1 - anchor.x, anchor.y});
-    }
+    // The title and the first goal are words beside a number.
+    placeForReadingDirection({"action_node/text_title", "action_node/text_level", "action_node/text_des1",
+                              "action_node/num_target_score", "action_node/text_des2"});
 }
 
 void TargetLayer::showBooster(int k, const BoosterLook& look) {

@@ -37,12 +37,7 @@ class TargetLayer : public ui::Dialog {
 
   private:
     void showLook(bool hard);
-    // The title and the first goal are words beside a number; a right-to-left language reads them
-    // from the right, so they change sides. The scene's places come back with the next language.
-    void placeForReadingDirection();
-
     std::function<void()> onPlay_;
     std::function<void()> onClose_;
     std::function<void(int)> onBooster_;
-    bool mirrored_ = false;
 };

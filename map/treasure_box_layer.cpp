@@ -76,6 +76,9 @@ void GameTreasureBoxLayer::updateLanguage() {
     setRowText("action_node/info_texts/tx_star", 105);
     setRowText("action_node/info_texts/tx_indro", 106);
     setRowText("action_node/game_node/btn_collect/tx_continue", 107);
+    // "Collect 20 stars": words beside the number and the star.
+    placeForReadingDirection({"action_node/info_texts/tx_collect", "action_node/info_texts/num_stars",
+                              "action_node/info_texts/icon_star", "action_node/info_texts/tx_star"});
 }
 
 void GameTreasureBoxLayer::show(int mode) {

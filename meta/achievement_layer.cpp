@@ -90,7 +90,7 @@ void AchievementLayer::loadText() {
     for (int i = 1; i <= kCount; ++i) {
         if (const int row = descriptionRow(i)) setRowText(rowPath(i, "text"), row);
         setRowText(rowPath(i, "text_complete"), 18);
-        setRowText(rowPath(i, "reward2/text"), 19);
+        setRowText(rowPath(i, "reward2/text"), 19, I18N::Outline::kInCjk);
         setRowText(rowPath(i, "btn_receive/receive"), 21);
     }
 }

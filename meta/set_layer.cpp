@@ -71,9 +71,9 @@ std::string SetLayer::windowName() const {
 
 void SetLayer::loadText() {
     setRowText("action_node/text_title", 48);
-    setRowText("action_node/text_music", 80);
-    setRowText("action_node/text_sound", 81);
-    setRowText("action_node/text_language", 82);
+    setRowText("action_node/text_music", 80, I18N::Outline::kInCjk);
+    setRowText("action_node/text_sound", 81, I18N::Outline::kInCjk);
+    setRowText("action_node/text_language", 82, I18N::Outline::kInCjk);
     setRowText("action_node/btn_share/text", 72);
     setRowText("action_node/btn_more_game/text", 90);
     setRowText("action_node/btn_good/text", 7);

@@ -55,6 +55,9 @@ constexpr int kSuccessPanelCount = 6;
 // Text rows.
 constexpr int kRowStore = 38, kRowAddCoins = 30, kRowNoAds = 78, kRowStarterPack = 77, kRowPiggyBank = 98,
               kRowBuy = 79, kRowPurchaseSuccessful = 97, kRowOk = 23;
+// The face of the coin page's title plate: the row's own box is wider than the plate, and the
+// longer titles ran out over its ends.
+constexpr TextBox kCoinTitleBox{400, 72};
 
 // Host messages when a page opens and closes.
 constexpr int kPageOpenedMessages[] = {23, 21, 25};
@@ -187,18 +190,18 @@ void ShopLayer::loadBoosterTexts(StorePage& page) {
     for (int tag = 1; tag <= store::kBoosterItemCount; ++tag) {
         const store::BoosterItem& item = *store::boosterItem(tag);
         const std::string path = itemPath(tag);
-        page.setRowText(path + "/text_des1", item.titleRow);
-        page.setRowText(path + "/text_des2", item.subtitleRow);
+        page.setRowText(path + "/text_des1", item.titleRow, I18N::Outline::kInCjk);
+        page.setRowText(path + "/text_des2", item.subtitleRow, I18N::Outline::kInCjk);
         page.setText(path + "/btn_buy/num", std::to_string(item.price));
     }
 }
 
 void ShopLayer::loadCoinTexts(StorePage& page) {
-    page.setRowText("action_node/text_title", kRowAddCoins);
+    page.setRowTextInBox("action_node/text_title", kRowAddCoins, kCoinTitleBox);
     for (int tag = 1; tag <= store::kCoinPackCount; ++tag) {
         const store::CoinPackItem& pack = *store::coinPackItem(tag);
         const std::string path = itemPath(tag);
-        page.setRowText(path + "/text_des", pack.titleRow);
+        page.setRowText(path + "/text_des", pack.titleRow, I18N::Outline::kInCjk);
         page.setText(path + "/reneging_mub", std::to_string(pack.coins));
         page.setRowText(path + "/no_ads", kRowNoAds);
         // Only the packs that switch ads off say so.

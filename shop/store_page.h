@@ -27,6 +27,7 @@ class StorePage : public ui::Dialog {
 
     using Dialog::find;
     using Dialog::setRowText;
+    using Dialog::setRowTextInBox;
     using Dialog::setText;
     using Dialog::timeline;
     using Dialog::wireButton;

@@ -108,6 +108,19 @@ void Dialog::setRowText(const std::string& path, int row, I18N::Outline outline)
     setRowTextInBox(path, row, rowBox(row), outline);
 }
 
+void Dialog::placeForReadingDirection(std::initializer_list<const char*> paths) {
+    const bool mirrored = I18N::readsRightToLeft(I18N::LanguageId);
+    if (mirrored == mirrored_) return;
+    mirrored_ = mirrored;
+    for (const char* path : paths) {
+        engine::Node* node = find(path);
+        if (!node) continue;
+        node->setPositionX(-node->getPositionX());
+        const engine::Vec2 anchor = node->getAnchorPoint();
+        node->setAnchorPoint({1 - anchor.x, anchor.y});
+    }
+}
+
 void Dialog::setRowTextInBox(const std::string& path, int row, TextBox box, I18N::Outline outline) const {
     I18N::showRowInBox(dynamic_cast<engine::Text*>(find(path)), row, box, outline);
 }

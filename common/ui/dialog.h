@@ -16,6 +16,7 @@
 //     void RatingLayer::loadText() { setRowText("action_node/text_title", 55); }
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "common/i18n.h"
@@ -73,6 +74,10 @@ class Dialog : public engine::Node {
     // The same, fitted into `box` instead of the row's box.
     void setRowTextInBox(const std::string& path, int row, TextBox box,
                          I18N::Outline outline = I18N::Outline::kNever) const;
+    // A line of words beside numbers, laid out left to right in the scene file, reads from the right
+    // in a right-to-left language: the nodes at `paths` change sides about the panel's middle (x
+    // and anchor), and come back with the next language that reads from the left.
+    void placeForReadingDirection(std::initializer_list<const char*> paths);
     engine::ActionTimeline* timeline() const { return timeline_.get(); }
 
   private:
@@ -87,6 +92,7 @@ class Dialog : public engine::Node {
     // Held here as well as by the scene's root, which drops it when the dialog leaves a scene.
     engine::RefPtr<engine::ActionTimeline> timeline_;
     Phase phase_ = Phase::kHidden;
+    bool mirrored_ = false;
 };
 
 }  // namespace ui

@@ -505,32 +505,39 @@ SDL_Surface* renderRun(TTF_Font* lineFont, const DrawnRun& piece, SDL_Color colo
     return surface;
 }
 
-// The pieces of a line side by side, each shaped in its own direction and font. An outlined piece is
-// wider by the outline on both sides, so outlined pieces overlap by that much to keep the spacing.
+// The pieces of a line side by side, each shaped in its own direction and font, on one baseline: a
+// stand-in font sits as high or as low as its own ascent asks. An outlined piece is wider by the
+// outline on both sides, so outlined pieces overlap by that much to keep the spacing.
 SDL_Surface* renderLine(TTF_Font* font, const std::vector<DrawnRun>& pieces, Color4B color, int outline) {
     const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
     if (pieces.size() == 1) return renderRun(font, pieces.front(), sdlColor, outline);
-    std::vector<SDL_Surface*> parts;
-    int width = 2 * outline, height = 0;
+    struct Part {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    std::vector<Part> parts;
+    int width = 2 * outline, ascent = 0;
     for (const DrawnRun& piece : pieces) {
-        if (SDL_Surface* part = renderRun(font, piece, sdlColor, outline)) {
-            parts.push_back(part);
-            width += part->w - 2 * outline;
-            height = std::max(height, part->h);
+        if (SDL_Surface* surface = renderRun(font, piece, sdlColor, outline)) {
+            parts.push_back({surface, TTF_FontAscent(piece.font)});
+            width += surface->w - 2 * outline;
+            ascent = std::max(ascent, parts.back().ascent);
         }
     }
+    int height = 0;
+    for (const Part& part : parts) height = std::max(height, ascent - part.ascent + part.surface->h);
     SDL_Surface* line = parts.empty()
                             ? nullptr
                             : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     int x = 0;
-    for (SDL_Surface* part : parts) {
+    for (const Part& part : parts) {
         if (line) {
-            SDL_SetSurfaceBlendMode(part, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_Rect at{x, 0, part->w, part->h};
-            SDL_BlitSurface(part, nullptr, line, &at);
+            SDL_SetSurfaceBlendMode(part.surface, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, ascent - part.ascent, part.surface->w, part.surface->h};
+            SDL_BlitSurface(part.surface, nullptr, line, &at);
         }
-        x += part->w - 2 * outline;
-        SDL_FreeSurface(part);
+        x += part.surface->w - 2 * outline;
+        SDL_FreeSurface(part.surface);
     }
     return line;
 }

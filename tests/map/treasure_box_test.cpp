@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/i18n.h"
 #include "common/reward_profile.h"
+#include "engine/core/notification_center.h"
 #include "hud/display_text.h"
 #include "tests/map/entry_fixture.h"
 
@@ -58,7 +60,8 @@ TEST_F(TreasureBoxTest, ThreeTapsRevealTheRowsRewardsWhichArePaidWhenTheDialogHa
         tapInDialog("btn_box_open");
         advanceTo(4.6);
         EXPECT_TRUE(shown("layer_game_treasure_box/*/tool_1"));
-        EXPECT_EQ(displayText(node("layer_game_treasure_box/*/tool_1/tx_num")), "+" + std::to_string(c.firstCoins));
+        EXPECT_EQ(displayText(node("layer_game_treasure_box/*/tool_1/tx_num")),
+                  "+" + std::to_string(c.firstCoins));
         tapInDialog("btn_box_open");
         advanceTo(5.6);
         tapInDialog("btn_box_open");
@@ -154,6 +157,26 @@ TEST_F(TreasureBoxTest, AChestLeftBeforeItPaidKeepsItsStars) {
     EXPECT_EQ(map->shownDialogName(), "treasure_box");
     EXPECT_EQ(chest()->mode(), GameTreasureBoxLayer::kOpen);
     EXPECT_EQ(chest()->tapsLeft(), 3);
+}
+
+TEST_F(TreasureBoxTest, ArabicReadsTheStarLineFromTheRight) {
+    ASSERT_NE(showMap(5), nullptr);
+    const char* line[] = {"tx_collect", "num_stars", "icon_star", "tx_star"};
+    auto infoNode = [](const char* name) { return chest()->findChildRecursive(name); };
+    std::vector<float> english;
+    for (const char* name : line) {
+        ASSERT_NE(infoNode(name), nullptr) << name;
+        english.push_back(infoNode(name)->getPositionX());
+    }
+    for (int round = 0; round < 2; ++round) {  // there and back twice: no drift
+        for (int language : {I18N::kArabic, I18N::kEnglish}) {
+            I18N::LanguageId = language;
+            engine::NotificationCenter::getInstance()->postNotification("languageChange");
+            const float side = language == I18N::kArabic ? -1.0f : 1.0f;
+            for (size_t i = 0; i < std::size(line); ++i)
+                EXPECT_FLOAT_EQ(infoNode(line[i])->getPositionX(), side * english[i]) << line[i];
+        }
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/skeleton_animation.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite3d.h"
+#include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "tests/engine/services/temp_dir.h"
 
@@ -346,6 +347,42 @@ TEST_F(RendererTest, ASkeletonDrawsItsImagesWhereItsBonesHoldThem) {
         Director::reset();
     }
     FileUtils::getInstance()->setSearchPaths(searchPaths);
+}
+
+TEST_F(RendererTest, PiecesOfALineInTwoFontsStandOnOneBaseline) {
+    // The Arabic font has no Latin letters, so "HH" comes from the stand-in font, whose ascent is far
+    // smaller; the tatweels after it lie on the Arabic font's baseline.
+    auto scene = Scene::create();
+    scene->addChild(LayerColor::create({0, 0, 0, 255}));
+    auto text = Text::create("HH\u0640\u0640\u0640\u0640",
+                             "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 60);
+    ASSERT_NE(text, nullptr);
+    text->setPosition({640, 360});
+    scene->addChild(text);
+    render(scene.get());
+
+    auto inked = [this](int x, int y) { return at(x, y).r > 128; };
+    int left = 1280, right = -1;
+    for (int x = 0; x < 1280; ++x) {
+        for (int y = 200; y < 520; ++y) {
+            if (inked(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_LT(left, right) << "no text drawn";
+    // The lowest inked row over a few columns, in design points (y up).
+    auto lowest = [&](int from, int to) {
+        for (int y = 200; y < 520; ++y) {
+            for (int x = from; x <= to; ++x) {
+                if (inked(x, y)) return y;
+            }
+        }
+        return -1;
+    };
+    const int quarter = (right - left) / 4;
+    EXPECT_NEAR(lowest(left, left + quarter), lowest(right - quarter, right), 3);
 }
 
 TEST_F(RendererTest, WindowEventsReachTheLifecycleHandlersAndQuitEndsThePump) {
