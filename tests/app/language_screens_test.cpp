@@ -28,6 +28,7 @@
 #include "engine/ui/layer_color.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_runs.h"
+#include "engine/ui/utf8.h"
 #include "hud/booster_unlocked_layer.h"
 #include "hud/free_gift.h"
 #include "hud/gold_tips.h"
@@ -36,14 +37,14 @@
 #include "map/buy_heart_layer.h"
 #include "map/daily_layer.h"
 #include "map/level_layer.h"
-#include "map/piggy_bank_layer.h"
-#include "map/piggy_bank_success_layer.h"
 #include "map/starter_pack.h"
 #include "map/target_layer.h"
 #include "map/treasure_box_layer.h"
 #include "meta/achievement_layer.h"
 #include "meta/evaluate_layer.h"
 #include "meta/languages_layer.h"
+#include "meta/piggy_bank_layer.h"
+#include "meta/piggy_bank_success_layer.h"
 #include "meta/set_layer.h"
 #include "shop/extra_coins_layer.h"
 #include "shop/quick_buy_prop.h"
@@ -276,13 +277,7 @@ const Sample kDialogs[] = {
 
 bool coversAll(TTF_Font* font, const std::string& utf8) {
     for (size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
-        at += static_cast<size_t>(length);
-        if (!TTF_GlyphIsProvided32(font, code)) return false;
+        if (!TTF_GlyphIsProvided32(font, engine::decodeUtf8(utf8, at))) return false;
     }
     return true;
 }
