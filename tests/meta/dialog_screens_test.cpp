@@ -1,8 +1,6 @@
 // Each dialog drawn in an offscreen window as a player sees it, written as a PNG under the build's
 // "screens" folder for a person to look at; the test checks that the panel was drawn over the shade.
 
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,6 +13,7 @@
 #include "meta/achievement_layer.h"
 #include "meta/evaluate_layer.h"
 #include "meta/set_layer.h"
+#include "tests/engine/desktop/screen_shot.h"
 #include "tests/meta/dialog_fixture.h"
 
 namespace meta::testing {
@@ -40,19 +39,8 @@ class DialogScreensTest : public DialogTest {
 
     // Writes the scene as `name`.png and gives back the colour at design point (x, y), y up.
     SDL_Color shoot(const std::string& name, int x, int y) {
-        const fs::path file = dir_ / (name + ".png");
-        window_->requestScreenshot(file.string());
-        window_->present(scene_.get());
-        EXPECT_EQ(window_->screenshotResult(), engine::SdlWindow::Screenshot::Written) << name;
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()),
-                                                                        SDL_FreeSurface);
-        if (!loaded) return {};
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-        const auto* row =
-            static_cast<const uint8_t*>(picture->pixels) + (picture->h - 1 - y) * picture->pitch;
-        const uint8_t* p = row + x * 4;
-        return {p[0], p[1], p[2], p[3]};
+        return engine::testing::shootAndReadPixel(*window_, scene_.get(), (dir_ / (name + ".png")).string(),
+                                                  x, y);
     }
     static bool isPanel(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 

@@ -1,7 +1,6 @@
 // The piggy bank over the card table: a won level that brings it to 300 coins or fills it opens it
 // over the result, and a purchase made during play moves its coins and ends with the success panel.
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include "hud/display_text.h"
 #include "meta/piggy_bank_layer.h"
 #include "meta/piggy_bank_success_layer.h"
+#include "tests/engine/desktop/screen_shot.h"
 #include "tests/table/game_layer_fixture.h"
 
 namespace {
@@ -176,19 +176,9 @@ class PiggyTableScreenTest : public PiggyTableTest {
     SDL_Color shoot(const std::string& name, int x, int y) {
         const std::filesystem::path dir = std::filesystem::path(SOLITAIRE_BIN_DIR) / ".." / "screens";
         std::filesystem::create_directories(dir);
-        const std::filesystem::path file = dir / (name + ".png");
-        window_->requestScreenshot(file.string());
-        window_->present(engine::Director::getInstance()->getRunningScene());
-        EXPECT_EQ(window_->screenshotResult(), engine::SdlWindow::Screenshot::Written) << name;
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()),
-                                                                        SDL_FreeSurface);
-        if (!loaded) return {};
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-        const auto* row =
-            static_cast<const uint8_t*>(picture->pixels) + (picture->h - 1 - y) * picture->pitch;
-        const uint8_t* p = row + x * 4;
-        return {p[0], p[1], p[2], p[3]};
+        return engine::testing::shootAndReadPixel(*window_,
+                                                  engine::Director::getInstance()->getRunningScene(),
+                                                  (dir / (name + ".png")).string(), x, y);
     }
 
     std::unique_ptr<engine::SdlWindow> window_;
