@@ -5,7 +5,6 @@
 #include "common/i18n.h"
 #include "engine/ui/widget.h"
 #include "map/daily_rules.h"
-#include "meta/fit_into.h"
 
 namespace {
 
@@ -61,8 +60,7 @@ void DailyLayer::loadText() {
     setRowText("stage_daily/tx_daily", kDailyBonusRow);
     setRowText("stage_daily/tx_top_title", kLoginDailyRow);
     setRowText("stage_daily/btn_free_coins/tx_coins", kCoinsRow);
-    setRowText("stage_daily/btn_collect/tx_collect", kCollectRow);
-    fitInto(find("stage_daily/btn_collect/tx_collect"), kCollectWidth, kCollectHeight);
+    setRowTextInBox("stage_daily/btn_collect/tx_collect", kCollectRow, {kCollectWidth, kCollectHeight});
     for (int slot = 0; slot < daily::kDays; ++slot) {
         for (const char* face : kFaces) {
             // Fitted in every language: doubled, the Chinese day ran over the card's edge.

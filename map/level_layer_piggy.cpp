@@ -10,9 +10,9 @@
 #include "common/reward_profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
+#include "engine/ui/text.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
-#include "meta/fit_into.h"
 #include "meta/piggy_bank_layer.h"
 #include "meta/piggy_bank_rules.h"
 #include "meta/piggy_bank_scene.h"
@@ -39,7 +39,7 @@ void showButtonNumber(engine::Node* number, const std::string& text, bool fitted
     if (displayText(number) == text) return;
     setDisplayText(number, text);
     number->setScale(1.0f);
-    if (fitted) fitInto(number, kFullWidth, kFullHeight);
+    if (fitted) scaleIntoBox(dynamic_cast<engine::Text*>(number), {kFullWidth, kFullHeight});
 }
 
 }  // namespace

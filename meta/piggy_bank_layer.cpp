@@ -10,7 +10,6 @@
 #include "engine/core/notification_center.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
-#include "meta/fit_into.h"
 #include "meta/piggy_bank_rules.h"
 
 engine::RefPtr<GamePiggyBankLayer> GamePiggyBankLayer::m_gamePiggyBankLayer;
@@ -72,9 +71,7 @@ void GamePiggyBankLayer::updateLanguage() {
     setRowText(std::string(kIntroduction) + "tx_got_piggy_bank", kGotPiggyBankRow);
     setRowText(std::string(kIntroduction) + "tx_indro", kIntroductionRow);
     for (const char* name : {"btn_collect/tx_collect", "btn_collect/tx_collect_gray"}) {
-        const std::string path = std::string(kBank) + name;
-        setRowText(path, kCollectRow);
-        fitInto(find(path), kCollectWidth, kCollectHeight);
+        setRowTextInBox(std::string(kBank) + name, kCollectRow, {kCollectWidth, kCollectHeight});
     }
 }
 
