@@ -121,7 +121,6 @@ class LevelLayer : public engine::Node {
     // The dialogs of other screens the entry opens; each is one call once they are joined here.
     void popUpRating();
     void popUpPiggyBank(bool full);
-    void popUpBigPromotion();
     void popUpPackOfJokers();
     void popUpRocketGift();
 

@@ -1,7 +1,7 @@
 // What the map does on being entered: after a win the stars of the level just won fly into the star
-// chest; then one pop-up (rating, buy lives, piggy bank, promotion, offers) or the target panel of
-// the level the player heads for. A full chest waits to be opened instead, and the rewards it gave
-// are credited when its dialog has closed.
+// chest; then one pop-up (rating, buy lives, piggy bank, offers) or the target panel of the level the
+// player heads for. A full chest waits to be opened instead, and the rewards it gave are credited
+// when its dialog has closed.
 
 #include <cmath>
 #include <string>
@@ -153,8 +153,6 @@ levelmap::EntryFacts LevelLayer::entryFacts(bool retryBack) const {
         .piggyBankShowTimes = getDefaultInt(key::kShowBiggyBankTimes),
         .piggyBankOffered = getDefaultBool(key::kBiggyBankOffered),
         .piggyBankCoins = getBiggyBankGold(),
-        // No promotion feed answers yet, so the big promotion is never ready.
-        .bigPromotionDue = false,
         .packOfJokersDue = getDefaultBool(key::kShowPackOfJolerLayer),
         .rocketGiftDue = getDefaultBool(key::kShowRocketGiftLayer),
     };
@@ -172,10 +170,6 @@ void LevelLayer::runEntrySequence(bool retryBack) {
             break;
         case levelmap::EntryStart::kPopups:
             checkShowLayerType();
-            break;
-        case levelmap::EntryStart::kBigPromotion:
-            scheduleOnce([this](float) { popUpBigPromotion(); }, levelmap::kEntryPromotionDelay,
-                         "entry_promotion");
             break;
     }
 }
@@ -234,9 +228,6 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
             break;
         case PopupKind::kPiggyBank:
             popUpPiggyBank(popup.piggyBankFull);
-            break;
-        case PopupKind::kBigPromotion:
-            popUpBigPromotion();
             break;
         case PopupKind::kPackOfJokers:
             popUpPackOfJokers();
@@ -405,10 +396,6 @@ void LevelLayer::popUpRating() {
 
 void LevelLayer::popUpPiggyBank(bool full) {
     if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->show(full);
-}
-
-void LevelLayer::popUpBigPromotion() {
-    engine::log("level map: the big promotion is not built yet");
 }
 
 void LevelLayer::popUpPackOfJokers() {

@@ -20,9 +20,7 @@ bool wasDragged(engine::Vec2 began, engine::Vec2 ended) {
 }
 
 EntryStart entryStart(const EntryFacts& facts) {
-    if (facts.entryLevel < 1 && !facts.afterWinClose) {
-        return facts.bigPromotionDue ? EntryStart::kBigPromotion : EntryStart::kNothing;
-    }
+    if (facts.entryLevel < 1 && !facts.afterWinClose) return EntryStart::kNothing;
     if (facts.lives == 0 && !facts.afterWinClose) return EntryStart::kBuyLives;
     if (facts.retryBack) return EntryStart::kPopups;
     // Next beyond the level whose stars flew last, or closing a win: the stars of the level won fly.
@@ -67,8 +65,6 @@ std::vector<EntryPopup> entryPopups(const EntryFacts& facts) {
         popups.push_back({PopupKind::kBuyLives});
     } else if (piggyBankDue(facts)) {
         popups.push_back({PopupKind::kPiggyBank, kPopupDelay, 0, facts.piggyBankCoins >= kPiggyBankStep});
-    } else if (facts.bigPromotionDue) {
-        popups.push_back({PopupKind::kBigPromotion, kPopupDelay});
     } else if (facts.packOfJokersDue) {
         popups.push_back({PopupKind::kPackOfJokers});
     } else if (facts.rocketGiftDue) {

@@ -62,7 +62,6 @@ struct EntryFacts {
     int piggyBankShowTimes = 1;     // "showBiggyBankTimes"
     bool piggyBankOffered = false;  // "bBiggyBankOpen"
     int piggyBankCoins = 0;
-    bool bigPromotionDue = false;  // the big promotion is ready and the game's own turn has come
     bool packOfJokersDue = false;  // "bShowPackOfJolerLayer"
     bool rocketGiftDue = false;    // "bShowRocketGiftLayer"
 };
@@ -73,17 +72,13 @@ enum class EntryStart {
     kBuyLives,      // heading for a level without a life: the buy-lives dialog
     kStarFlight,    // a level was won: its stars fly into the chest, then the pop-ups
     kPopups,        // straight to the pop-ups (after Retry, or a level whose stars already flew)
-    kBigPromotion,  // a plain entry on which the game's own promotion is due
 };
 EntryStart entryStart(const EntryFacts& facts);
-// The big promotion of a plain entry waits for the map's fade.
-inline constexpr float kEntryPromotionDelay = 0.7f;
 
 enum class PopupKind {
     kRating,
     kBuyLives,
     kPiggyBank,
-    kBigPromotion,
     kPackOfJokers,
     kRocketGift,
     kTargetPanel

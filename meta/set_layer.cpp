@@ -5,7 +5,6 @@
 #include "common/i18n.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/log.h"
 #include "host/host_bridge.h"
 #include "meta/languages_layer.h"
 
@@ -20,17 +19,6 @@ constexpr engine::Color3B kSwitchedOff{110, 110, 110};
 constexpr int kShareMessage = 1;
 constexpr int kMoreGamesMessage = 7;
 constexpr int kLeaveMessages[] = {25, 2};
-
-// The promotion widgets come with the promotion feed; until then nothing is ever ready to show, and
-// the buttons take their other way.
-bool showMoreGamesList() {
-    engine::log("settings: the more-games list is not built yet");
-    return false;
-}
-bool showBigMoreGames() {
-    engine::log("settings: the big more-games panel is not built yet");
-    return false;
-}
 
 }  // namespace
 
@@ -85,7 +73,6 @@ void SetLayer::onBtnShareTouch() {
 }
 
 void SetLayer::onBtnExitTouch() {
-    if (showBigMoreGames()) return;
     for (int code : kLeaveMessages) sendMesseageToAndroid(code);
 }
 
@@ -99,7 +86,7 @@ void SetLayer::onBtnMusicTouch() {
 }
 
 void SetLayer::onBtnMoreGameTouch() {
-    if (!showMoreGamesList()) sendMesseageToAndroid(kMoreGamesMessage);
+    sendMesseageToAndroid(kMoreGamesMessage);
 }
 
 void SetLayer::onBtnLanguageTouch() {

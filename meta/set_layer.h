@@ -1,6 +1,6 @@
 #pragma once
 // The settings dialog of the map: the sound and music switches, sharing, the language dialog (its
-// own child), the more-games list and the way out of the game.
+// own child), the host's more-games list and the way out of the game.
 
 #include <string>
 
@@ -19,7 +19,7 @@ class SetLayer : public ui::Dialog {
     std::string windowName() const override;
     void loadText() override;
 
-    // Shows the big promotion panel when it has something to show, else asks the host to leave.
+    // Asks the host to leave the game.
     void onBtnExitTouch();
 
   private:

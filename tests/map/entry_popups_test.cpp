@@ -19,8 +19,6 @@ std::string kindName(PopupKind kind) {
             return "buy_lives";
         case PopupKind::kPiggyBank:
             return "piggy";
-        case PopupKind::kBigPromotion:
-            return "promotion";
         case PopupKind::kPackOfJokers:
             return "pack_of_jokers";
         case PopupKind::kRocketGift:
@@ -107,12 +105,9 @@ TEST(MapEntryPopups, FollowTheOrderOfTheirChecks) {
              f.piggyBankOffered = true, f.piggyBankCoins = 600, f.piggyBankShowTimes = 2;
          }),
          {"target@0.0"}},
-        {"piggy before the promotion",
-         with([](EntryFacts& f) { f.level6Passed = true, f.bigPromotionDue = true; }),
+        {"piggy before the pack of jokers",
+         with([](EntryFacts& f) { f.level6Passed = true, f.packOfJokersDue = true; }),
          {"piggy@0.3"}},
-        {"promotion",
-         with([](EntryFacts& f) { f.bigPromotionDue = true, f.packOfJokersDue = true; }),
-         {"promotion@0.3"}},
         {"pack of jokers before the rocket gift",
          with([](EntryFacts& f) { f.packOfJokersDue = true, f.rocketGiftDue = true; }),
          {"pack_of_jokers@0.0"}},
@@ -142,9 +137,6 @@ TEST(MapEntryStart, StarsFlyAfterAWinThatHasNotSentThemYet) {
     };
     const Case cases[] = {
         {"start-up", {.entryLevel = 0, .fromStartup = true}, EntryStart::kNothing},
-        {"start-up with the promotion due",
-         {.entryLevel = 0, .fromStartup = true, .bigPromotionDue = true},
-         EntryStart::kBigPromotion},
         {"closing a loss", {.entryLevel = 0}, EntryStart::kNothing},
         {"Next beyond the mark", {.entryLevel = 6, .collectedStarIndex = 5}, EntryStart::kStarFlight},
         {"Next to the mark: the stars flew already",
