@@ -3,8 +3,9 @@
 // one list: a feature names the key by its constant here, so a default is written down once and a
 // misspelt key does not compile. Values are read and written through common/profile.h.
 //
-// Keys marked "written only" are never read by the game but are still written, so that every profile
-// carries the same keys; their default only gives the key its type.
+// Keys marked "kept for the card-back choice" are written at the first run and read by nothing yet:
+// older profiles carry them, and the choice of card backs will read which backs the player owns
+// (docs/profile.md).
 
 #include <cstddef>
 #include <string>
@@ -74,15 +75,14 @@ inline constexpr IntKey kVersion{"version", 7};
 inline constexpr IntKey kStartTime{"start_time", 0};
 inline constexpr IntKey kEnterTimes{"enter_times", 0};
 inline constexpr IntKey kLanguage{"language", -1};
-inline constexpr IntKey kLevel{"level"};  // written only
 inline constexpr BoolKey kMusic{"music", false};
 inline constexpr BoolKey kSound{"sound", false};
 inline constexpr FloatKey kMusicVal{"musicval", 1.0f};
 inline constexpr FloatKey kSoundVal{"soundval", 1.0f};
 inline constexpr IntKey kCardBackType{"cardbacktype", 1};
-inline constexpr BoolKey kHaveCardBack1{"havecardback1"};  // written only
-inline constexpr BoolKey kHaveCardBack2{"havecardback2"};  // written only
-inline constexpr BoolKey kHaveCardBack3{"havecardback3"};  // written only
+inline constexpr BoolKey kHaveCardBack1{"havecardback1"};  // kept for the card-back choice
+inline constexpr BoolKey kHaveCardBack2{"havecardback2"};  // kept for the card-back choice
+inline constexpr BoolKey kHaveCardBack3{"havecardback3"};  // kept for the card-back choice
 inline constexpr BoolKey kNoAds{"noads", false};
 
 // Coins and boosters
@@ -91,7 +91,6 @@ inline constexpr IntKey kShuffleProp{"shuffleprop", 0};
 inline constexpr IntKey kJokerProp{"jokerprop", 0};
 inline constexpr IntKey kFireworksProp{"fireworksprop", 0};
 inline constexpr IntKey kUndoProp{"undoprop", 0};
-inline constexpr IntKey kFlipProp{"flipprop"};                    // written only
 inline constexpr IntKeyPattern kBoosterNum{"booster_num_%d", 0};  // k = 0..2 for booster k+1
 inline constexpr BoolKeyPattern kBoost{"boost%d", false};         // booster k = 1..3 armed
 inline constexpr BoolKey kShowFireWorks{"bShowFireWorks", false};
@@ -114,12 +113,9 @@ inline constexpr IntKey kUnlimit{"unlimit", 0};
 
 // Tutorial and tips
 inline constexpr BoolKey kGuide1{"guide1", false};
-inline constexpr BoolKey kGuide2{"guide2"};  // written only
 inline constexpr BoolKey kGuide3{"guide3", false};
-inline constexpr BoolKey kGuide4{"guide4"};  // written only
-inline constexpr BoolKey kGuide5{"guide5"};  // written only
 inline constexpr BoolKey kGuide6{"guide6", false};
-inline constexpr BoolKey kGuide7{"guide7", false};  // read, but nothing in the game sets it
+inline constexpr BoolKey kGuide7{"guide7", false};
 inline constexpr BoolKey kNotShowTip{"notshowtip", false};
 
 // Daily bonus and gifts

@@ -77,7 +77,6 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     skipHudIntro_ = skipHudIntro;
 
     sendLevelStartMessages();
-    common::setDefaultInt(common::key::kLevel, level);
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     common::gameType = common::kGameTypePlaying;
     tipDelay_ = hintDelayFor(level);

@@ -30,12 +30,11 @@ struct Expected {
 const std::vector<Expected> kStartingProfile = {
     {"music", true},          {"sound", true},         {"gold", 0},
     {"cardbacktype", 1},      {"havecardback1", true}, {"havecardback2", false},
-    {"havecardback3", false}, {"guide1", false},       {"guide2", false},
-    {"guide3", false},        {"guide4", false},       {"guide5", false},
+    {"havecardback3", false}, {"guide1", false},       {"guide3", false},
     {"shuffleprop", 1},       {"jokerprop", 1},        {"fireworksprop", 1},
-    {"undoprop", 2},          {"flipprop", 1},         {"noads", false},
-    {"rateclick", false},     {"notshowtip", false},   {"language", -1},
-    {"isExist", true},        {"version", 7},          {"start_time", kLaunchSec},
+    {"undoprop", 2},          {"noads", false},        {"rateclick", false},
+    {"notshowtip", false},    {"language", -1},        {"isExist", true},
+    {"version", 7},           {"start_time", kLaunchSec},
 };
 
 TEST_F(ProfileTest, FirstLaunchWritesTheStartingProfileInOrder) {
