@@ -18,10 +18,11 @@ function(solitaire_library name dir)
   endif()
 endfunction()
 
-# solitaire_test(NAME DIR [DEPS ...]): one GoogleTest executable of DIR/*.cpp, registered with CTest.
+# solitaire_test(NAME DIR [DEPS ...]): one GoogleTest executable of DIR/*.cpp, registered with CTest;
+# nothing when the tests are not built (BUILD_TESTING off).
 function(solitaire_test name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(NOT sources)
+  if(NOT sources OR NOT BUILD_TESTING)
     return()
   endif()
   add_executable(${name} ${sources})

@@ -8,6 +8,8 @@ set -euo pipefail
 build=${1:-build}
 out=${2:-$build/language-screens}
 mkdir -p "$out"
+# scripts/play.sh builds the game alone; the dialogs are photographed by the start-up tests.
+cmake --build "$build" -j "$(nproc)" --target tests_app solitaire >/dev/null
 
 SOLITAIRE_LANGUAGE_SCREENS="$out" "$build/bin/tests_app" --gtest_filter='LanguageScreensTest.*' >/dev/null
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game and starts it in a window. Without a display it takes a screenshot of the table
 # instead and says what else can be done without one. Options go to the game (--level N, ...).
+# Only the game and the content it shows are built; `cmake --build build` builds the tests, the
+# benchmarks and the tools as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target solitaire
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/bin/solitaire "$@"
 fi
