@@ -7,7 +7,6 @@
 #include "common/profile_keys.h"
 #include "common/sound.h"
 #include "engine/core/director.h"
-#include "engine/core/file_utils.h"
 #include "engine/core/log.h"
 #include "engine/ui/sprite_frame.h"
 #include "host/host_bridge.h"
@@ -18,11 +17,11 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// The design resolution (1280 x 720, stretched to the screen) is the director's own, and the
-// backend supplies the view before launch finishes; what is left to set is the pace and the content.
+// The design resolution (1280 x 720, stretched to the screen) is the director's own, the backend
+// supplies the view before launch finishes, and the launcher has put the content on the search paths;
+// what is left to set is the pace and the fonts.
 void setUpEngine() {
     engine::Director::getInstance()->setAnimationInterval(kFrameSeconds);
-    engine::FileUtils::getInstance()->addSearchPath("res", true);
     I18N::useGameFontStandIn();
 }
 

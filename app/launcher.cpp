@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/app_delegate.h"
 #include "app/loading_layer.h"
@@ -37,9 +40,26 @@ constexpr double kHeadlessRunSeconds = 4.0;
 // A level data file is read only as far as its text buffer; anything far beyond is no level file.
 constexpr size_t kMaxLevelFileBytes = 1u << 20;
 
+// An installed game's content lies at a fixed place from its executable (<prefix>/bin/solitaire and
+// <prefix>/share/solitaire/res); an executable of the build tree has none there.
+std::optional<std::string> installedContentDir() {
+    char* executableDir = SDL_GetBasePath();
+    if (!executableDir) return std::nullopt;
+    const std::filesystem::path content = std::filesystem::path(executableDir) / SOLITAIRE_INSTALLED_RES;
+    SDL_free(executableDir);
+    std::error_code error;
+    if (!std::filesystem::is_directory(content, error)) return std::nullopt;
+    return content.lexically_normal().string();
+}
+
 void addContentPaths() {
     auto* files = engine::FileUtils::getInstance();
-    // The working directory's "res" first, then the generated images, then the committed content.
+    if (const std::optional<std::string> installed = installedContentDir()) {
+        files->addSearchPath(*installed);
+        return;
+    }
+    // In the build tree: the working directory's "res" first, then the generated images, then the
+    // committed content.
     files->addSearchPath(SOLITAIRE_SOURCE_RES);
     files->addSearchPath(SOLITAIRE_GENERATED_RES, true);
     files->addSearchPath("res", true);

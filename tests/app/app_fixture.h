@@ -29,7 +29,7 @@ class AppTest : public ::testing::Test {
         table::CardsCache::reset();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::AudioEngine::getInstance()->takeRecordedEvents();
-        engine::FileUtils::getInstance()->setSearchPaths({SOLITAIRE_GENERATED_RES});
+        engine::FileUtils::getInstance()->setSearchPaths({"res", SOLITAIRE_GENERATED_RES});
         common::gameType = common::kGameTypeLoading;
         openProfile();
     }
