@@ -3,9 +3,8 @@
 // one list: a feature names the key by its constant here, so a default is written down once and a
 // misspelt key does not compile. Values are read and written through common/profile.h.
 //
-// Keys marked "kept for the card-back choice" are written at the first run and read by nothing yet:
-// older profiles carry them, and the choice of card backs will read which backs the player owns
-// (docs/profile.md).
+// Keys marked "kept" are written but read by nothing yet: older profiles carry them too, and a coming
+// feature will read them (docs/profile.md says which and why).
 
 #include <cstddef>
 #include <string>
@@ -72,17 +71,17 @@ namespace key {
 // Application, audio and appearance
 inline constexpr BoolKey kIsExist{"isExist", false};
 inline constexpr IntKey kVersion{"version", 7};
-inline constexpr IntKey kStartTime{"start_time", 0};
-inline constexpr IntKey kEnterTimes{"enter_times", 0};
+inline constexpr IntKey kStartTime{"start_time", 0};   // kept: the first launch
+inline constexpr IntKey kEnterTimes{"enter_times", 0};  // kept: the launches so far
 inline constexpr IntKey kLanguage{"language", -1};
 inline constexpr BoolKey kMusic{"music", false};
 inline constexpr BoolKey kSound{"sound", false};
 inline constexpr FloatKey kMusicVal{"musicval", 1.0f};
 inline constexpr FloatKey kSoundVal{"soundval", 1.0f};
 inline constexpr IntKey kCardBackType{"cardbacktype", 1};
-inline constexpr BoolKey kHaveCardBack1{"havecardback1"};  // kept for the card-back choice
-inline constexpr BoolKey kHaveCardBack2{"havecardback2"};  // kept for the card-back choice
-inline constexpr BoolKey kHaveCardBack3{"havecardback3"};  // kept for the card-back choice
+inline constexpr BoolKey kHaveCardBack1{"havecardback1"};  // kept: the card backs owned
+inline constexpr BoolKey kHaveCardBack2{"havecardback2"};  // kept
+inline constexpr BoolKey kHaveCardBack3{"havecardback3"};  // kept
 inline constexpr BoolKey kNoAds{"noads", false};
 
 // Coins and boosters
