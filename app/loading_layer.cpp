@@ -1,6 +1,5 @@
 #include "app/loading_layer.h"
 
-#include "common/game_type.h"
 #include "common/layer_bg.h"
 #include "common/profile.h"
 #include "engine/core/director.h"
@@ -40,8 +39,8 @@ void LoadingLayer::setNextScene(SceneFactory factory) {
 }
 
 bool LoadingLayer::init() {
-    common::gameType = common::kGameTypeLoading;
-    if (engine::RefPtr<common::LayerBG> background = common::LayerBG::create()) addChild(background);
+    auto background = common::LayerBG::create(common::LayerBG::Kind::kLoadingScreen);
+    if (background) addChild(background);
     engine::RefPtr<engine::Node> sceneRoot = engine::CSLoader::createNode(kSceneFile);
     if (!sceneRoot) return false;
     addChild(sceneRoot);

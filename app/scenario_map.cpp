@@ -47,8 +47,8 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Drag& command) {
 
 // The map, when it is the scene on screen; otherwise the table keeps its own dump.
 bool ScenarioRunner::dumpMap() {
-    const LevelLayer* map = LevelLayer::current();
-    if (!map || map->getParent() != engine::Director::getInstance()->getRunningScene()) return false;
+    const LevelLayer* map = shownScreen<LevelLayer>();
+    if (!map) return false;
     print(mapJson(*map));
     return true;
 }

@@ -15,6 +15,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/scenario_script.h"
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
 #include "engine/core/test_driver.h"
 #include "host/desktop_host.h"
 
@@ -68,6 +70,14 @@ class ScenarioRunner {
     Problem execute(const scenario::NodeQuery& command);
     Problem execute(const scenario::Events&);
 
+    // The screen of type T the game shows (the level map, the card table): the layer of the running
+    // scene, found by its type, whichever part of the game put it there; null while another screen or
+    // a scene change holds the stage.
+    template <class T>
+    static T* shownScreen() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene ? scene->findLayer<T>() : nullptr;
+    }
     // Prints the map's dump when the map is the scene on screen.
     bool dumpMap();
     void record(const scenario::Command& command, std::string_view text);

@@ -65,14 +65,17 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Level& command) {
 }
 
 ScenarioRunner::Problem ScenarioRunner::execute(const WaitReady&) {
-    auto ready = [] { return GameLayer::current() && GameLayer::current()->takesTapsOnOpenCards(); };
+    auto ready = [] {
+        const GameLayer* table = shownScreen<GameLayer>();
+        return table && table->takesTapsOnOpenCards();
+    };
     if (engine::HeadlessLoop::runUntil(ready, kMaxReadyWaitSeconds)) return {};
     return "wait-ready: no table was ready after " + std::to_string(int(kMaxReadyWaitSeconds)) +
            " s of game time";
 }
 
 ScenarioRunner::Problem ScenarioRunner::execute(const TapCard& command) {
-    const GameLayer* table = GameLayer::current();
+    const GameLayer* table = shownScreen<GameLayer>();
     if (!table) return "tap-card: no card table is running";
     if (command.index >= table->state().cardCount()) {
         return "tap-card: there is no card " + std::to_string(command.index) + " (the table has " +
@@ -83,7 +86,7 @@ ScenarioRunner::Problem ScenarioRunner::execute(const TapCard& command) {
 }
 
 ScenarioRunner::Problem ScenarioRunner::execute(const TapStock&) {
-    const GameLayer* table = GameLayer::current();
+    const GameLayer* table = shownScreen<GameLayer>();
     if (!table) return "tap-stock: no card table is running";
     driver_.tapAt(table->stockScreenPosition());
     return {};
@@ -91,7 +94,7 @@ ScenarioRunner::Problem ScenarioRunner::execute(const TapStock&) {
 
 ScenarioRunner::Problem ScenarioRunner::execute(const Dump&) {
     if (dumpMap()) return {};
-    const GameLayer* table = GameLayer::current();
+    const GameLayer* table = shownScreen<GameLayer>();
     if (!table) return "dump: neither the map nor a card table is running";
     print(stateJson(*table));
     return {};

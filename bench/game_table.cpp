@@ -42,10 +42,11 @@ void setUpGame() {
     }
 }
 
-void startLargestLevel() {
+GameLayer* startLargestLevel() {
     engine::Director::reset();
-    engine::Director::getInstance()->runWithScene(
-        GameLayer::createScene(kLargestLevel, false, false, false, true));
+    engine::RefPtr<engine::Scene> scene = GameLayer::createScene(kLargestLevel, false, false, false, true);
+    engine::Director::getInstance()->runWithScene(scene);
+    return scene->findLayer<GameLayer>();
 }
 
 void BM_LevelSetup(benchmark::State& state) {
@@ -71,10 +72,10 @@ void BM_DrawFromTheStock(benchmark::State& state) {
     engine::TestDriver driver;
     for (auto _ : state) {
         state.PauseTiming();
-        startLargestLevel();
+        const GameLayer* table = startLargestLevel();
         engine::HeadlessLoop::advance(20);
         state.ResumeTiming();
-        driver.tapAt(GameLayer::current()->stockScreenPosition());
+        driver.tapAt(table->stockScreenPosition());
     }
     engine::Director::reset();
 }

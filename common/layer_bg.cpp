@@ -1,7 +1,6 @@
 #include "common/layer_bg.h"
 
 #include "common/effects.h"
-#include "common/game_type.h"
 #include "common/load_skeleton.h"
 #include "engine/core/actions.h"
 #include "engine/studio/cs_loader.h"
@@ -60,7 +59,7 @@ engine::Sprite* addAnimatedSprite(engine::Node* layer, const char* animationName
 
 }  // namespace
 
-bool LayerBG::init() {
+bool LayerBG::init(Kind kind) {
     auto scene = engine::CSLoader::createAnimatedNode(kSceneFile);
     if (!scene.root) return false;
     timeline_ = scene.timeline;
@@ -71,7 +70,7 @@ bool LayerBG::init() {
     common::justAddAnimation("Jellyfish", 8, 0.1f, kJellyfishAnimation);
     addFish();
     addJellyfish();
-    showTitleSkeleton(scene.root);
+    showTitleSkeleton(scene.root, kind == Kind::kLoadingScreen);
     return true;
 }
 
@@ -108,12 +107,12 @@ void LayerBG::addJellyfish() {
     }
 }
 
-void LayerBG::showTitleSkeleton(engine::Node* sceneRoot) {
+void LayerBG::showTitleSkeleton(engine::Node* sceneRoot, bool withTitle) {
     if (engine::Node* background = sceneRoot->getChildByName("main_bg")) background->setVisible(true);
     engine::Node* menu = sceneRoot->getChildByName(kTitleSkeleton);
     if (!menu) return;
     menu->setVisible(false);
-    if (common::gameType != common::kGameTypeLoading) return;
+    if (!withTitle) return;
     const std::string name = kTitleSkeleton;
     auto data = common::LoadSkeleton::getInstance()->GetSkeletonData("skeleton/" + name + "/", name + ".json",
                                                                      name + ".atlas");

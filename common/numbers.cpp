@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "common/base/clock.h"
 #include "common/base/random.h"
 #include "engine/core/log.h"
 
@@ -34,7 +33,6 @@ void GetArray(int* out, int n, int limit) {
         return;
     }
     Random& random = gameRandom();
-    random.seed(static_cast<long>(getTimeMs()));
     int stored = 0;
     while (stored < n) {
         const int r = static_cast<int>(random.next() % limit);

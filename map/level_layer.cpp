@@ -2,7 +2,6 @@
 
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
-#include "common/game_type.h"
 #include "common/layer_bg.h"
 #include "common/level_stars.h"
 #include "common/lives.h"
@@ -19,8 +18,6 @@
 #include "hud/free_gift.h"
 #include "map/target_layer.h"
 #include "table/game_layer.h"
-
-LevelLayer* LevelLayer::current_ = nullptr;
 
 namespace {
 
@@ -47,11 +44,6 @@ engine::RefPtr<LevelLayer> LevelLayer::create(int entryLevel, bool fromStartup, 
 
 LevelLayer::~LevelLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    if (current_ == this) current_ = nullptr;
-}
-
-LevelLayer* LevelLayer::current() {
-    return current_;
 }
 
 bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
@@ -60,9 +52,7 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
     fromStartup_ = fromStartup;
     afterWinClose_ = afterWinClose;
     currentLevel_ = common::currentLevel();
-    common::gameType = common::kGameTypeLevelMap;
     if (!buildScene()) return false;
-    current_ = this;
 
     // Retry comes back for the same level: the map opens where the player left it.
     const bool retryBack = common::getDefaultBool(common::key::kRetryBack);
@@ -89,7 +79,7 @@ bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
 }
 
 bool LevelLayer::buildScene() {
-    if (engine::RefPtr<common::LayerBG> background = common::LayerBG::create()) addChild(background);
+    if (auto background = common::LayerBG::create(common::LayerBG::Kind::kLevelMap)) addChild(background);
     engine::CSLoader::AnimatedScene scene = engine::CSLoader::createAnimatedNode(kSceneFile);
     if (!scene.root) return false;
     scene_ = scene.root.get();

@@ -28,6 +28,7 @@ class BuyHeartLayer;
 class DailyLayer;
 class EvaluateLayer;
 class FreeGift;
+class GamePiggyBankLayer;
 class GameTreasureBoxLayer;
 class GoldTips;
 class OfferLayer;
@@ -48,9 +49,6 @@ class LevelLayer : public engine::Node {
     static engine::RefPtr<LevelLayer> create(int entryLevel, bool fromStartup, bool afterWinClose);
     bool init(int entryLevel, bool fromStartup, bool afterWinClose);
     ~LevelLayer() override;
-
-    // The map on screen, if one is.
-    static LevelLayer* current();
 
     int currentLevel() const { return currentLevel_; }
     int currentPage() const;
@@ -241,6 +239,7 @@ class LevelLayer : public engine::Node {
     void buildPiggyBank();
     void onBtnShowPiggyBankLayerTouch();
     void updatePiggyButton();
+    GamePiggyBankLayer* piggyBank_ = nullptr;
 
     int entryLevel_ = 0;
     bool fromStartup_ = false;
@@ -266,8 +265,6 @@ class LevelLayer : public engine::Node {
     int shownGold_ = 0;
     int targetGold_ = 0;
     bool countingGold_ = false;
-
-    static LevelLayer* current_;
 
     // The meta-game buttons and their row (level_layer_buttons.cpp), the page turns by keys and wheel
     // (level_pages.cpp).

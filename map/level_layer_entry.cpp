@@ -61,8 +61,7 @@ void LevelLayer::buildEntryPieces() {
     takeFlyingStars();
     takeChestButton();
     takeChestOverlay();
-    chest_ = windows_.attach(this, engine::RefPtr<GameTreasureBoxLayer>(GameTreasureBoxLayer::getInstance()),
-                             kChestOrder);
+    chest_ = windows_.attach(this, GameTreasureBoxLayer::create(), kChestOrder);
     addTouchGuard();
 }
 
@@ -395,7 +394,7 @@ void LevelLayer::popUpRating() {
 }
 
 void LevelLayer::popUpPiggyBank(bool full) {
-    if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->show(full);
+    if (piggyBank_) piggyBank_->show(full);
 }
 
 void LevelLayer::popUpPackOfJokers() {

@@ -45,7 +45,7 @@ void showButtonNumber(engine::Node* number, const std::string& text, bool fitted
 }  // namespace
 
 void LevelLayer::buildPiggyBank() {
-    piggy::attachPiggyBankDialogs(this, windows_, kPiggyOrder);
+    piggyBank_ = piggy::attachPiggyBankDialogs(this, windows_, kPiggyOrder, ui::OwnerScreen::kLevelMap).bank;
     if (engine::Node* button = find(kButton)) {
         onButtonTapped(button, [this] { onBtnShowPiggyBankLayerTouch(); });
         if (common::getBiggyBankGold() >= piggy::kCapacity) startPulse(button);
@@ -55,7 +55,7 @@ void LevelLayer::buildPiggyBank() {
 
 void LevelLayer::onBtnShowPiggyBankLayerTouch() {
     common::playSoundEffect("sound/Button");
-    if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->show(true);
+    if (piggyBank_) piggyBank_->show(true);
 }
 
 void LevelLayer::updatePiggyButton() {

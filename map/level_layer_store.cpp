@@ -15,7 +15,7 @@ constexpr int kStoreOrder = 9;
 }  // namespace
 
 void LevelLayer::addStore() {
-    const StoreDialogs store = addStoreDialogs(this, windows_, kStoreOrder);
+    const StoreDialogs store = addStoreDialogs(this, windows_, kStoreOrder, ui::OwnerScreen::kLevelMap);
     shop_ = store.shop;
     goldTips_ = store.goldTips;
     if (!shop_) return;

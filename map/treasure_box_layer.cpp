@@ -9,8 +9,6 @@
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
 
-GameTreasureBoxLayer* GameTreasureBoxLayer::m_pInstance = nullptr;
-
 namespace {
 
 constexpr const char* kSceneFile = "layer_game_treasure_box.csb";
@@ -35,21 +33,8 @@ std::string plus(int amount) {
 
 }  // namespace
 
-GameTreasureBoxLayer* GameTreasureBoxLayer::getInstance() {
-    if (!m_pInstance) {
-        engine::RefPtr<GameTreasureBoxLayer> made = engine::makeRef<GameTreasureBoxLayer>();
-        if (!made) return nullptr;
-        // Held for the whole process: every map scene attaches the same dialog.
-        m_pInstance = made.get();
-        m_pInstance->retain();
-    }
-    return m_pInstance;
-}
-
-void GameTreasureBoxLayer::purgeInstance() {
-    if (!m_pInstance) return;
-    m_pInstance->removeFromParent();
-    std::exchange(m_pInstance, nullptr)->release();
+engine::RefPtr<GameTreasureBoxLayer> GameTreasureBoxLayer::create() {
+    return engine::makeRef<GameTreasureBoxLayer>();
 }
 
 bool GameTreasureBoxLayer::init() {

@@ -2,7 +2,7 @@
 // The star chest. Before it is full it tells how it fills (20 stars from levels); once full it drops
 // in, and three taps reveal its rewards one by one: coins, a booster, coins. The map pays them when
 // the dialog has closed ("showTargetLayer"); the continue button of the information hands the map
-// back its target panel ("showMaxTargetLayer"). One dialog serves every map scene of the process.
+// back its target panel ("showMaxTargetLayer"). Each map builds its own.
 
 #include <array>
 #include <string>
@@ -15,12 +15,9 @@ class GameTreasureBoxLayer : public ui::Dialog {
   public:
     enum Mode { kInformation = 0, kOpen = 1, kOpening = 2 };
 
-    // Built on first use; null while its scene file cannot be built.
-    static GameTreasureBoxLayer* getInstance();
-    // Forgets the dialog, so that the next getInstance() builds it afresh (a new engine in tests).
-    static void purgeInstance();
-
-    bool init();
+    // Null when its scene file cannot be built.
+    static engine::RefPtr<GameTreasureBoxLayer> create();
+    bool init() override;
 
     // kInformation or kOpen; the rewards shown are those of the next chest ("box_open_times").
     void show(int mode);
@@ -52,6 +49,4 @@ class GameTreasureBoxLayer : public ui::Dialog {
     std::array<levelmap::Reward, levelmap::kChestTaps> rewards_{};
     std::array<bool, levelmap::kChestTaps> revealed_{};
     bool lockedOpen_ = false;  // the chest takes no tap while a reward comes out
-
-    static GameTreasureBoxLayer* m_pInstance;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/effects.h"
-#include "common/game_type.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/actions.h"
@@ -11,8 +10,6 @@
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "meta/piggy_bank_rules.h"
-
-engine::RefPtr<GamePiggyBankLayer> GamePiggyBankLayer::m_gamePiggyBankLayer;
 
 namespace {
 
@@ -44,17 +41,13 @@ void showNode(engine::Node* node, bool visible) {
 
 }  // namespace
 
-GamePiggyBankLayer* GamePiggyBankLayer::getInstance() {
-    if (!m_gamePiggyBankLayer) m_gamePiggyBankLayer = engine::makeRef<GamePiggyBankLayer>();
-    return m_gamePiggyBankLayer.get();
+engine::RefPtr<GamePiggyBankLayer> GamePiggyBankLayer::create(ui::OwnerScreen owner) {
+    return engine::makeRef<GamePiggyBankLayer>(owner);
 }
 
-void GamePiggyBankLayer::destroyInstance() {
-    if (m_gamePiggyBankLayer) m_gamePiggyBankLayer->removeFromParent();
-    m_gamePiggyBankLayer = nullptr;
-}
-
-bool GamePiggyBankLayer::init() {
+bool GamePiggyBankLayer::init(ui::OwnerScreen owner) {
+    // Before the scene file: building it loads the texts, which depend on the screen.
+    owner_ = owner;
     if (!initDialog(kSceneFile)) return false;
     setName("layer_game_piggy_bank");
     wireButton(std::string(kBank) + "btn_collect", ui::ButtonSound::kClick, [this] { onBtnCollectTouch(); });
@@ -65,8 +58,7 @@ bool GamePiggyBankLayer::init() {
 void GamePiggyBankLayer::updateLanguage() {
     setRowText("game_node/tx_title", kTitleRow);
     const int coins = common::getBiggyBankGold();
-    const bool onTable = common::gameType == common::kGameTypePlaying;
-    setRowText(std::string(kBank) + "tx_indro", piggy::bankLook(coins, true, onTable).explanationRow);
+    setRowText(std::string(kBank) + "tx_indro", piggy::bankLook(coins, true, onTable()).explanationRow);
     setRowText(std::string(kBank) + "tx_piggy_bank_full", kFullRow);
     setRowText(std::string(kIntroduction) + "tx_got_piggy_bank", kGotPiggyBankRow);
     setRowText(std::string(kIntroduction) + "tx_indro", kIntroductionRow);
@@ -83,8 +75,8 @@ void GamePiggyBankLayer::show(bool /*full*/) {
     setCloseTouchable(true);
     open();
     const int coins = common::getBiggyBankGold();
-    const piggy::BankLook look = piggy::bankLook(coins, common::getDefaultBool(common::key::kBiggyBankOpen),
-                                                 common::gameType == common::kGameTypePlaying);
+    const piggy::BankLook look =
+        piggy::bankLook(coins, common::getDefaultBool(common::key::kBiggyBankOpen), onTable());
     if (look.buyable) common::showButtonAni(this, timeline(), kPulseStart, kPulseEnd);
 
     showNode(find("game_node/piggy_bank_node_1"), false);

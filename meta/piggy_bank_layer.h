@@ -1,19 +1,17 @@
 #pragma once
 // The piggy bank's dialog: the coins saved, the buy button from 300 coins on, "Full" at 600, and on
-// its very first opening the introduction instead. One dialog serves the whole run: each scene that
-// shows it attaches the same instance. Buying asks the host for the bank's product; the coins move
+// its very first opening the introduction instead. The map and the card table each hold one, built
+// knowing which of them it opens over. Buying asks the host for the bank's product; the coins move
 // when the host reports it bought (common::piggyBankBought).
 
 #include "common/ui/dialog.h"
+#include "common/ui/owner_screen.h"
 
 class GamePiggyBankLayer : public ui::Dialog {
   public:
-    // Built on first use; null when its scene file is missing.
-    static GamePiggyBankLayer* getInstance();
-    // Forgets the instance, so the next use builds a fresh one (a new director: tests).
-    static void destroyInstance();
-
-    bool init() override;
+    // Null when its scene file is missing.
+    static engine::RefPtr<GamePiggyBankLayer> create(ui::OwnerScreen owner);
+    bool init(ui::OwnerScreen owner);
 
     // Opens the dialog for the bank as it is now. `full` (the bank can be bought) is the caller's
     // reading; the dialog reads the bank itself.
@@ -28,6 +26,10 @@ class GamePiggyBankLayer : public ui::Dialog {
     static constexpr int kBuyRequest = 64;  // the bank's product (14) asked of the host
 
   private:
+    // Made only for its screen: the base's bare init() is kept out of reach, not hidden by mistake.
+    using ui::Dialog::init;
+
+    bool onTable() const { return owner_ == ui::OwnerScreen::kTable; }
     void onBtnCollectTouch();
     void onBtnOffTouch();
     void closeGameLayerAni();
@@ -35,5 +37,5 @@ class GamePiggyBankLayer : public ui::Dialog {
     void showBuyButton(bool buyable);
     void setCloseTouchable(bool touchable);
 
-    static engine::RefPtr<GamePiggyBankLayer> m_gamePiggyBankLayer;
+    ui::OwnerScreen owner_ = ui::OwnerScreen::kLevelMap;
 };

@@ -6,20 +6,21 @@
 
 namespace piggy {
 
-void attachPiggyBankDialogs(engine::Node* scene, ui::SceneWindows& windows, int order) {
+PiggyBankDialogs attachPiggyBankDialogs(engine::Node* scene, ui::SceneWindows& windows, int order,
+                                        ui::OwnerScreen owner) {
     // The success panel opens over the bank, whose buy button led to it: it is drawn in front and
     // counted first, so that it is the window named while both are shown.
-    windows.attach(scene, engine::RefPtr<GamePiggyBankSuccessLayer>(GamePiggyBankSuccessLayer::getInstance()),
-                   order + 1);
-    windows.attach(scene, engine::RefPtr<GamePiggyBankLayer>(GamePiggyBankLayer::getInstance()), order);
+    PiggyBankDialogs dialogs;
+    dialogs.success = windows.attach(scene, GamePiggyBankSuccessLayer::create(), order + 1);
+    dialogs.bank = windows.attach(scene, GamePiggyBankLayer::create(owner), order);
     auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(scene, "showPiggyBankBuySuccess", [](engine::Ref*) {
-        if (GamePiggyBankSuccessLayer* success = GamePiggyBankSuccessLayer::getInstance())
-            success->show(GamePiggyBankSuccessLayer::kBought);
+    notifications->addObserver(scene, "showPiggyBankBuySuccess", [success = dialogs.success](engine::Ref*) {
+        if (success) success->show(GamePiggyBankSuccessLayer::kBought);
     });
-    notifications->addObserver(scene, "updatePiggyBankState", [](engine::Ref*) {
-        if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->updatePiggyBankState();
+    notifications->addObserver(scene, "updatePiggyBankState", [bank = dialogs.bank](engine::Ref*) {
+        if (bank) bank->updatePiggyBankState();
     });
+    return dialogs;
 }
 
 }  // namespace piggy

@@ -7,8 +7,6 @@
 #include "engine/core/notification_center.h"
 #include "host/host_bridge.h"
 
-engine::RefPtr<GamePiggyBankSuccessLayer> GamePiggyBankSuccessLayer::m_pInstance;
-
 namespace {
 
 constexpr const char* kSceneFile = "layer_game_piggy_bank_buy_success.csb";
@@ -21,14 +19,8 @@ constexpr int kPurchaseSuccessfulRow = 97;
 
 }  // namespace
 
-GamePiggyBankSuccessLayer* GamePiggyBankSuccessLayer::getInstance() {
-    if (!m_pInstance) m_pInstance = engine::makeRef<GamePiggyBankSuccessLayer>();
-    return m_pInstance.get();
-}
-
-void GamePiggyBankSuccessLayer::destroyInstance() {
-    if (m_pInstance) m_pInstance->removeFromParent();
-    m_pInstance = nullptr;
+engine::RefPtr<GamePiggyBankSuccessLayer> GamePiggyBankSuccessLayer::create() {
+    return engine::makeRef<GamePiggyBankSuccessLayer>();
 }
 
 bool GamePiggyBankSuccessLayer::init() {

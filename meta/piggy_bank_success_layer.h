@@ -1,7 +1,7 @@
 #pragma once
 // The end of a piggy-bank purchase: first "Purchase Successful!" with the bank, then, on its button,
 // the coins it held, while the coin displays count up to them and the bank's dialog greys its buy
-// button. One dialog serves the whole run, like the bank's own.
+// button. Each scene that holds the bank's dialog holds this one beside it.
 
 #include "common/ui/dialog.h"
 
@@ -9,11 +9,8 @@ class GamePiggyBankSuccessLayer : public ui::Dialog {
   public:
     enum Mode { kBought = 1, kCollected = 2 };
 
-    // Built on first use; null when its scene file is missing.
-    static GamePiggyBankSuccessLayer* getInstance();
-    // Forgets the instance, so the next use builds a fresh one (a new director: tests).
-    static void destroyInstance();
-
+    // Null when its scene file is missing.
+    static engine::RefPtr<GamePiggyBankSuccessLayer> create();
     bool init() override;
 
     // kBought reads the coins still in the bank, so it opens before they move to the balance.
@@ -28,6 +25,4 @@ class GamePiggyBankSuccessLayer : public ui::Dialog {
   private:
     void onBtnCollectTouch();
     void closeGameLayerAni();
-
-    static engine::RefPtr<GamePiggyBankSuccessLayer> m_pInstance;
 };

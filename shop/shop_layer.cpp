@@ -6,7 +6,6 @@
 #include "common/achievements.h"
 #include "common/base/clock.h"
 #include "common/effects.h"
-#include "common/game_type.h"
 #include "common/numbers.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
@@ -107,12 +106,13 @@ bool ShopLayer::paygold(int coins) {
     return true;
 }
 
-engine::RefPtr<ShopLayer> ShopLayer::create(Tips tips) {
-    return engine::makeRef<ShopLayer>(std::move(tips));
+engine::RefPtr<ShopLayer> ShopLayer::create(ui::OwnerScreen owner, Tips tips) {
+    return engine::makeRef<ShopLayer>(owner, std::move(tips));
 }
 
-ShopLayer* ShopLayer::addTo(engine::Node* scene, ui::SceneWindows& windows, int order, Tips tips) {
-    engine::RefPtr<ShopLayer> shop = create(std::move(tips));
+ShopLayer* ShopLayer::addTo(engine::Node* scene, ui::SceneWindows& windows, int order, ui::OwnerScreen owner,
+                            Tips tips) {
+    engine::RefPtr<ShopLayer> shop = create(owner, std::move(tips));
     if (!shop || !scene) return nullptr;
     scene->addChild(shop, order);
     // The first shown of them names the scene's window: the panel over the coin page over the other.
@@ -127,7 +127,8 @@ ShopLayer::~ShopLayer() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
-bool ShopLayer::init(Tips tips) {
+bool ShopLayer::init(ui::OwnerScreen owner, Tips tips) {
+    owner_ = owner;
     tips_ = std::move(tips);
     if (!buildPages()) return false;
     wireBoosterPage();
@@ -296,7 +297,7 @@ void ShopLayer::hideGoldShop() {
     if (isGoldShopOpen()) coinPage_->hide();
     if (isPropShopOpen()) {
         boosterPage_->playFrames(kBoosterOpenStart, kBoosterOpenEnd);
-    } else if (common::gameType == common::kGameTypeLevelMap) {
+    } else if (owner_ == ui::OwnerScreen::kLevelMap) {
         const int closing = common::getDefaultInt(common::key::kShowCloseTime);
         // The map shows the starter pack (its observer) on these closings.
         if (store::closingOffersStarterPack(closing)) post("showStarterPackLayer");

@@ -1,7 +1,8 @@
 #pragma once
 // The store: the booster page (boosters for coins), the coin page (coin packs, the starter pack, the
 // first-purchase offer and the piggy bank, all for real money) and the panel that confirms a gift
-// pack. One store lives on the level map and one on the card table; whichever is up credits the
+// pack. One store lives on the level map and one on the card table, each told by its scene which it
+// is: on the map, closing the coin page may offer the starter pack. Whichever store is up credits the
 // products the host reports bought, whatever dialog offered them.
 //
 // The two coin operations are how every screen changes the balance. Both tell every coin display on
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "common/ui/owner_screen.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/node.h"
 
@@ -34,13 +36,14 @@ class ShopLayer : public engine::Node {
     // true; otherwise takes nothing, asks for the coin page and answers false.
     static bool paygold(int coins);
 
-    static engine::RefPtr<ShopLayer> create(Tips tips);
-    bool init(Tips tips);
+    static engine::RefPtr<ShopLayer> create(ui::OwnerScreen owner, Tips tips);
+    bool init(ui::OwnerScreen owner, Tips tips);
     ~ShopLayer() override;
 
-    // Builds the store into `scene` at `order`, its pages counted among the scene's windows; null
-    // when its scenes cannot be built.
-    static ShopLayer* addTo(engine::Node* scene, ui::SceneWindows& windows, int order, Tips tips);
+    // Builds the store of the `owner` screen into `scene` at `order`, its pages counted among the
+    // scene's windows; null when its scenes cannot be built.
+    static ShopLayer* addTo(engine::Node* scene, ui::SceneWindows& windows, int order, ui::OwnerScreen owner,
+                            Tips tips);
 
     void showPropShop();
     void hidePropShop();
@@ -86,6 +89,7 @@ class ShopLayer : public engine::Node {
     void showCloseButtonLater();
     void sendPageOpened();
 
+    ui::OwnerScreen owner_ = ui::OwnerScreen::kLevelMap;
     Tips tips_;
     engine::RefPtr<StorePage> boosterPage_;
     engine::RefPtr<StorePage> coinPage_;

@@ -46,8 +46,8 @@ void Fireworks::start(const rules::FireworkTargets& targets) {
     running_ = true;
     targets_ = targets;
     index_ = 0;
-    // Every rocket starts from the same point, so their launch order shows nowhere; drawing it reseeds
-    // the game's random source from the clock, so that later draws differ from one play to the next.
+    // Every rocket starts from the same point, so their launch order shows nowhere; it is drawn all
+    // the same, from the game's one random source, and what the table draws later follows it there.
     std::array<int, kRockets> launchOrder{};
     common::GetArray(launchOrder.data(), kRockets, kRockets + 1);
     fn();

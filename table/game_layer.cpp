@@ -4,7 +4,6 @@
 
 #include "common/base/random.h"
 #include "common/effects.h"
-#include "common/game_type.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -29,8 +28,6 @@
 
 using engine::Vec2;
 using engine::Vec3;
-
-GameLayer* GameLayer::current_ = nullptr;
 
 namespace {
 
@@ -78,7 +75,6 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
 
     sendLevelStartMessages();
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
-    common::gameType = common::kGameTypePlaying;
     tipDelay_ = hintDelayFor(level);
     undoPrice_ = rules::UndoPrice(common::getDefaultInt(common::key::kVersion));
     // The level's own dialogs (achievements, result, free gift, quit, piggy bank, store) are built
@@ -92,7 +88,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     // The piggy bank and the store first: the window named while one of them lies over the quick
     // purchase or the result is theirs.
     addPiggyBankDialogs();
-    addStoreDialogs(this, windows_, kStoreOrder);
+    addStoreDialogs(this, windows_, kStoreOrder, ui::OwnerScreen::kTable);
     quickBuyProp_ = windows_.attach(this, QuickBuyProp::create(), kDialogOrder);
     addQuitDialog();
     addAchievementDialog();
@@ -120,19 +116,13 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     observeCoinsAndBoosters();
     observeAchievementBadges();
     scheduleUpdate();
-    current_ = this;
     return true;
 }
 
 GameLayer::~GameLayer() {
-    if (current_ == this) current_ = nullptr;
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     // The game speed belongs to the deal; a table torn down mid-deal must not leave it raised.
     if (dealing_ && engine::Director::peek()) engine::Director::peek()->setTimeScale(1.0f);
-}
-
-GameLayer* GameLayer::current() {
-    return current_;
 }
 
 void GameLayer::sendLevelStartMessages() {

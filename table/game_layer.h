@@ -43,6 +43,7 @@ class BoosterUnlockedLayer;
 class EndGameLayer;
 class ClearLayer;
 class FreeGift;
+class GamePiggyBankLayer;
 class GameUILayer;
 namespace engine {
 class SkeletonAnimation;
@@ -57,9 +58,6 @@ class GameLayer : public engine::Node, public TableControls {
                                             bool skipHudIntro);
     bool init(int level, bool extraTurnover, bool extraReserve, bool twoJokers, bool skipHudIntro);
     ~GameLayer() override;
-
-    // The running table, or null.
-    static GameLayer* current();
 
     int level() const { return level_; }
     bool isReady() const { return ready_; }
@@ -301,9 +299,10 @@ class GameLayer : public engine::Node, public TableControls {
     void checkadctip();
     // The player's matches counted towards the quick-run and colour-match achievements.
     void countMatchForAchievements(int title);
-    // The piggy bank's dialogs, shared with the map (game_layer_piggy.cpp).
+    // The piggy bank's dialogs, which the map holds too (game_layer_piggy.cpp).
     void addPiggyBankDialogs();
-    static void onShowPiggyBankFull();
+    void onShowPiggyBankFull();
+    GamePiggyBankLayer* piggyBank_ = nullptr;
     // End of the level.
     void addResultDialog();
     void addWinSkeleton();
@@ -378,6 +377,4 @@ class GameLayer : public engine::Node, public TableControls {
     float idleTime_ = 0;
     float tipDelay_ = 5.0f;
     int tipsShown_ = 0;
-
-    static GameLayer* current_;
 };

@@ -16,13 +16,12 @@ constexpr int kPiggyBankOrder = 8;
 }  // namespace
 
 void GameLayer::addPiggyBankDialogs() {
-    piggy::attachPiggyBankDialogs(this, windows_, kPiggyBankOrder);
+    piggyBank_ = piggy::attachPiggyBankDialogs(this, windows_, kPiggyBankOrder, ui::OwnerScreen::kTable).bank;
     engine::NotificationCenter::getInstance()->addObserver(this, "showPiggyBankFull",
-                                                           [](engine::Ref*) { onShowPiggyBankFull(); });
+                                                           [this](engine::Ref*) { onShowPiggyBankFull(); });
 }
 
 void GameLayer::onShowPiggyBankFull() {
     // A deposit may pass both notices at once (300 and 600 coins); the bank opens once for them.
-    GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance();
-    if (bank && !bank->isShown()) bank->show(true);
+    if (piggyBank_ && !piggyBank_->isShown()) piggyBank_->show(true);
 }

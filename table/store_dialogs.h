@@ -2,6 +2,7 @@
 // The store as both scenes hold it: the store itself and the coin and booster tips its purchases end
 // with, which belong to the display the store does not know.
 
+#include "common/ui/owner_screen.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/node.h"
 
@@ -14,6 +15,7 @@ struct StoreDialogs {
     GoldTips* goldTips = nullptr;
 };
 
-// Builds the store and its tips into `scene` at `order` (the tips in front), all counted among the
-// scene's windows.
-StoreDialogs addStoreDialogs(engine::Node* scene, ui::SceneWindows& windows, int order);
+// Builds the store of the `owner` screen and its tips into `scene` at `order` (the tips in front), all
+// counted among the scene's windows.
+StoreDialogs addStoreDialogs(engine::Node* scene, ui::SceneWindows& windows, int order,
+                             ui::OwnerScreen owner);

@@ -21,12 +21,6 @@ int getTimeSec() {
     return static_cast<int>(setSeconds().value_or(realSeconds()));
 }
 
-long long getTimeMs() {
-    using namespace std::chrono;
-    if (setSeconds()) return *setSeconds() * 1000;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 void setClock(std::optional<long long> unixSeconds) {
     setSeconds() = unixSeconds;
 }

@@ -10,10 +10,6 @@ namespace common {
 // Whole seconds since the Unix epoch: the set clock if there is one, else the real time.
 int getTimeSec();
 
-// Milliseconds since the Unix epoch, for seeding from the time of day: the set clock's seconds x 1000
-// if there is one (so a set clock also fixes the seed), else the real time.
-long long getTimeMs();
-
 // Fixes the clock at unixSeconds; nullopt returns to the real clock.
 void setClock(std::optional<long long> unixSeconds);
 

@@ -25,8 +25,9 @@ class Random {
     uint64_t state_ = 0;
 };
 
-// The process-wide source the game draws from. Never seeded per level; GetArray reseeds it from the
-// time of day, tests and tools seed it themselves.
+// The process-wide source the game draws from. The game itself never seeds it, neither per level
+// nor from the time of day; `--seed`, the scenario runner's `seed`, the tests and the tools do, so
+// two runs with the same seed draw the same numbers.
 Random& gameRandom();
 
 }  // namespace common

@@ -40,9 +40,8 @@ class Dialog : public engine::Node {
     // cut the opening short.
     bool isFullyOpen() const { return phase_ == Phase::kOpen; }
 
-    // Back to the state of a freshly built dialog: hidden, its timeline paused at frame 0. A dialog
-    // that outlives its scene needs it on being attached to the next one: leaving the old scene
-    // stopped its timeline, which this runs again on the dialog's own tree.
+    // Sets its timeline running on the dialog's own tree, hidden and paused at frame 0: the scene
+    // that holds the dialog runs it as it attaches it (ui::SceneWindows).
     void InitActAction();
 
     // The dialog's texts in the current language; run when it is built and on "languageChange".

@@ -8,12 +8,9 @@
 namespace ui {
 
 void SceneWindows::attachDialog(engine::Node* parent, Dialog* dialog, int localZOrder) {
-    // Keeps the dialog alive between leaving its old parent and joining the new one.
-    engine::RefPtr<Dialog> kept(dialog);
-    dialog->removeFromParent();
     parent->addChild(dialog, localZOrder);
     dialog->InitActAction();
-    dialogs_.push_back(std::move(kept));
+    dialogs_.emplace_back(dialog);
 }
 
 bool SceneWindows::isWindowOpen() const {

@@ -17,8 +17,8 @@ class SceneWindows {
     SceneWindows(const SceneWindows&) = delete;
     SceneWindows& operator=(const SceneWindows&) = delete;
 
-    // Puts `dialog` under `parent` at `localZOrder`, rewound to its first frame, and counts it; a
-    // dialog that lives on from an earlier scene is taken from there first. Null is skipped.
+    // Puts `dialog` under `parent` at `localZOrder`, its timeline set running from the first frame,
+    // and counts it. Null is skipped.
     template <class D>
     D* attach(engine::Node* parent, const engine::RefPtr<D>& dialog, int localZOrder) {
         if (!dialog) return nullptr;

@@ -12,6 +12,16 @@ class Scene : public Node {
         setContentSize({1280, 720});
         return true;
     }
+
+    // The first of its children that is a T: the layer a screen builds its scene around (the level
+    // map, the card table), found by what it is; null when there is none.
+    template <class T>
+    T* findLayer() const {
+        for (const RefPtr<Node>& child : getChildren()) {
+            if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace engine

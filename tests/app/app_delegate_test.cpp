@@ -111,7 +111,6 @@ TEST_F(AppTest, SetsThePaceTheContentAndTheBackgroundSheets) {
     auto* frames = engine::SpriteFrameCache::getInstance();
     EXPECT_NE(frames->getSpriteFrameByName("fishes3.png"), nullptr);
     EXPECT_NE(frames->getSpriteFrameByName("Jellyfish8.png"), nullptr);
-    EXPECT_EQ(common::gameType, common::kGameTypeLoading);
 }
 
 TEST_F(AppTest, TheBackgroundStopsTheFrameLoopAndTheForegroundRestartsIt) {

@@ -10,7 +10,6 @@
 
 #include "app/app_delegate.h"
 #include "app/loading_layer.h"
-#include "common/game_type.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
@@ -30,7 +29,6 @@ class AppTest : public ::testing::Test {
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::AudioEngine::getInstance()->takeRecordedEvents();
         engine::FileUtils::getInstance()->setSearchPaths({"res", SOLITAIRE_GENERATED_RES});
-        common::gameType = common::kGameTypeLoading;
         openProfile();
     }
     void TearDown() override {

@@ -129,7 +129,7 @@ ClearLayer* result(Stage& stage, int tableCount) {
 }
 
 ShopLayer* store(Stage& stage) {
-    return ShopLayer::addTo(stage.scene, stage.windows, 1, {});
+    return ShopLayer::addTo(stage.scene, stage.windows, 1, ui::OwnerScreen::kLevelMap, {});
 }
 
 FreeGift* freeGift(Stage& stage) {
@@ -138,8 +138,8 @@ FreeGift* freeGift(Stage& stage) {
     return gift;
 }
 
-LevelLayer* map() {
-    return LevelLayer::current();
+LevelLayer* map(const Stage& stage) {
+    return stage.scene->findLayer<LevelLayer>();
 }
 
 engine::Node* target(Stage& stage, int level) {
@@ -152,14 +152,11 @@ const Sample kDialogs[] = {
     {"target", [](Stage& stage) { return target(stage, 12); }, false, kTargetOutlined},
     {"target_hard", [](Stage& stage) { return target(stage, 15); }, false, kTargetOutlined},
     {"buy_lives", [](Stage& stage) { return show(attach(stage, BuyHeartLayer::create())); }},
-    {"boost_tip1", [](Stage& stage) { return show(attach(stage, BoostTip1::create(map())), 2); }, true},
+    {"boost_tip1", [](Stage& stage) { return show(attach(stage, BoostTip1::create(map(stage))), 2); }, true},
     {"boost_tip2", [](Stage& stage) { return show(attach(stage, BoostTip2::create())); }},
     {"treasure_box",
      [](Stage& stage) {
-         GameTreasureBoxLayer::purgeInstance();
-         GameTreasureBoxLayer* chest = GameTreasureBoxLayer::getInstance();
-         stage.windows.attach(stage.scene, engine::RefPtr<GameTreasureBoxLayer>(chest), 1);
-         return show(chest, GameTreasureBoxLayer::kInformation);
+         return show(attach(stage, GameTreasureBoxLayer::create()), GameTreasureBoxLayer::kInformation);
      }},
     {"store_boosters",
      [](Stage& stage) {
@@ -192,35 +189,29 @@ const Sample kDialogs[] = {
      }},
     {"piggy_bank",
      [](Stage& stage) {
-         GamePiggyBankLayer::destroyInstance();
-         GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance();
-         stage.windows.attach(stage.scene, engine::RefPtr<GamePiggyBankLayer>(bank), 1);
-         return show(bank, false);
+         return show(attach(stage, GamePiggyBankLayer::create(ui::OwnerScreen::kLevelMap)), false);
      }},
     {"piggy_bank_success",
      [](Stage& stage) {
-         GamePiggyBankSuccessLayer::destroyInstance();
-         GamePiggyBankSuccessLayer* success = GamePiggyBankSuccessLayer::getInstance();
-         stage.windows.attach(stage.scene, engine::RefPtr<GamePiggyBankSuccessLayer>(success), 1);
-         return show(success, GamePiggyBankSuccessLayer::kBought);
+         return show(attach(stage, GamePiggyBankSuccessLayer::create()), GamePiggyBankSuccessLayer::kBought);
      }},
     {"starter_pack", [](Stage& stage) { return show(attach(stage, StarterPack::create())); }},
     {"pack_of_jokers",
-     [](Stage&) {
-         map()->showPackOfJolerLayer();
-         return map();
+     [](Stage& stage) {
+         map(stage)->showPackOfJolerLayer();
+         return map(stage);
      },
      true},
     {"rocket_gift",
-     [](Stage&) {
-         map()->showRocketGiftLayer();
-         return map();
+     [](Stage& stage) {
+         map(stage)->showRocketGiftLayer();
+         return map(stage);
      },
      true},
     {"planet_gift",
-     [](Stage&) {
-         map()->showPlanetGiftLayer();
-         return map();
+     [](Stage& stage) {
+         map(stage)->showPlanetGiftLayer();
+         return map(stage);
      },
      true},
     {"extra_coins", [](Stage& stage) { return show(attach(stage, ExtraCoinsLayer::create())); }},
@@ -282,14 +273,6 @@ bool coversAll(TTF_Font* font, const std::string& utf8) {
     return true;
 }
 
-// The singleton dialogs go with the scene, so that the next sample builds them in its language.
-void closeStage() {
-    engine::Director::reset();
-    GameTreasureBoxLayer::purgeInstance();
-    GamePiggyBankLayer::destroyInstance();
-    GamePiggyBankSuccessLayer::destroyInstance();
-}
-
 // Whether the node's path from the root ends with `suffix` ("item2/text_des").
 bool pathEndsWith(const engine::Node* node, std::string_view suffix) {
     std::string path;
@@ -328,10 +311,9 @@ class LanguageScreensTest : public ::testing::Test {
         fs::create_directories(shots_);
     }
     void TearDown() override {
-        closeStage();
+        engine::Director::reset();
         window_.reset();
         I18N::LanguageId = I18N::kEnglish;
-        engine::Director::reset();
         engine::SettingsStore::setInstance(nullptr);
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
     }
@@ -397,7 +379,7 @@ TEST_F(LanguageScreensTest, EveryDialogDrawsItsTextsInTheFontsOfEachScript) {
             window_->requestScreenshot(shot.string());
             window_->present(scene.get());
             EXPECT_EQ(window_->screenshotResult(), engine::SdlWindow::Screenshot::Written) << where;
-            closeStage();
+            engine::Director::reset();  // the next sample builds its scene afresh
         }
     }
 }

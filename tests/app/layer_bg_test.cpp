@@ -22,10 +22,9 @@ class LayerBGTest : public testing::AppTest {
         engine::Director::getInstance()->runWithScene(engine::Scene::create());
     }
 
-    // A background of its own on the running scene, built while `type` is the current scene.
-    LayerBG* addBackground(int type) {
-        common::gameType = type;
-        engine::RefPtr<LayerBG> layer = LayerBG::create();
+    // A background of its own on the running scene, built for the screen `kind`.
+    LayerBG* addBackground(LayerBG::Kind kind) {
+        engine::RefPtr<LayerBG> layer = LayerBG::create(kind);
         if (!layer) return nullptr;
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
         return layer;
@@ -48,7 +47,7 @@ class LayerBGTest : public testing::AppTest {
 };
 
 TEST_F(LayerBGTest, TheSceneTimelineLoopsOverItsFirst376Frames) {
-    LayerBG* layer = addBackground(common::kGameTypeLevelMap);
+    LayerBG* layer = addBackground(LayerBG::Kind::kLevelMap);
     ASSERT_NE(layer, nullptr);
     engine::ActionTimeline* timeline = layer->getTimeline();
     EXPECT_TRUE(timeline->isPlaying());
@@ -60,7 +59,7 @@ TEST_F(LayerBGTest, TheSceneTimelineLoopsOverItsFirst376Frames) {
 }
 
 TEST_F(LayerBGTest, TheFishCrossesTheScreenAndStartsOver) {
-    engine::Sprite* fish = sprite(addBackground(common::kGameTypeLevelMap), "fish");
+    engine::Sprite* fish = sprite(addBackground(LayerBG::Kind::kLevelMap), "fish");
     ASSERT_NE(fish, nullptr);
     expectAt(fish, {1380, 350}, "at the start");
     EXPECT_EQ(fish->getOpacity(), 80);
@@ -84,7 +83,7 @@ TEST_F(LayerBGTest, TheFishCrossesTheScreenAndStartsOver) {
 }
 
 TEST_F(LayerBGTest, ThreeJellyfishRiseInStrokesAndComeBackFromBelow) {
-    LayerBG* layer = addBackground(common::kGameTypeLevelMap);
+    LayerBG* layer = addBackground(LayerBG::Kind::kLevelMap);
     struct Case {
         const char* name;
         engine::Vec2 start;
@@ -111,8 +110,8 @@ TEST_F(LayerBGTest, ThreeJellyfishRiseInStrokesAndComeBackFromBelow) {
 }
 
 TEST_F(LayerBGTest, TheTitleSkeletonPlaysOnTheLoadingScreenOnly) {
-    for (int type : {common::kGameTypeLoading, common::kGameTypeLevelMap}) {
-        LayerBG* layer = addBackground(type);
+    for (LayerBG::Kind kind : {LayerBG::Kind::kLoadingScreen, LayerBG::Kind::kLevelMap}) {
+        LayerBG* layer = addBackground(kind);
         ASSERT_NE(layer, nullptr);
         engine::Node* menu = layer->findChildRecursive("main_menu");
         ASSERT_NE(menu, nullptr);
@@ -120,7 +119,7 @@ TEST_F(LayerBGTest, TheTitleSkeletonPlaysOnTheLoadingScreenOnly) {
         EXPECT_TRUE(layer->findChildRecursive("main_bg")->isVisible());
         auto* title =
             dynamic_cast<engine::SkeletonAnimation*>(layer->findChildRecursive("main_menu_skeleton"));
-        if (type != common::kGameTypeLoading) {
+        if (kind != LayerBG::Kind::kLoadingScreen) {
             EXPECT_EQ(title, nullptr);
             continue;
         }

@@ -61,15 +61,17 @@ struct RunOptions {
     bool throughStdin = false;
     std::string workingDir;  // the repository when empty
     std::string extraArgs;   // put before --script, already quoted
+    bool realClock = false;  // no --clock: the game reads the real time
 };
 
-// Runs the game on the script in a fresh profile, with a fixed seed and clock.
+// Runs the game on the script in a fresh profile, with a fixed seed and (unless told) a fixed clock.
 GameRun runGame(const fs::path& script, const RunOptions& options = {}) {
     engine::testing::TempDir dir;
     const std::string out = dir.file("out"), err = dir.file("err");
     std::string command = options.workingDir.empty() ? "" : "cd '" + options.workingDir + "' && ";
     command += std::string("'") + SOLITAIRE_BIN_DIR + "/solitaire' --headless --profile '" +
-               dir.file("profile") + "' --seed 1 --clock 1700000000 " + options.extraArgs + " --script ";
+               dir.file("profile") + "' --seed 1 " + (options.realClock ? "" : "--clock 1700000000 ") +
+               options.extraArgs + " --script ";
     command += options.throughStdin ? "- < '" + script.string() + "'" : "'" + script.string() + "'";
     command += " > '" + out + "' 2> '" + err + "'";
     const int status = std::system(command.c_str());
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioFile, ::testing::ValuesIn(scenarioName
 
 TEST(ScenarioStdin, ReadsTheScriptFromStandardInput) {
     const fs::path script = kScenarioDir / "settings.txt";
-    checkRun(script, runGame(script, {.throughStdin = true, .workingDir = {}, .extraArgs = {}}));
+    checkRun(script,
+             runGame(script, {.throughStdin = true, .workingDir = {}, .extraArgs = {}, .realClock = false}));
 }
 
 TEST(ScenarioStdin, AMissingScriptFileIsAnError) {
@@ -151,15 +154,33 @@ class RecordedScenario : public ScenarioFile {};
 TEST_P(RecordedScenario, ReplaysToTheSameOutput) {
     engine::testing::TempDir dir;
     const std::string recording = dir.file("session.txt");
-    const GameRun session = runGame(
-        script(), {.throughStdin = false, .workingDir = {}, .extraArgs = "--record '" + recording + "'"});
-    const GameRun replay =
-        runGame(recording, {.throughStdin = false, .workingDir = dir.path(), .extraArgs = {}});
+    const GameRun session = runGame(script(), {.throughStdin = false,
+                                               .workingDir = {},
+                                               .extraArgs = "--record '" + recording + "'",
+                                               .realClock = false});
+    const GameRun replay = runGame(
+        recording, {.throughStdin = false, .workingDir = dir.path(), .extraArgs = {}, .realClock = false});
     EXPECT_EQ(replay.exitCode, 0) << replay.errors << "\n" << readAll(recording);
     EXPECT_EQ(replay.lines, session.lines) << readAll(recording);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, RecordedScenario, ::testing::ValuesIn(scenarioNames()), scriptTestName);
+
+// The game's one random source depends on --seed alone: two runs with the same seed and no --clock
+// (so on the real time, which moves on between them) print the same lines. The script fires the
+// fireworks, whose draw once reseeded the source from the time of day, and then deals a level at
+// random. None of its lines holds a clock value (it dumps only the table, never the map's lives or
+// offers), so every line is compared.
+TEST(ScenarioSeed, TwoRunsWithTheSameSeedOnTheRealClockPrintTheSame) {
+    const fs::path script = kScenarioDir / "table-fireworks.txt";
+    const RunOptions onRealClock{.throughStdin = false, .workingDir = {}, .extraArgs = {}, .realClock = true};
+    const GameRun first = runGame(script, onRealClock);
+    const GameRun second = runGame(script, onRealClock);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    ASSERT_FALSE(first.lines.empty());
+    EXPECT_EQ(second.lines, first.lines);
+}
 
 // The card codes of a dump, in card-index order.
 std::vector<int> dealtCodes(const std::string& dumpLine) {
@@ -197,8 +218,9 @@ TEST(ScenarioLevelFile, TheLevelFollowsItsSequenceFileAttemptByAttempt) {
     const std::string text = readAll(fixture / "level1.seq");
     std::ofstream(work.file("res/enput/level1.txt"), std::ios::binary) << level::scrambleLevelText(text);
 
-    const GameRun run = runGame(fixture / "attempts.txt",
-                                {.throughStdin = false, .workingDir = work.path(), .extraArgs = {}});
+    const GameRun run =
+        runGame(fixture / "attempts.txt",
+                {.throughStdin = false, .workingDir = work.path(), .extraArgs = {}, .realClock = false});
     checkRun(fixture / "attempts.txt", run);
     ASSERT_EQ(run.lines.size(), 3u);
     const std::vector<std::vector<int>> sequences = sequencesOf(text);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "common/base/clock.h"
+#include "common/base/random.h"
 
 namespace common {
 namespace {
@@ -56,15 +57,23 @@ TEST(ChackArrayTest, TellsWhetherTheValueIsNewAmongTheFirstEntries) {
 
 class GetArrayTest : public ::testing::Test {
   protected:
+    void SetUp() override { gameRandom().seed(kSeed); }
     void TearDown() override { setClock(std::nullopt); }
+
+    static constexpr long kSeed = 7;
+    // A full order of 1..10, drawn from the game's random source.
+    static std::array<int, 10> drawOrder() {
+        std::array<int, 10> order{};
+        GetArray(order.data(), 10, 11);
+        return order;
+    }
 };
 
 TEST_F(GetArrayTest, DrawsDistinctValuesWithoutZero) {
-    for (long long sec = 1'700'000'000; sec < 1'700'000'050; ++sec) {
-        setClock(sec);
+    for (int draw = 0; draw < 50; ++draw) {
         std::array<int, 3> out{};
         GetArray(out.data(), 3, 10);
-        SCOPED_TRACE(sec);
+        SCOPED_TRACE(draw);
         for (int v : out) {
             EXPECT_GE(v, 1);
             EXPECT_LE(v, 9);
@@ -76,20 +85,28 @@ TEST_F(GetArrayTest, DrawsDistinctValuesWithoutZero) {
 }
 
 TEST_F(GetArrayTest, FullRangeIsAnOrderOfAllValues) {
-    setClock(1'700'000'000);
-    std::array<int, 10> order{};
-    GetArray(order.data(), 10, 11);
-    std::array<int, 10> sorted = order;
+    std::array<int, 10> sorted = drawOrder();
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::array<int, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
-TEST_F(GetArrayTest, SetClockGivesTheSameDrawsAgain) {
-    std::array<int, 10> first{}, again{};
+// The picks come from the game's one source as it stands, whatever the clock reads: the same seed
+// gives the same picks, and the source goes on from them rather than starting over.
+TEST_F(GetArrayTest, TheSameSeedGivesTheSameDrawsWhateverTheClock) {
+    setClock(1'700'000'000);
+    const std::array<int, 10> first = drawOrder();
+    const long after = gameRandom().next();
+
+    gameRandom().seed(kSeed);
+    setClock(1'800'000'123);
+    EXPECT_EQ(drawOrder(), first);
+    EXPECT_EQ(gameRandom().next(), after);
+}
+
+TEST_F(GetArrayTest, TheNextDrawGoesOnInsteadOfStartingOver) {
     setClock(1'700'000'123);
-    GetArray(first.data(), 10, 11);
-    GetArray(again.data(), 10, 11);
-    EXPECT_EQ(first, again);
+    const std::array<int, 10> first = drawOrder();
+    EXPECT_NE(drawOrder(), first);
 }
 
 TEST_F(GetArrayTest, ImpossibleRequestDrawsNothing) {

@@ -1,6 +1,6 @@
 #pragma once
 // A map entered as the result dialog's buttons enter it, on the real scene files, with the clock
-// fixed and a fresh star chest.
+// fixed.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "engine/core/headless_loop.h"
 #include "engine/core/test_driver.h"
 #include "map/level_layer.h"
-#include "map/treasure_box_layer.h"
 #include "tests/app/app_fixture.h"
 #include "tests/engine/services/temp_dir.h"
 
@@ -39,11 +38,8 @@ class MapEntryTest : public app::testing::AppTest {
         AppTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("res", true);
         common::setClock(kNow);
-        // The chest outlives map scenes, not the engine a test starts afresh.
-        GameTreasureBoxLayer::purgeInstance();
     }
     void TearDown() override {
-        GameTreasureBoxLayer::purgeInstance();
         common::setClock(std::nullopt);
         AppTest::TearDown();
     }
@@ -65,7 +61,7 @@ class MapEntryTest : public app::testing::AppTest {
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
         elapsed_ = 0;
-        return LevelLayer::current();
+        return scene->findLayer<LevelLayer>();
     }
     // Runs the clock on to `seconds` after the entry.
     void advanceTo(double seconds) {

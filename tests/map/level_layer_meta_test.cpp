@@ -28,7 +28,7 @@ class LevelLayerMetaTest : public app::testing::AppTest {
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
         engine::HeadlessLoop::advance(0.5);
-        return LevelLayer::current();
+        return scene->findLayer<LevelLayer>();
     }
     engine::Node* badge(LevelLayer* map) const { return map->findByPath("*/btn_achievement/hint"); }
     engine::TestDriver driver_;

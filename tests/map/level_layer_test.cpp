@@ -33,7 +33,7 @@ class LevelLayerTest : public app::testing::AppTest {
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
         engine::HeadlessLoop::advance(0.1);
-        return LevelLayer::current();
+        return scene->findLayer<LevelLayer>();
     }
     static engine::Node* item(LevelLayer* map, int level) {
         return map->findChildRecursive("level_" + std::to_string(level));

@@ -34,7 +34,7 @@ class LevelLayerTextTest : public app::testing::AppTest {
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
         engine::HeadlessLoop::advance(0.1);
-        return LevelLayer::current();
+        return scene->findLayer<LevelLayer>();
     }
     static engine::Text* text(LevelLayer* map, const char* name) {
         return dynamic_cast<engine::Text*>(map->findChildRecursive(name));

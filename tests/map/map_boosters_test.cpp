@@ -242,7 +242,7 @@ TEST_P(PlayWithBoostersTest, PlayHandsTheChosenBoostersToTheLevel) {
     ASSERT_NE(showMap(c.level, false), nullptr);
     tap("*/layer_game_target/*/btn_play");
     engine::HeadlessLoop::advance(2);
-    GameLayer* game = GameLayer::current();
+    GameLayer* game = engine::Director::getInstance()->getRunningScene()->findLayer<GameLayer>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->level(), c.level);
     EXPECT_EQ(game->state().turnoversLeft, baseTurnovers + c.turnoversAdded);

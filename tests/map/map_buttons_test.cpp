@@ -39,7 +39,7 @@ class MapButtonsTest : public app::testing::AppTest {
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
         engine::HeadlessLoop::advance(0.1);
-        return LevelLayer::current();
+        return scene->findLayer<LevelLayer>();
     }
     static bool shown(LevelLayer* map, const std::string& path) {
         engine::Node* node = map->findChildRecursive(path);

@@ -50,7 +50,7 @@ class MapTest : public app::testing::AppTest {
         engine::HeadlessLoop::advance(1.2);
         posted_.clear();
         engine::AudioEngine::getInstance()->takeRecordedEvents();
-        return LevelLayer::current();
+        return scene->findLayer<LevelLayer>();
     }
     // Presses a button and lets its dialog open (or close).
     void tap(const std::string& path) {

@@ -48,7 +48,7 @@ class OffersTest : public app::testing::AppTest {
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
         engine::HeadlessLoop::advance(0.1);
-        return LevelLayer::current();
+        return scene->findLayer<LevelLayer>();
     }
     // The game closed and started again: the same profile, a fresh map.
     LevelLayer* restart(int entryLevel = 0) {

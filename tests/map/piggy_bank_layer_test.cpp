@@ -155,16 +155,18 @@ TEST_F(PiggyBankLayerTest, APurchaseMovesTheCoinsAndEndsWithTheSuccessPanel) {
     EXPECT_EQ(displayText(node(std::string(kBank) + "/top_panel/tx_collect_gold")), "0");
 }
 
-TEST_F(PiggyBankLayerTest, TheSameDialogsServeTheNextMap) {
-    ASSERT_NE(showMapWithBank(320), nullptr);
-    GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance();
+// A new map while the bank's dialog is open holds a dialog of its own: hidden at first, its button
+// opens it there.
+TEST_F(PiggyBankLayerTest, TheNextMapHoldsItsOwnDialogs) {
+    LevelLayer* first = showMapWithBank(320);
+    ASSERT_NE(first, nullptr);
     tap("*/btn_piggy_bank");
-    ASSERT_TRUE(bank->isShown());
-    ASSERT_NE(showMap(), nullptr);  // a new map while the dialog was open
-    EXPECT_EQ(GamePiggyBankLayer::getInstance(), bank);
-    EXPECT_FALSE(bank->isShown()) << "attached to the new map rewound and hidden";
+    ASSERT_EQ(first->shownDialogName(), "piggy_bank");
+    LevelLayer* next = showMap();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->shownDialogName(), "");
     tap("*/btn_piggy_bank");
-    EXPECT_TRUE(bank->isShown());
+    EXPECT_EQ(next->shownDialogName(), "piggy_bank");
 }
 
 }  // namespace

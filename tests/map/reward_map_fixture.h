@@ -1,7 +1,6 @@
 #pragma once
-// The level map with the daily bonus and the piggy bank on it, headless: the game's content, a host
-// that records what it is asked, and a fresh pair of piggy dialogs for every test (each test has a
-// director of its own, and the dialogs live as long as the process).
+// The level map with the daily bonus and the piggy bank on it, headless: the game's content and a host
+// that records what it is asked.
 
 #include <string>
 
@@ -13,8 +12,6 @@
 #include "engine/core/test_driver.h"
 #include "host/desktop_host.h"
 #include "map/level_layer.h"
-#include "meta/piggy_bank_layer.h"
-#include "meta/piggy_bank_success_layer.h"
 #include "tests/app/app_fixture.h"
 
 namespace rewards::testing {
@@ -26,7 +23,6 @@ class RewardMapTest : public app::testing::AppTest {
     void SetUp() override {
         AppTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("res", true);
-        forgetPiggyDialogs();
         host::resetHostFlags();
         host::setHostChannel(&host_);
         common::setClock(kNow);
@@ -38,7 +34,6 @@ class RewardMapTest : public app::testing::AppTest {
         host::setHostChannel(nullptr);
         host::resetHostFlags();
         common::setClock(std::nullopt);
-        forgetPiggyDialogs();
         AppTest::TearDown();
     }
 
@@ -54,7 +49,7 @@ class RewardMapTest : public app::testing::AppTest {
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
         engine::HeadlessLoop::advance(0.1);
-        return LevelLayer::current();
+        return scene->findLayer<LevelLayer>();
     }
     engine::Node* node(const std::string& path) const { return driver_.find(path); }
     bool shown(const std::string& path) const {
@@ -72,12 +67,6 @@ class RewardMapTest : public app::testing::AppTest {
     engine::TestDriver driver_;
     host::DesktopHost host_;
     std::vector<std::string> posted_;
-
-  private:
-    static void forgetPiggyDialogs() {
-        GamePiggyBankLayer::destroyInstance();
-        GamePiggyBankSuccessLayer::destroyInstance();
-    }
 };
 
 }  // namespace rewards::testing

@@ -27,7 +27,10 @@ class TreasureBoxTest : public MapEntryTest {
     }
     void tapChestButton() { driver_.tap(node("level_top_ui_box")); }
     void tapInDialog(const std::string& path) { driver_.tap(node("layer_game_treasure_box/*/" + path)); }
-    static GameTreasureBoxLayer* chest() { return GameTreasureBoxLayer::getInstance(); }
+    // The chest dialog of the map on screen.
+    static GameTreasureBoxLayer* chest() {
+        return dynamic_cast<GameTreasureBoxLayer*>(node("layer_game_treasure_box"));
+    }
 };
 
 TEST_F(TreasureBoxTest, ThreeTapsRevealTheRowsRewardsWhichArePaidWhenTheDialogHasGone) {
@@ -48,7 +51,6 @@ TEST_F(TreasureBoxTest, ThreeTapsRevealTheRowsRewardsWhichArePaidWhenTheDialogHa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         freshProfile();
-        GameTreasureBoxLayer::purgeInstance();
         LevelLayer* map = showMap(22, c.chestsOpened);
         ASSERT_NE(map, nullptr);
         tapChestButton();
@@ -114,7 +116,6 @@ TEST_F(TreasureBoxTest, BelowTwentyStarsTheChestOnlyTellsHowItFills) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stars) + " " + c.button);
         freshProfile();
-        GameTreasureBoxLayer::purgeInstance();
         LevelLayer* map = showMap(c.stars);
         ASSERT_NE(map, nullptr);
         tapChestButton();
@@ -151,7 +152,7 @@ TEST_F(TreasureBoxTest, AChestLeftBeforeItPaidKeepsItsStars) {
     EXPECT_EQ(common::getBoxOpenTimes(), 0);
     EXPECT_EQ(intKey(common::key::kGold), 0);
     EXPECT_EQ(displayText(node("level_top_ui_box/star_num")), "21/20");
-    // The same dialog serves the new map, and the full chest opens there.
+    // The new map's own chest dialog opens the full chest.
     tapChestButton();
     advanceTo(2.0);
     EXPECT_EQ(map->shownDialogName(), "treasure_box");

@@ -1,7 +1,7 @@
 #pragma once
-// The store in a scene of its own on the content fixture, as the map and the table hold it, with its
-// coin and booster tips recorded instead of shown and the host's messages and the notifications
-// posted kept for the test to read.
+// The store in a scene of its own on the content fixture, as the map holds it (a fixture that sets
+// owner_ in its constructor gets the table's), with its coin and booster tips recorded instead of
+// shown and the host's messages and the notifications posted kept for the test to read.
 
 #include <string>
 #include <vector>
@@ -32,7 +32,7 @@ class StoreTest : public common::testing::ContentTest {
         engine::NotificationCenter::getInstance()->setPostRecorder(
             [this](const std::string& name) { posted_.push_back(name); });
         auto scene = engine::Scene::create();
-        shop_ = ShopLayer::addTo(scene.get(), windows_, 1,
+        shop_ = ShopLayer::addTo(scene.get(), windows_, 1, owner_,
                                  {.coinsGot = [this](int coins) { coinTips_.push_back(coins); },
                                   .boostersGot = [this](int pack) { boosterTips_.push_back(pack); }});
         ASSERT_NE(shop_, nullptr);
@@ -55,6 +55,7 @@ class StoreTest : public common::testing::ContentTest {
         host_.takeEvents();
     }
 
+    ui::OwnerScreen owner_ = ui::OwnerScreen::kLevelMap;
     ShopLayer* shop_ = nullptr;
     ui::SceneWindows windows_;
     engine::TestDriver driver_;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "common/game_type.h"
 #include "common/profile.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -25,15 +24,6 @@ using namespace common::key;
 
 class StorePagesTest : public StoreTest {
   protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        savedGameType_ = common::gameType;
-    }
-    void TearDown() override {
-        common::gameType = savedGameType_;
-        StoreTest::TearDown();
-    }
-
     void openBoosterPage() {
         shop_->showPropShop();
         driver_.advance(1.2);
@@ -54,8 +44,12 @@ class StorePagesTest : public StoreTest {
     }
     static std::string boosterItem(int tag) { return "*/layer_store_boosters/*/item" + std::to_string(tag); }
     static std::string coinItem(int tag) { return "*/layer_store_coins/*/item" + std::to_string(tag); }
+};
 
-    int savedGameType_ = 0;
+// The store of the card table.
+class TableStorePagesTest : public StorePagesTest {
+  protected:
+    TableStorePagesTest() { owner_ = ui::OwnerScreen::kTable; }
 };
 
 struct BoosterCase {
@@ -260,7 +254,6 @@ INSTANTIATE_TEST_SUITE_P(Coins, PiggyItemTest,
                                            PiggyCase{600, true, true}));
 
 TEST_F(StorePagesTest, ClosingTheCoinPageOnTheMapOffersTheStarterPackAtTheListedClosings) {
-    common::gameType = common::kGameTypeLevelMap;
     Ints offeredAt;
     for (int closing = 1; closing <= 20; ++closing) {
         shop_->showGoldShop();
@@ -274,8 +267,7 @@ TEST_F(StorePagesTest, ClosingTheCoinPageOnTheMapOffersTheStarterPackAtTheListed
     EXPECT_EQ(common::getDefaultInt(kShowCloseTime), 21);
 }
 
-TEST_F(StorePagesTest, ClosingItOnTheTableOffersNothing) {
-    common::gameType = common::kGameTypePlaying;
+TEST_F(TableStorePagesTest, ClosingItOnTheTableOffersNothing) {
     shop_->showGoldShop();
     forgetEvents();
     shop_->hideGoldShop();

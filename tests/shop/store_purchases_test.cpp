@@ -264,7 +264,7 @@ TEST_F(StoreTest, AProductPendingAtStartUpIsCreditedOnceTheStoreIsUp) {
     host::resetHostFlags();
     auto scene = engine::Scene::create();
     ui::SceneWindows windows;
-    ASSERT_NE(ShopLayer::addTo(scene.get(), windows, 1, {}), nullptr);
+    ASSERT_NE(ShopLayer::addTo(scene.get(), windows, 1, ui::OwnerScreen::kLevelMap, {}), nullptr);
     engine::Director::getInstance()->runWithScene(scene);
     driver_.advance(0.05);
     EXPECT_EQ(common::getDefaultInt(kGold), 1310);

@@ -29,7 +29,7 @@ TEST_P(FullReserveTest, TheSecondSlotIsNotOfferedAgainNorSold) {
     auto scene = GameLayer::createScene(c.level, false, c.extraReserve, false, true);
     ASSERT_TRUE(scene);
     engine::Director::getInstance()->runWithScene(scene);
-    GameLayer& game = *GameLayer::current();
+    GameLayer& game = *scene->findLayer<GameLayer>();
     driver_.advance(kDealSeconds);
     ASSERT_EQ(game.reserveSlots(), 2);
 

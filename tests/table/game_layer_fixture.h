@@ -124,7 +124,7 @@ class GameLayerTest : public TableSceneTest {
         auto scene = GameLayer::createScene(levelNumber, false, false, false, true);
         EXPECT_TRUE(scene);
         engine::Director::getInstance()->runWithScene(scene);
-        return *GameLayer::current();
+        return *scene->findLayer<GameLayer>();
     }
 
     GameLayer& dealtLevel(int levelNumber = kLevel) {

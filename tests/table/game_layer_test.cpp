@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/game_type.h"
 #include "common/profile.h"
 #include "engine/core/headless_loop.h"
 #include "hud/game_ui_layer.h"
@@ -22,9 +21,7 @@ namespace {
 using namespace table::testing;
 
 TEST_F(GameLayerTest, TheDealEndsWithTheTableReadyAndTheUncoveredCardsFaceUp) {
-    common::gameType = common::kGameTypeLoading;
     GameLayer& game = startLevel();
-    EXPECT_EQ(common::gameType, common::kGameTypePlaying) << "dialogs shared with the map read it";
     EXPECT_FALSE(game.isReady());
     EXPECT_EQ(shown("num_cards"), "2");
     EXPECT_EQ(shown("num_turn"), "1");

@@ -71,7 +71,7 @@ class GuidesTest : public table::testing::TableSceneTest {
             director->runWithScene(scene);
         }
         driver_.advance(kDealAndHintSeconds);
-        return *GameLayer::current();
+        return *scene->findLayer<GameLayer>();
     }
 
     void tapStock(const GameLayer& game) { driver_.tapAt(game.stockScreenPosition()); }

@@ -20,7 +20,6 @@
 #include "host/desktop_host.h"
 #include "hud/display_text.h"
 #include "meta/piggy_bank_layer.h"
-#include "meta/piggy_bank_success_layer.h"
 #include "tests/engine/desktop/screen_shot.h"
 #include "tests/table/game_layer_fixture.h"
 
@@ -39,7 +38,6 @@ class PiggyTableTest : public GameLayerTest {
   protected:
     void SetUp() override {
         GameLayerTest::SetUp();
-        forgetPiggyDialogs();
         common::setClock(kNow);
         host::setHostChannel(&host_);
         common::setLevelMapFactory([](int, bool, bool) { return engine::RefPtr<engine::Scene>(); });
@@ -51,7 +49,6 @@ class PiggyTableTest : public GameLayerTest {
         rows.stage[level::kStageStar3] = 30;
     }
     void TearDown() override {
-        forgetPiggyDialogs();
         common::setLevelMapFactory(nullptr);
         engine::Director::reset();
         host::setHostChannel(nullptr);
@@ -78,13 +75,6 @@ class PiggyTableTest : public GameLayerTest {
     static int gold() { return common::getDefaultInt(common::key::kGold); }
 
     host::DesktopHost host_;
-
-  private:
-    // Each test has a director of its own, and the dialogs live as long as the process.
-    static void forgetPiggyDialogs() {
-        GamePiggyBankLayer::destroyInstance();
-        GamePiggyBankSuccessLayer::destroyInstance();
-    }
 };
 
 TEST_F(PiggyTableTest, AWinThatBringsTheBankTo300OrFillsItOpensItOverTheResult) {

@@ -1,6 +1,6 @@
 // The dialog block through a probe dialog of its own scene file, played as a player would: how it
 // opens, idles and closes, what its buttons and the touches around it do, when its texts load, how
-// a scene's back key hears it, and how a dialog that outlives its scene works in the next one.
+// and how a scene's back key hears it.
 
 #include "common/ui/dialog.h"
 
@@ -199,28 +199,6 @@ TEST_F(DialogTest, TheBackKeyActsOnlyWhileNoCountedDialogIsShown) {
     EXPECT_EQ(windows_.shownWindowName(), "");
     driver_.pressBack();
     EXPECT_EQ(backs, 2);
-}
-
-// A dialog that lives on from scene to scene (the singletons) is attached to each new one while it
-// may still be shown from the old one; leaving the old scene stopped its timeline.
-TEST_F(DialogTest, ADialogAttachedToTheNextSceneStartsHiddenAndPlaysThere) {
-    dialog_->open();
-    driver_.advance(0.1);
-    ui::SceneWindows nextWindows;
-    engine::Director::getInstance()->replaceScene(newScene(nextWindows));
-    driver_.advance(0.1);
-    ASSERT_NE(dialog_->getRoot(), scene_.get());
-    EXPECT_FALSE(dialog_->isShown());
-    EXPECT_FALSE(dialog_->isVisible());
-    EXPECT_EQ(dialog_->timeline()->getCurrentFrame(), 0);
-
-    openFully();
-    EXPECT_TRUE(nextWindows.isWindowOpen());
-    EXPECT_GE(dialog_->timeline()->getCurrentFrame(), 20) << "the timeline runs in the new scene";
-    driver_.tap(dialog_->find("action_node/btn_close"));
-    EXPECT_EQ(dialog_->actions, std::vector<std::string>{"close"});
-    driver_.advance(0.5);
-    EXPECT_FALSE(dialog_->isVisible());
 }
 
 }  // namespace
