@@ -179,9 +179,19 @@ int runGame(const CommandLine& line) {
     return result;
 }
 
+// A player's window deals anew at every launch, from the clock; a run that others read back
+// (headless, a screenshot, a script) keeps the unseeded source unless --seed names one, so that it
+// repeats. A recording writes the seed down either way.
+CommandLine withLaunchSeed(CommandLine line) {
+    const bool forAPlayer = !line.headless && !line.script && !line.screenshot;
+    if (!line.seed && forAPlayer) line.seed = static_cast<long>(line.clock ? *line.clock : common::getTimeSec());
+    return line;
+}
+
 }  // namespace
 
-int launch(const CommandLine& line) {
+int launch(const CommandLine& given) {
+    const CommandLine line = withLaunchSeed(given);
     addContentPaths();
     if (!prepareGame(line)) return kUsageError;
     std::unique_ptr<SessionRecorder> recorder;
