@@ -92,7 +92,7 @@ bool prepareGame(const CommandLine& line) {
     installLevelFileLoader();
     // A designer's --level opens that level's table straight after loading; a player starts on the map.
     LoadingLayer::setNextScene([level = line.level] {
-        return level ? GameLayer::createScene(*level, false, false, false, false)
+        return level ? GameLayer::createScene({.level = *level})
                      : LevelLayer::createScene(0, true, false);
     });
     common::setLevelMapFactory(LevelLayer::createScene);

@@ -45,7 +45,7 @@ ordered_json stateJson(const GameLayer& table) {
             {"firstSelected", table.firstSelected()},
             {"secondSelected", table.secondSelected()},
             {"reserveSlots", table.reserveSlots()},
-            {"jokerBonusCard", table.jokerBonusCard()},
+            {"jokerBonusCard", table.controller().jokerBonusCard()},
             {"history", table.historySize()},
             {"dialog", dialog.empty() ? ordered_json() : ordered_json(dialog)},
             {"stars", stars ? ordered_json(*stars) : ordered_json()},
@@ -57,8 +57,10 @@ ordered_json stateJson(const GameLayer& table) {
 
 ScenarioRunner::Problem ScenarioRunner::execute(const Level& command) {
     engine::RefPtr<engine::Scene> scene =
-        GameLayer::createScene(command.level, command.extraTurnover, command.extraReserve, command.twoJokers,
-                               /*skipHudIntro=*/false);
+        GameLayer::createScene({.level = command.level,
+                                .extraTurnover = command.extraTurnover,
+                                .extraReserve = command.extraReserve,
+                                .twoJokers = command.twoJokers});
     if (!scene) return "level: level " + std::to_string(command.level) + " could not be set up";
     engine::Director::getInstance()->replaceScene(scene);
     return {};

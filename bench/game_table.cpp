@@ -44,7 +44,7 @@ void setUpGame() {
 
 GameLayer* startLargestLevel() {
     engine::Director::reset();
-    engine::RefPtr<engine::Scene> scene = GameLayer::createScene(kLargestLevel, false, false, false, true);
+    engine::RefPtr<engine::Scene> scene = GameLayer::createScene({.level = kLargestLevel, .skipHudIntro = true});
     engine::Director::getInstance()->runWithScene(scene);
     return scene->findLayer<GameLayer>();
 }
@@ -52,7 +52,7 @@ GameLayer* startLargestLevel() {
 void BM_LevelSetup(benchmark::State& state) {
     setUpGame();
     for (auto _ : state) {
-        auto scene = GameLayer::createScene(kLargestLevel, false, false, false, true);
+        auto scene = GameLayer::createScene({.level = kLargestLevel, .skipHudIntro = true});
         benchmark::DoNotOptimize(scene.get());
     }
 }

@@ -152,8 +152,8 @@ void LevelLayer::onBtnPlayTouch() {
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(kPlayDelay), engine::CallFunc::create([this, level] {
              const auto [turnover, reserve, jokers] = takeSelectedBoosters();
-             engine::RefPtr<engine::Scene> table =
-                 GameLayer::createScene(level, turnover, reserve, jokers, false);
+             engine::RefPtr<engine::Scene> table = GameLayer::createScene(
+                 {.level = level, .extraTurnover = turnover, .extraReserve = reserve, .twoJokers = jokers});
              if (table) engine::Director::getInstance()->replaceScene(table.get(), kFadeSeconds);
          })}));
 }

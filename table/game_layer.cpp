@@ -18,9 +18,6 @@
 #include "host/host_bridge.h"
 #include "hud/free_gift.h"
 #include "hud/game_ui_layer.h"
-#include "level/deck_builder.h"
-#include "level/level_file.h"
-#include "level/level_tables.h"
 #include "shop/quick_buy_prop.h"
 #include "table/add_reserve_dialog.h"
 #include "table/cards_cache.h"
@@ -39,11 +36,6 @@ constexpr int kDialogOrder = 5;
 constexpr int kStoreOrder = 6;
 constexpr float kDealDelay = 1.0f;
 
-// The first levels and level 32 hint quickly.
-float hintDelayFor(int level) {
-    return level <= 4 || level == 32 ? 0.7f : 5.0f;
-}
-
 constexpr const char* kBackgroundSkeletons[] = {"water",  "plant1", "plant2", "plant4",
                                                 "plant3", "plant5", "plant6"};
 constexpr Vec2 kFishStart{1380, 380};
@@ -51,32 +43,23 @@ constexpr Vec2 kFishEnd{-150, 380};
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> GameLayer::createScene(int level, bool extraTurnover, bool extraReserve,
-                                                     bool twoJokers, bool skipHudIntro) {
-    auto layer = create(level, extraTurnover, extraReserve, twoJokers, skipHudIntro);
+engine::RefPtr<engine::Scene> GameLayer::createScene(const TableStart& start) {
+    auto layer = create(start);
     if (!layer) return nullptr;
     auto scene = engine::Scene::create();
     scene->addChild(layer);
     return scene;
 }
 
-engine::RefPtr<GameLayer> GameLayer::create(int level, bool extraTurnover, bool extraReserve, bool twoJokers,
-                                            bool skipHudIntro) {
-    return engine::makeRef<GameLayer>(level, extraTurnover, extraReserve, twoJokers, skipHudIntro);
+engine::RefPtr<GameLayer> GameLayer::create(const TableStart& start) {
+    return engine::makeRef<GameLayer>(start);
 }
 
-bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJokers, bool skipHudIntro) {
+bool GameLayer::init(const TableStart& start) {
     setContentSize(engine::Director::kDesignSize);
-    level_ = level;
-    extraTurnover_ = extraTurnover;
-    extraReserve_ = extraReserve;
-    twoJokers_ = twoJokers;
-    skipHudIntro_ = skipHudIntro;
-
+    controller_ = std::make_unique<TableController>(start, records_, common::gameRandom());
     sendLevelStartMessages();
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
-    tipDelay_ = hintDelayFor(level);
-    undoPrice_ = rules::UndoPrice(common::getDefaultInt(common::key::kVersion));
     // The level's own dialogs (achievements, result, free gift, quit, piggy bank, store) are built
     // here, hidden, as each of them arrives; the add-reserve dialog and the quick purchase are here.
     auto dialog = AddReserveDialog::create([this] { onBtnBuyAddReserveTouch(); },
@@ -98,10 +81,6 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     addBackground();
     addCardLayer();
     addPerfectEffects();
-    const level::LevelRows& rows = level::LevelTables::instance().rows(level_);
-    cardScale_ = rules::levelCardScale(rows);
-    starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2],
-                   rows.stage[level::kStageStar3]};
     if (!addDisplay()) return false;
     initStatus();
     initS3D();
@@ -126,7 +105,7 @@ GameLayer::~GameLayer() {
 }
 
 void GameLayer::sendLevelStartMessages() {
-    sendMesseageToAndroid(20000 + level_);
+    sendMesseageToAndroid(20000 + level());
     for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
     common::preloadSound("sound/Setcard");
 }
@@ -197,11 +176,11 @@ void GameLayer::addPerfectEffects() {
 
 bool GameLayer::addDisplay() {
     GameUISetup setup;
-    setup.level = level_;
-    setup.skipIntro = skipHudIntro_;
-    setup.cardScale = cardScale_;
-    setup.starScores = {starScores_.one, starScores_.two, starScores_.three};
-    setup.offersTurnovers = offersTurnovers();
+    setup.level = level();
+    setup.skipIntro = controller_->start().skipHudIntro;
+    setup.cardScale = controller_->cardScale();
+    setup.starScores = {controller_->starScores().one, controller_->starScores().two, controller_->starScores().three};
+    setup.offersTurnovers = controller_->offersTurnovers();
     setup.showFireworks = common::getDefaultBool(common::key::kShowFireWorks);
     setup.showVideoOffers = common::getDefaultBool(common::key::kShowAsd);
     auto display = GameUILayer::create(this, setup);
@@ -216,17 +195,8 @@ bool GameLayer::addDisplay() {
 }
 
 void GameLayer::initStatus() {
-    const level::LevelRows& rows = level::LevelTables::instance().rows(level_);
-    const auto timesKey = common::key::kLevelTimes.at(level_);
-    const int attempt = common::getDefaultInt(timesKey) + 1;
-    common::setDefaultInt(timesKey, attempt);
-    const std::vector<int> sequence = level::ConvertStageData::getInstance()->readCardSeq(level_, attempt);
-    const level::DealtDeck deck = level::buildDeck(level_, rows, twoJokers_, sequence, common::gameRandom());
-    table_ = std::make_unique<rules::Table>(rules::initStatus(rows, deck, extraTurnover_), tableLayout(),
-                                            common::gameRandom());
-    table_->setChangeListener(&history_);
-    initialTableCards_ = state().tableCount;
-    flights_ = std::make_unique<CardFlights>(*table_, cardScale_);
+    controller_->deal(tableLayout());
+    flights_ = std::make_unique<CardFlights>(table(), controller_->cardScale());
     bonuses_ = std::make_unique<BonusLabels>(*this, kBonusLayerOrder, *flights_);
 }
 
@@ -235,17 +205,16 @@ rules::TableLayout GameLayer::tableLayout() const {
     if (auto model = engine::ModelCache::getInstance()->getModel(table::CardsCache::kCardModel)) {
         layout.cardSize = {model->size.width, model->size.height};
     }
-    layout.cardScale = cardScale_;
+    layout.cardScale = controller_->cardScale();
     auto pile = [](Vec2 p) { return rules::Vec2{p.x, p.y}; };
     layout.piles = {pile(ui_->stockPosition()), pile(ui_->wastePosition()), pile(ui_->reservePosition())};
-    layout.reserveSlots = rules::levelReserveSlots(level_, extraReserve_);
     return layout;
 }
 
 void GameLayer::showStartCounters() {
     updateCardsNumState();
     ui_->changeRefreshNum(state().turnoversLeft);
-    if (!table_->canAddReserveSlot()) ui_->hideAddExtraButton();
+    if (!table().canAddReserveSlot()) ui_->hideAddExtraButton();
     ui_->showGameScore({state().score, state().comboChain});
     ui_->showGold(common::getDefaultInt(common::key::kGold));
     readBoosterCounts();
@@ -275,7 +244,7 @@ void GameLayer::listenToTouches() {
 }
 
 void GameLayer::update(float dt) {
-    matchBurst_.elapse(dt);
+    controller_->elapse(dt);
     fireworks_->turnRockets();
     updateshowtip(dt);
     bonuses_->follow();
@@ -296,7 +265,7 @@ void GameLayer::addFireworksRockets() {
 }
 
 void GameLayer::addGuides() {
-    guides_ = std::make_unique<TutorialGuides>(*this, level_, *table_);
+    guides_ = std::make_unique<TutorialGuides>(*this, level(), table());
 }
 
 void GameLayer::showStuckTableGuide() {
@@ -324,10 +293,6 @@ bool GameLayer::isQuickBuyOpen() const {
 // `windows_`; the add-reserve dialog is not one of them.
 bool GameLayer::isWindowOpen() const {
     return windows_.isWindowOpen();
-}
-
-int GameLayer::levelAttempts() const {
-    return common::getDefaultInt(common::key::kLevelTimes.at(level_));
 }
 
 engine::Sprite3D* GameLayer::cardSprite(int index) const {

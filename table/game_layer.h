@@ -1,6 +1,7 @@
 #pragma once
-// The card table of one level in play. GameLayer runs the table rules (table/rules/) and turns what
-// each rule reports into card flights, sounds and head-up display calls; it never decides a rule
+// The card table of one level in play, the view of its TableController (table/control/): the
+// controller runs the table rules and decides what moves and presses cost and earn; GameLayer turns
+// each answer into card flights, sounds, dialogs and head-up display calls, and decides nothing
 // itself. It composes parts that hold their own state: the card sprites and their flights
 // (CardFlights), the bonuses on the cards (BonusLabels), the fireworks (Fireworks) and the tutorial
 // guides (TutorialGuides). Its own sources are split by concern: set-up and the per-frame tick
@@ -30,9 +31,10 @@
 #include "hud/table_controls.h"
 #include "table/bonus_labels.h"
 #include "table/card_flights.h"
+#include "table/control/table_controller.h"
+#include "table/control/table_start.h"
 #include "table/fireworks.h"
-#include "table/rules/achievement_counts.h"
-#include "table/rules/scoring.h"
+#include "table/profile_table_records.h"
 #include "table/rules/table.h"
 #include "table/rules/undo.h"
 #include "table/tutorial_guides.h"
@@ -52,31 +54,25 @@ class QuickBuyProp;
 
 class GameLayer : public engine::Node, public TableControls {
   public:
-    static engine::RefPtr<engine::Scene> createScene(int level, bool extraTurnover, bool extraReserve,
-                                                     bool twoJokers, bool skipHudIntro);
-    static engine::RefPtr<GameLayer> create(int level, bool extraTurnover, bool extraReserve, bool twoJokers,
-                                            bool skipHudIntro);
-    bool init(int level, bool extraTurnover, bool extraReserve, bool twoJokers, bool skipHudIntro);
+    static engine::RefPtr<engine::Scene> createScene(const TableStart& start);
+    static engine::RefPtr<GameLayer> create(const TableStart& start);
+    bool init(const TableStart& start);
     ~GameLayer() override;
 
-    int level() const { return level_; }
+    // The table's decisions and the state they keep; null before init.
+    const TableController& controller() const { return *controller_; }
+    int level() const { return controller_->level(); }
     bool isReady() const { return ready_; }
     // Ready, and no face-up card on the table or on top of the waste or a reserve slot is still
     // moving or turning: a tap on any of them is taken now.
     bool takesTapsOnOpenCards() const;
     bool isDealing() const { return dealing_; }
-    bool isSettingsBarAllowed() const { return settingsBarAllowed_; }
-    const rules::StageState& state() const { return table_->state(); }
-    int firstSelected() const { return table_->firstSelected(); }
-    int secondSelected() const { return table_->secondSelected(); }
-    int reserveSlots() const { return table_->layout().reserveSlots; }
-    int jokerBonusCard() const { return jokerBonusCard_; }
-    size_t historySize() const { return history_.size(); }
-    float cardScale() const { return cardScale_; }
+    const rules::StageState& state() const { return controller_->state(); }
+    int firstSelected() const { return table().firstSelected(); }
+    int secondSelected() const { return table().secondSelected(); }
+    int reserveSlots() const { return table().layout().reserveSlots; }
+    size_t historySize() const { return controller_->history().size(); }
     bool isAddReserveDialogOpen() const;
-    // Set by the first draw from the stock in this level; an undo leaves it set.
-    bool deckTouched() const { return deckTouched_; }
-    int initialTableCards() const { return initialTableCards_; }
 
     // Where a tap hits card i now, and the stock mark (world).
     engine::Vec2 cardScreenPosition(int index) const;
@@ -188,7 +184,6 @@ class GameLayer : public engine::Node, public TableControls {
     // coins. With nothing to take back nothing is charged. Answers whether a change was taken back.
     bool backStep(int price);
     int undoCount() const { return boosterCount(kUndoBooster); }
-    int undoPrice() const { return undoPrice_.coins(); }
 
     // --- tutorial guides (TutorialGuides says what each does) ---
     void showGuide1(engine::Sprite3D* first, engine::Sprite3D* second) { guides_->showGuide1(first, second); }
@@ -214,7 +209,10 @@ class GameLayer : public engine::Node, public TableControls {
     // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.
     using engine::Node::init;
 
-    // Rest places of the cards and the rules' pile marks (the display's marks, world space).
+    rules::Table& table() { return controller_->table(); }
+    const rules::Table& table() const { return controller_->table(); }
+    // Rest places of the cards and the rules' pile marks (the display's marks, world space); the
+    // controller sets the reserve slots.
     rules::TableLayout tableLayout() const;
 
     // Set-up steps.
@@ -230,7 +228,6 @@ class GameLayer : public engine::Node, public TableControls {
     void initS3D();
     void listenToTouches();
     void showStartCounters();
-    int levelAttempts() const;
 
     // Sprites and the deal.
     engine::RefPtr<engine::Sprite3D> createCard();
@@ -280,12 +277,11 @@ class GameLayer : public engine::Node, public TableControls {
     // Piles.
     rules::CardPair hintPair() const;
     void checkmisscard(const rules::CardPair& missed);
-    bool offersTurnovers() const;
     void onBtnBuyAddReserveTouch();
     void onBtnCloseAddReserveNodeTouch();
 
     // Hint.
-    void restartHintTimer() { tipState_ = kTipRestart; }
+    void restartHintTimer() { controller_->hintTimer().restart(); }
     void showHint();
     void logHint() const;
 
@@ -297,8 +293,6 @@ class GameLayer : public engine::Node, public TableControls {
     void observeAchievementBadges();
     void addAchievementDialog();
     void checkadctip();
-    // The player's matches counted towards the quick-run and colour-match achievements.
-    void countMatchForAchievements(int title);
     // The piggy bank's dialogs, which the map holds too (game_layer_piggy.cpp).
     void addPiggyBankDialogs();
     void onShowPiggyBankFull();
@@ -320,33 +314,19 @@ class GameLayer : public engine::Node, public TableControls {
     void addExtraScore(engine::Vec2 position, int suit, int card);
     void useExtraBonuses(const rules::RemovalResult& removal);
     void useExtraJoker(int card);
-    void rollCoinBonus(int card, int attempts);
 
-    enum TipState { kTipStop = 0, kTipRestart = 1, kTipCounting = 2, kTipShown = 3 };
-
-    int level_ = 1;
-    bool extraTurnover_ = false;
-    bool extraReserve_ = false;
-    bool twoJokers_ = false;
-    bool skipHudIntro_ = false;
-
-    rules::UndoHistory history_;  // the table's change listener: it outlives the table
-    std::unique_ptr<rules::Table> table_;
+    ProfileTableRecords records_;
+    std::unique_ptr<TableController> controller_;  // made first: every part asks it
     // The parts, made once the table is: they read it, and the later ones the card sprites too.
     std::unique_ptr<CardFlights> flights_;
     std::unique_ptr<BonusLabels> bonuses_;
     std::unique_ptr<Fireworks> fireworks_;
     std::unique_ptr<TutorialGuides> guides_;
-    float cardScale_ = 1;
-    rules::StarScores starScores_;
     int cardBackType_ = 1;
     bool dealing_ = false;
     bool ready_ = false;
-    bool settingsBarAllowed_ = true;
-    int jokerBonusCard_ = -1;
     std::array<int, 4> boosterCounts_{};  // by booster kind - 1: shuffle, joker, undo, fireworks
     int jokersFlying_ = 0;                // won, counted, and not yet shown on their button
-    rules::UndoPrice undoPrice_{common::key::kVersion.defaultValue};  // set from the profile at set-up
 
     engine::Node* cardLayer_ = nullptr;
     GameUILayer* ui_ = nullptr;
@@ -364,17 +344,9 @@ class GameLayer : public engine::Node, public TableControls {
     ClearLayer* clearLayer_ = nullptr;
     engine::SkeletonAnimation* winSkeleton_ =
         nullptr;  // the celebration of a cleared table that earns a star
-    bool deckTouched_ = false;
-    rules::MatchBurst matchBurst_;
-    int initialTableCards_ = 0;
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
     void addFreeGift();
     FreeGift* freeGift_ = nullptr;
 
     bool shuffleMark_ = false;
-
-    int tipState_ = kTipCounting;
-    float idleTime_ = 0;
-    float tipDelay_ = 5.0f;
-    int tipsShown_ = 0;
 };

@@ -1,12 +1,9 @@
-// The level's achievements dialog, opened from the settings bar, and the achievements a level earns
-// while it is played, as the matches happen; the ones a level's result decides are settled with the
-// result.
+// The level's achievements dialog, opened from the settings bar. The achievements a level earns while
+// it is played are the controller's (TableController::select); the ones a level's result decides
+// are settled with the result.
 
-#include "common/achievements.h"
-#include "common/profile.h"
 #include "meta/achievement_layer.h"
 #include "table/game_layer.h"
-#include "table/rules/achievement_counts.h"
 
 namespace {
 
@@ -21,14 +18,4 @@ void GameLayer::addAchievementDialog() {
 
 void GameLayer::achievementsPressed() {
     if (achievementLayer_) achievementLayer_->show();
-}
-
-void GameLayer::countMatchForAchievements(int title) {
-    if (title == rules::kNoMatch) return;
-    if (matchBurst_.match()) common::reachAchievementIfNone(rules::kBurstAchievement);
-    if (!rules::isColourMatch(title)) return;
-    const int matches = common::getDefaultInt(common::key::kColorMatches) + 1;
-    common::setDefaultInt(common::key::kColorMatches, matches);
-    for (int achievement : rules::colourMatchAchievements(matches))
-        common::reachAchievementIfNone(achievement);
 }

@@ -83,7 +83,7 @@ void GameLayer::showBoosterCount(int kind) {
             ui_->showBoosterCount(GameUILayer::Booster::kJoker, count - jokersFlying_);
             break;
         case kUndoBooster:
-            ui_->showUndoButton(count, undoPrice_.coins());
+            ui_->showUndoButton(count, controller_->undoPrice());
             break;
         case kFireworksBooster:
             ui_->showBoosterCount(GameUILayer::Booster::kFireworks, count);
@@ -172,7 +172,7 @@ void GameLayer::shuffle() {
     ui_->removeAllTips();  // the marks would fly with the cards
     sendStatistics("game_bottom_shuffle_used");
     ready_ = false;
-    const rules::ShuffleResult shuffled = table_->shuffle();
+    const rules::ShuffleResult shuffled = table().shuffle();
     // The shuffle clears the card bonuses, and the history the flights were counted by.
     bonuses_->cancelPerfectAfter(0);
     for (int card : shuffled.bonusesCleared) bonuses_->remove(card);
@@ -243,7 +243,7 @@ void GameLayer::stackForRedeal() {
 
 void GameLayer::addJoker() {
     if (!beginBooster(kJokerBooster)) return;
-    const rules::JokerResult added = table_->addJoker();
+    const rules::JokerResult added = table().addJoker();
     updateCardsNumState();
     logHint();
     restartHintTimer();
@@ -261,9 +261,9 @@ void GameLayer::flyInJoker(int joker) {
 void GameLayer::addFireworks() {
     if (!beginBooster(kFireworksBooster)) return;
     ready_ = false;
-    fireworks_->start(table_->chooseFireworkTargets());
+    fireworks_->start(table().chooseFireworkTargets());
 }
 
 void GameLayer::delectSingleCard(int index) {
-    showRemoval(table_->removeSingleCard(index));
+    showRemoval(table().removeSingleCard(index));
 }

@@ -93,7 +93,7 @@ void GameLayer::updateModel(int index) {
     if (look.face) showMesh(*sprite, card.code());
     if (look.mark) showMesh(*sprite, look.mark);
     // The joker bonus stays marked until the card is taken, whatever else changes its look.
-    if (index == jokerBonusCard_) showMesh(*sprite, 62);
+    if (index == controller_->jokerBonusCard()) showMesh(*sprite, 62);
 }
 
 engine::RefPtr<engine::Sprite3D> GameLayer::createCard() {
@@ -113,7 +113,6 @@ void GameLayer::resetCardSprite(engine::Sprite3D* sprite) {
 
 void GameLayer::initS3D() {
     const int n = state().cardCount();
-    jokerBonusCard_ = rules::pickJokerBonusCard(state(), level_, levelAttempts(), common::gameRandom());
     const Vec2 stock = ui_->stockPosition();
     for (int i = 0; i < n; ++i) {
         engine::RefPtr<engine::Sprite3D> sprite = table::CardsCache::getInstance()->getCard(i, cardBackType_);
@@ -130,7 +129,7 @@ void GameLayer::initS3D() {
         // All cards start stacked on the stock mark, the first record on top.
         const float s = static_cast<float>(n - 1 - i);
         sprite->setPosition3D({stock.x + s * 0.2f, stock.y - s * 0.3f, s * 5});
-        sprite->setScale(cardScale_);
+        sprite->setScale(controller_->cardScale());
         updateModel(i);
     }
 }
@@ -142,7 +141,7 @@ void GameLayer::addCardSpritesForNewRecords() {
         const int index = flights_->spriteCount();
         flights_->addSprite(sprite.get());
         sprite->setTag(state().cards[index].code());
-        sprite->setScale(cardScale_);
+        sprite->setScale(controller_->cardScale());
         updateModel(index);
     }
 }
@@ -178,10 +177,10 @@ void GameLayer::finishDeal() {
     ready_ = true;
     engine::Director::getInstance()->setTimeScale(1.0f);
     common::playSoundEffect("sound/send_one");
-    const std::vector<int> flipped = table_->updateCardFlipData();
+    const std::vector<int> flipped = table().updateCardFlipData();
     flights_->markBusy(flipped);
     updateCardFlipSp(flipped);
-    table_->calculatetip();
+    table().calculatetip();
     logHint();
     restartHintTimer();
 }

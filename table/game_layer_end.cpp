@@ -24,13 +24,11 @@ constexpr float kCardRunOff = 0.8f;
 constexpr float kBetweenRows = 0.05f;
 constexpr float kAfterLastRow = 1.2f;
 constexpr Vec3 kRunOffPoint{-100, 1200, 900};
-// The first level from this one on that is cleared unlocks the fireworks booster.
-constexpr int kFireworksUnlockLevel = 20;
 
 }  // namespace
 
 void GameLayer::addResultDialog() {
-    auto dialog = ClearLayer::create(level_, windows_);
+    auto dialog = ClearLayer::create(level(), windows_);
     if (!dialog) {
         engine::log("game: the result dialog could not be built");
         return;
@@ -56,17 +54,15 @@ void GameLayer::addWinSkeleton() {
 }
 
 void GameLayer::endGame() {
-    tipState_ = kTipCounting;
-    idleTime_ = 0;
     engine::FiniteTimeActions steps;
-    if (state().score + table_->pileCashIn() >= starScores_.one && winSkeleton_) {
+    if (state().score + table().pileCashIn() >= controller_->starScores().one && winSkeleton_) {
         steps.push_back(engine::CallFunc::create([this] {
             winSkeleton_->setVisible(true);
             winSkeleton_->setAnimation(0, "animation", false);
         }));
     }
     steps.push_back(engine::DelayTime::create(kBeforeRunOff));
-    const std::vector<std::vector<int>> rows = table_->pileRunOffRows();
+    const std::vector<std::vector<int>> rows = table().pileRunOffRows();
     for (size_t row = 0; row < rows.size(); ++row) {
         steps.push_back(engine::CallFunc::create([this, cards = rows[row]] { runOffRow(cards); }));
         steps.push_back(engine::DelayTime::create(row + 1 == rows.size() ? kAfterLastRow : kBetweenRows));
@@ -81,7 +77,7 @@ void GameLayer::runOffRow(const std::vector<int>& cards) {
             sprite->stopAllActions();
             sprite->runAction(engine::MoveTo::create(kCardRunOff, kRunOffPoint));
         }
-        table_->cashInPileCard(card);
+        table().cashInPileCard(card);
         ui_->addScore(cardScreenPosition(card), rules::kPileCardPoints, 0, false,
                       {state().score, state().comboChain});
     }
@@ -90,11 +86,10 @@ void GameLayer::runOffRow(const std::vector<int>& cards) {
 void GameLayer::finishEndGame() {
     if (winSkeleton_) winSkeleton_->setVisible(false);
     auto* notifications = engine::NotificationCenter::getInstance();
-    if (level_ < kFireworksUnlockLevel || common::getDefaultBool(common::key::kShowFireWorks)) {
+    if (!controller_->unlockFireworks()) {
         notifications->postNotification("showClearLayer");
         return;
     }
-    common::setDefaultBool(common::key::kShowFireWorks, true);
     // The booster-unlocked dialog posts "showClearLayer" as it closes; without it the result
     // follows at once.
     if (boosterUnlocked_) {
@@ -108,15 +103,11 @@ void GameLayer::onShowClearLayer(engine::Ref*) {
     if (!clearLayer_) return;
     // Giving up ends the level as well: the table and the settings bar take no more input.
     ready_ = false;
-    settingsBarAllowed_ = false;
+    controller_->endLevel();
     clearSelected();
     const rules::StageState& table = state();
-    clearLayer_->show({level_,
-                       table.score,
-                       starScores_,
-                       table.tableCount,
-                       initialTableCards_,
-                       deckTouched_});
+    clearLayer_->show({level(), table.score, controller_->starScores(), table.tableCount,
+                       controller_->initialTableCards(), controller_->deckTouched()});
 }
 
 std::string GameLayer::shownDialogName() const {

@@ -1,4 +1,5 @@
-// The idle hint: after a while without a move the display points at the move the rules found.
+// The idle hint: when the controller's hint timer says so, the display points at the move the rules
+// found.
 
 #include "engine/core/log.h"
 #include "hud/game_ui_layer.h"
@@ -6,9 +7,6 @@
 
 namespace {
 
-constexpr int kQuickHintLevel = 32;
-constexpr int kQuickHintsOnLevel32 = 4;
-constexpr float kLaterHintDelayOnLevel32 = 4.0f;
 constexpr float kHintFrameFade = 0.5f;
 
 }  // namespace
@@ -16,30 +14,16 @@ constexpr float kHintFrameFade = 0.5f;
 void GameLayer::updateshowtip(float dt) {
     // The deal is not over until the table is ready; a hint before that would point at cards in flight.
     if (!ready_) return;
-    switch (tipState_) {
-        case kTipRestart:
-            idleTime_ = 0;
-            tipState_ = kTipCounting;
+    const rules::StageState& s = state();
+    const bool hintCardsMoving = flights_->isBusy(s.tipFirst) || flights_->isBusy(s.tipSecond);
+    switch (controller_->hintTimer().advance(dt, hintCardsMoving)) {
+        case HintTimer::Step::kClearMarks:
             ui_->removeAllTips();
             break;
-        case kTipStop:
-            tipState_ = kTipShown;
-            ui_->removeAllTips();
-            break;
-        case kTipCounting: {
-            idleTime_ += dt;
-            const rules::StageState& s = state();
-            if (idleTime_ < tipDelay_ || flights_->isBusy(s.tipFirst) || flights_->isBusy(s.tipSecond)) break;
-            // Level 32 hints quickly four times, then the player has seen enough of them.
-            ++tipsShown_;
-            if (level_ == kQuickHintLevel && tipsShown_ >= kQuickHintsOnLevel32)
-                tipDelay_ = kLaterHintDelayOnLevel32;
-            idleTime_ = 0;
-            tipState_ = kTipShown;
+        case HintTimer::Step::kShowHint:
             showHint();
             break;
-        }
-        default:
+        case HintTimer::Step::kWait:
             break;
     }
 }

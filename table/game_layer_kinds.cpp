@@ -17,8 +17,8 @@ engine::FiniteTimeActions GameLayer::lockSteps(const std::vector<rules::CardPair
             if (!sprite) return;
             // The lock pulses, then shows its plain face (still face down until it is uncovered).
             sprite->runAction(engine::Sequence::create({
-                engine::ScaleTo::create(0.15f, cardScale_ * 1.07f),
-                engine::ScaleTo::create(0.15f, cardScale_),
+                engine::ScaleTo::create(0.15f, controller_->cardScale() * 1.07f),
+                engine::ScaleTo::create(0.15f, controller_->cardScale()),
                 engine::CallFunc::create([this, lock] { updateModel(lock); }),
             }));
         }));
@@ -75,11 +75,12 @@ void GameLayer::showInstantLooks(const rules::RemovalResult& removal) {
 
 void GameLayer::updateCardFlipSp(const std::vector<int>& cards) {
     if (cards.empty()) return;
-    const int attempts = levelAttempts();
     engine::FiniteTimeActions steps;
     for (int card : cards) {
-        steps.push_back(engine::CallFunc::create([this, card, attempts] {
-            flights_->turnFaceUp(card, [this, card, attempts] { rollCoinBonus(card, attempts); });
+        steps.push_back(engine::CallFunc::create([this, card] {
+            flights_->turnFaceUp(card, [this, card] {
+                if (controller_->rollCoinBonus(card)) showExtraGold(card);
+            });
         }));
         steps.push_back(engine::DelayTime::create(0.1f));
     }

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kAddReservePrice = 50;
-// Profiles made since the first-run defaults hold version 7: they are never offered turnovers.
-constexpr int kLastVersionOfferingTurnovers = 6;
 
 }  // namespace
 
@@ -20,9 +18,8 @@ void GameLayer::flipboxstack() {
     common::playSoundEffect("sound/PickCard");
     guides_->hidePairGuides(false);
     const rules::CardPair hinted = hintPair();
-    const rules::DrawResult draw = table_->flipboxstack();
+    const rules::DrawResult draw = controller_->draw();
     if (!draw.done) return;
-    deckTouched_ = true;
     putDown(draw.dropped);
     updateCardsNumState();
     if (draw.missedPair) checkmisscard(hinted);
@@ -37,7 +34,7 @@ void GameLayer::resetboxstack() {
     if (state().turnoversLeft <= 0) return;
     common::playSoundEffect("sound/Button");
     const rules::CardPair hinted = hintPair();
-    const rules::TurnoverResult turnover = table_->resetboxstack();
+    const rules::TurnoverResult turnover = table().resetboxstack();
     if (!turnover.done) return;
     putDown(turnover.dropped);
     ui_->changeRefreshNum(state().turnoversLeft);
@@ -63,10 +60,6 @@ void GameLayer::checkmisscard(const rules::CardPair& missed) {
     showGuide3();
 }
 
-bool GameLayer::offersTurnovers() const {
-    return common::getDefaultInt(common::key::kVersion) <= kLastVersionOfferingTurnovers;
-}
-
 // Like the booster buttons, the offer of a second slot waits while the table is busy.
 void GameLayer::addReservePressed() {
     if (!ready_) return;
@@ -77,8 +70,8 @@ void GameLayer::addReservePressed() {
 
 void GameLayer::showAddReserveNode(int mode) {
     if (!addReserveDialog_) return;
-    if (mode == AddReserveDialog::kTurnover && !offersTurnovers()) return;
-    if (mode == AddReserveDialog::kReserveSlot && !table_->canAddReserveSlot()) return;
+    if (mode == AddReserveDialog::kTurnover && !controller_->offersTurnovers()) return;
+    if (mode == AddReserveDialog::kReserveSlot && !table().canAddReserveSlot()) return;
     addReserveDialog_->show(mode, kAddReservePrice);
 }
 
@@ -96,7 +89,7 @@ void GameLayer::onBtnBuyAddReserveTouch() {
             return;
         }
         common::playSoundEffect("sound/buy_items");
-        table_->setReserveSlots(2);
+        table().setReserveSlots(2);
         ui_->hideAddExtraButton();
         hideAddReserveNode();
         sendStatistics("game_add_extra_buy_success");
@@ -107,7 +100,7 @@ void GameLayer::onBtnBuyAddReserveTouch() {
         return;
     }
     common::playSoundEffect("sound/buy_items");
-    table_->addTurnover();
+    table().addTurnover();
     ui_->changeRefreshNum(state().turnoversLeft);
     hideStuckTableGuides();
     hideAddReserveNode();

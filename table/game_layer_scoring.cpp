@@ -57,7 +57,7 @@ void GameLayer::showPerfectEffect(int suit, Vec2 position) {
 void GameLayer::addExtraScore(Vec2 position, int suit, int card) {
     if (card < 0) return;
     bonuses_->sendPerfect(position, suit, card, historySize(), [this, card] {
-        table_->landExtraScore(card);
+        table().landExtraScore(card);
         showExtraScore(card);
     });
 }
@@ -83,8 +83,7 @@ void GameLayer::useExtraBonuses(const rules::RemovalResult& removal) {
 }
 
 void GameLayer::useExtraJoker(int card) {
-    if (card < 0 || card != jokerBonusCard_) return;
-    jokerBonusCard_ = -1;
+    if (!controller_->takeJokerBonus(card)) return;
     // The joker is the player's at once; its flight to the button only shows it.
     boosterCounts_[kJokerBooster - 1] += 1;
     common::setDefaultInt(common::key::kJokerProp, boosterCount(kJokerBooster));
@@ -92,12 +91,6 @@ void GameLayer::useExtraJoker(int card) {
     engine::Sprite3D* sprite = cardSprite(card);
     if (engine::Mesh* mark = sprite->getMeshByName("a62")) mark->setVisible(false);
     ui_->plusExtraJoker(flights_->worldPoint(card, kJokerMarkOnCard));
-}
-
-void GameLayer::rollCoinBonus(int card, int attempts) {
-    if (!rules::rollCoinBonus(level_, attempts, common::gameRandom())) return;
-    table_->landExtraGold(card);
-    showExtraGold(card);
 }
 
 void GameLayer::showExtraScore(int card) {

@@ -29,7 +29,7 @@ void GameLayer::addQuitDialog() {
 }
 
 void GameLayer::settingsBarPressed() {
-    if (settingsBarAllowed_) ui_->showSetBar();
+    if (controller_->settingsBarAllowed()) ui_->showSetBar();
 }
 
 bool GameLayer::isSettingsBarOpen() const {
@@ -46,8 +46,8 @@ void GameLayer::quitPressed() {
     if (!endGameLayer_) return;
     QuitSummary summary;
     summary.score = state().score;
-    summary.oneStarScore = starScores_.one;
-    summary.tableCards = initialTableCards_;
+    summary.oneStarScore = controller_->starScores().one;
+    summary.tableCards = controller_->initialTableCards();
     summary.cardsRemoved = summary.tableCards - state().tableCount;
     summary.triesLeft = common::currentLives(common::getTimeSec());
     endGameLayer_->show(summary);
@@ -58,11 +58,7 @@ void GameLayer::quitPressed() {
 void GameLayer::giveUp() {
     if (isSettingsBarOpen()) ui_->hideSetBar();
     engine::NotificationCenter::getInstance()->postNotification("showClearLayer");
-    common::setDefaultInt(common::key::kFailedTimes, common::getDefaultInt(common::key::kFailedTimes) + 1);
-    if (common::getDefaultBool(common::key::kShowFireWorks)) {
-        const auto& rocketKey = common::key::kRocketGiftFailedTimes;
-        common::setDefaultInt(rocketKey, common::getDefaultInt(rocketKey) + 1);
-    }
+    controller_->giveUp();
 }
 
 void GameLayer::addBoosterUnlockedDialog() {

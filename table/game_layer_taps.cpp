@@ -26,7 +26,7 @@ void GameLayer::handleTouchBegan(Vec2 location) {
     // While guide 3 points at the undo button, the table waits for the undo.
     if (!ready_ || guides_->isGuide3Showing()) return;
     const Vec2 point = cardLayer_->convertToNodeSpace(location);
-    const rules::TapTarget target = table_->tapTarget({point.x, point.y}, flights_->busyFlags());
+    const rules::TapTarget target = table().tapTarget({point.x, point.y}, flights_->busyFlags());
     switch (target.kind) {
         case rules::TapTarget::Kind::TableCard:
         case rules::TapTarget::Kind::PileTop:
@@ -52,7 +52,7 @@ void GameLayer::handleTouchBegan(Vec2 location) {
 
 void GameLayer::selectclick(int index) {
     common::playSoundEffect("sound/focus");
-    const rules::SelectResult result = table_->selectclick(index);
+    const rules::SelectResult result = controller_->select(index);
     putDown(result.dropped);
     switch (result.action) {
         case rules::SelectResult::Action::Selected:
@@ -60,7 +60,6 @@ void GameLayer::selectclick(int index) {
             liftCard(index);
             break;
         case rules::SelectResult::Action::Removed:
-            countMatchForAchievements(result.removal.title);
             showRemoval(result.removal);
             break;
         case rules::SelectResult::Action::Ignored:
@@ -77,7 +76,7 @@ void GameLayer::liftCard(int index) {
 }
 
 void GameLayer::clearSelected() {
-    putDown(table_->clearSelected());
+    putDown(table().clearSelected());
 }
 
 void GameLayer::putDown(const std::array<int, 2>& dropped) {
@@ -170,7 +169,7 @@ void GameLayer::showTransform(const rules::RemovalResult& removal) {
     plainSprite->runAction(engine::Sequence::create({
         engine::Spawn::create({
             engine::MoveTo::create(0.1f, Vec3{from.x, from.y + kAbove, rules::kFlightHeight}),
-            engine::ScaleTo::create(0.1f, cardScale_ * 1.06f),
+            engine::ScaleTo::create(0.1f, controller_->cardScale() * 1.06f),
         }),
         engine::MoveTo::create(0.3f, Vec3{target.x, target.y + kAbove, rules::kFlightHeight}),
         engine::CallFunc::create([this, plainSprite, suitCard] {
@@ -187,9 +186,9 @@ void GameLayer::afterRemoval(const rules::RemovalResult& removal) {
     logHint();
     restartHintTimer();
     if (removal.levelCleared) {
-        settingsBarAllowed_ = false;
+        controller_->endLevel();
         ready_ = false;
-        engine::log("game: level %d cleared, score %d", level_, state().score);
+        engine::log("game: level %d cleared, score %d", level(), state().score);
         endGame();
         return;
     }

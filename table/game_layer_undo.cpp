@@ -9,7 +9,7 @@
 void GameLayer::undoPressed() {
     if (!ready_ || guidesBlockUndo()) return;
     const bool hadFreeUndo = undoCount() > 0;
-    if (backStep(undoPrice_.coins())) undoPrice_.afterPress(hadFreeUndo);
+    if (backStep(controller_->undoPrice())) controller_->noteUndo(hadFreeUndo);
     updateCardsNumState();
     showBoosterCount(kUndoBooster);
 }
@@ -18,7 +18,7 @@ bool GameLayer::backStep(int price) {
     hideGuide3();
     hideStuckTableGuides();
     if (!ready_) return false;
-    if (history_.empty() || !payForUndo(price)) {
+    if (controller_->history().empty() || !payForUndo(price)) {
         common::playSoundEffect("sound/CantPick");
         return false;
     }
@@ -26,8 +26,8 @@ bool GameLayer::backStep(int price) {
     // The animations still queued belong to the step being taken back, and so do the perfect
     // labels it sent that have not landed yet.
     stopAllActions();
-    const rules::UndoResult undo = history_.backStep(*table_);
-    bonuses_->cancelPerfectAfter(history_.size());
+    const rules::UndoResult undo = controller_->takeBack();
+    bonuses_->cancelPerfectAfter(historySize());
     showUndo(undo);
     return true;
 }

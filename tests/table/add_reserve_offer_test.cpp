@@ -26,7 +26,7 @@ class FullReserveTest : public GameLayerTest, public ::testing::WithParamInterfa
 TEST_P(FullReserveTest, TheSecondSlotIsNotOfferedAgainNorSold) {
     const SlotCase& c = GetParam();
     common::setDefaultInt(common::key::kGold, 500);
-    auto scene = GameLayer::createScene(c.level, false, c.extraReserve, false, true);
+    auto scene = GameLayer::createScene({.level = c.level, .extraReserve = c.extraReserve, .skipHudIntro = true});
     ASSERT_TRUE(scene);
     engine::Director::getInstance()->runWithScene(scene);
     GameLayer& game = *scene->findLayer<GameLayer>();

@@ -317,7 +317,7 @@ class JokerBonusTest : public GameLayerBoostersTest {
         useDeck(kDeck, kBonusLevel);
         common::gameRandom().seed(108);
         GameLayer& game = dealtLevel(kBonusLevel);
-        EXPECT_EQ(game.jokerBonusCard(), kSpadeFive);
+        EXPECT_EQ(game.controller().jokerBonusCard(), kSpadeFive);
         tapCard(game, kSpadeFive);
         tapCard(game, kHeartEight);
         return game;
@@ -326,7 +326,7 @@ class JokerBonusTest : public GameLayerBoostersTest {
 
 TEST_F(JokerBonusTest, AJokerWonIsTheTablesAtOnceAndShowsOnItsButtonWhenItArrives) {
     GameLayer& game = winJoker();
-    EXPECT_EQ(game.jokerBonusCard(), -1);
+    EXPECT_EQ(game.controller().jokerBonusCard(), -1);
     EXPECT_EQ(common::getDefaultInt(common::key::kJokerProp), 1);
     EXPECT_EQ(game.boosterCount(GameLayer::kJokerBooster), 1);
     EXPECT_TRUE(visible("*/btn_joker/textatlas")) << "still on its way";

@@ -121,7 +121,7 @@ class GameLayerTest : public TableSceneTest {
     }
 
     GameLayer& startLevel(int levelNumber = kLevel) {
-        auto scene = GameLayer::createScene(levelNumber, false, false, false, true);
+        auto scene = GameLayer::createScene({.level = levelNumber, .skipHudIntro = true});
         EXPECT_TRUE(scene);
         engine::Director::getInstance()->runWithScene(scene);
         return *scene->findLayer<GameLayer>();

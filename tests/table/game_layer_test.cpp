@@ -92,7 +92,7 @@ TEST_F(GameLayerTest, TheLastTableCardEndsTheLevelAndTheTableTakesNoMoreTaps) {
     tapCard(game, kClubKing);  // a king leaves at once
     EXPECT_EQ(game.state().tableCount, 0);
     EXPECT_FALSE(game.isReady());
-    EXPECT_FALSE(game.isSettingsBarAllowed());
+    EXPECT_FALSE(game.controller().settingsBarAllowed());
 
     driver_.tapAt(game.stockScreenPosition());
     EXPECT_EQ(game.state().stockCount, 2);
@@ -319,7 +319,7 @@ TEST_F(GameLayerTest, AnUndoOfAPairBringsTheScoreAndTheHintBack) {
     EXPECT_EQ(game.state().tipFirst, dealt.tipFirst);
     driver_.advance(4.0);
     EXPECT_EQ(shown("num_score"), "0000");
-    EXPECT_EQ(game.cardSprite(kHeartEight)->getScale(), game.cardScale());
+    EXPECT_EQ(game.cardSprite(kHeartEight)->getScale(), game.controller().cardScale());
 }
 
 // The boosters are counted when the level starts.

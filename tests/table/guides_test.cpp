@@ -63,7 +63,7 @@ class GuidesTest : public table::testing::TableSceneTest {
 
     GameLayer& play(int level) {
         level::ConvertStageData::getInstance()->overrideNextSequence(level, deals_[level]);
-        auto scene = GameLayer::createScene(level, false, false, false, true);
+        auto scene = GameLayer::createScene({.level = level, .skipHudIntro = true});
         engine::Director* director = engine::Director::getInstance();
         if (director->getRunningScene()) {
             director->replaceScene(scene);

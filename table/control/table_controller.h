@@ -1,0 +1,97 @@
+#pragma once
+// The decisions of one level in play, without the engine: it owns the table rules' state and its
+// undo history, and decides what the player's moves and presses cost and earn, when the idle hint
+// is due, which matches count towards the achievements and how the level ends. GameLayer is its view:
+// it asks the controller, then shows the answer with sprites, flights, sounds and dialogs.
+
+#include <memory>
+
+#include "common/base/random.h"
+#include "table/control/hint_timer.h"
+#include "table/control/table_records.h"
+#include "table/control/table_start.h"
+#include "table/rules/achievement_counts.h"
+#include "table/rules/scoring.h"
+#include "table/rules/table.h"
+#include "table/rules/undo.h"
+
+class TableController {
+  public:
+    TableController(const TableStart& start, TableRecords& records, common::Random& random);
+    TableController(const TableController&) = delete;
+    TableController& operator=(const TableController&) = delete;
+
+    const TableStart& start() const { return start_; }
+    int level() const { return start_.level; }
+    float cardScale() const { return cardScale_; }
+    const rules::StarScores& starScores() const { return starScores_; }
+
+    // --- the deal ---
+    // Counts the attempt, deals the level's deck on a table of `layout` (its reserve slots are the
+    // level's and the start's) and draws the card that carries the joker bonus.
+    void deal(rules::TableLayout layout);
+    // The table rules, for what they decide alone (what lies under a tap, a turnover, a booster's
+    // effect); null before the deal.
+    rules::Table& table() { return *table_; }
+    const rules::Table& table() const { return *table_; }
+    const rules::StageState& state() const { return table_->state(); }
+    const rules::UndoHistory& history() const { return history_; }
+    int attempt() const { return attempt_; }
+    int initialTableCards() const { return initialTableCards_; }
+
+    // --- moves ---
+    // The player's tap on card `index`; a match counts towards the quick-run and colour-match
+    // achievements.
+    rules::SelectResult select(int index);
+    // A draw from the stock; the first one marks the deck touched, which an undo leaves set.
+    rules::DrawResult draw();
+    bool deckTouched() const { return deckTouched_; }
+    // Table time, for the quick run of matches.
+    void elapse(float seconds) { matchBurst_.elapse(seconds); }
+    HintTimer& hintTimer() { return hintTimer_; }
+
+    // --- card bonuses ---
+    // The card that carries the joker bonus, -1 when none does (any more).
+    int jokerBonusCard() const { return jokerBonusCard_; }
+    // Card `card` was turned face up: on a first attempt it may win a coin bonus, which lands on it.
+    bool rollCoinBonus(int card);
+    // Removed card `card` gives the joker bonus when it carries it: true, once.
+    bool takeJokerBonus(int card);
+
+    // --- offers and prices ---
+    bool offersTurnovers() const;
+    int undoPrice() const { return undoPrice_.coins(); }
+    // The undo's price rises after an undo not paid with an undo booster.
+    void noteUndo(bool paidWithBooster) { undoPrice_.afterPress(paidWithBooster); }
+    rules::UndoResult takeBack() { return history_.backStep(*table_); }
+
+    // --- the end of the level ---
+    // The settings bar answers until the level is over.
+    bool settingsBarAllowed() const { return !levelOver_; }
+    // The table is cleared, or the result is shown: the level takes no more input.
+    void endLevel() { levelOver_ = true; }
+    // A cleared level from level 20 on unlocks the fireworks booster the first time: true when this
+    // one did.
+    bool unlockFireworks();
+    // The player gave up: the counts the offers read go up.
+    void giveUp();
+
+  private:
+    void countMatch(int title);
+
+    TableStart start_;
+    TableRecords& records_;
+    common::Random& random_;
+    float cardScale_ = 1;
+    rules::StarScores starScores_;
+    rules::UndoHistory history_;  // the table's change listener: it outlives the table
+    std::unique_ptr<rules::Table> table_;
+    rules::UndoPrice undoPrice_;
+    HintTimer hintTimer_;
+    rules::MatchBurst matchBurst_;
+    int attempt_ = 0;
+    int initialTableCards_ = 0;
+    int jokerBonusCard_ = -1;
+    bool deckTouched_ = false;
+    bool levelOver_ = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The table's records kept in the settings store, under the profile's keys.
+
+#include "table/control/table_records.h"
+
+class ProfileTableRecords : public TableRecords {
+  public:
+    int startAttempt(int level) override;
+    int profileVersion() override;
+    int addColourMatch() override;
+    void reachAchievement(int achievement) override;
+    bool fireworksUnlocked() override;
+    void unlockFireworks() override;
+    void countLevelGivenUp() override;
+    void countLevelGivenUpWithFireworks() override;
+};
