@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "common/base/random.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "common/video_gifts.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/skeleton_animation.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
@@ -167,8 +168,7 @@ void FreeGift::onBtnWatchGiftCloseTouch() {
     common::playSoundEffect("sound/Button");
     watchGift_->close();
     // The owning scene goes on once the panel is out of the way.
-    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("theEndOfEva"); },
-                 0.3f, "watch gift closed");
+    scheduleOnce([](float) { engine::postEvent(events::PopUpClosed{}); }, 0.3f, "watch gift closed");
 }
 
 // --- a watched video ---------------------------------------------------------------------------------
@@ -239,7 +239,6 @@ void FreeGift::onBtnCollectTouch() {
     if (button && !button->isEnabled()) return;
     common::playSoundEffect("sound/OpenGoldShop");
     if (button) button->setEnabled(false);
-    auto* notifications = engine::NotificationCenter::getInstance();
     switch (gifts::answeredRequest(common::getDefaultBool(common::key::kWatchGift),
                                    common::getDefaultBool(common::key::kWatchFreeGift))) {
         case gifts::Request::kWatchGift:
@@ -249,8 +248,8 @@ void FreeGift::onBtnCollectTouch() {
                 for (gifts::Reward reward : gifts::bundle(row_))
                     updateGetBoxValue(reward.type, reward.amount);
             });
-            notifications->postNotification("propflush");
-            notifications->postNotification("easeshowmoney");
+            engine::postEvent(events::BoostersChanged{});
+            engine::postEvent(events::CountToCoinBalance{});
             break;
         case gifts::Request::kFreeGift:
             common::commitTogether([this] {

@@ -2,7 +2,6 @@
 
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
 #include "host/host_bridge.h"
 #include "map/level_layer.h"
 #include "shop/shop_layer.h"
@@ -19,10 +18,6 @@ struct Offer {
 constexpr Offer kOffers[] = {{"turnover", 24, 25}, {"reserve", 26, 27}, {"joker", 28, 29}};
 // The scene is shared with the table's quick purchase, whose panels never show here.
 constexpr const char* kOtherPanels[] = {"shuffle", "fireworks"};
-
-void postVisibilityChange() {
-    engine::NotificationCenter::getInstance()->postNotification("GameTargetVisbleChange");
-}
 
 std::string panelPath(const char* panel) {
     return std::string("action_node/") + panel;
@@ -68,7 +63,6 @@ void BoostTip1::show(int k) {
     booster_ = k;
     showOnlyPanel(k);
     open();
-    postVisibilityChange();
 }
 
 void BoostTip1::hide() {
@@ -76,7 +70,6 @@ void BoostTip1::hide() {
     if (!map_->isTargetOpen()) sendMesseageToAndroid(25);
     booster_ = 0;
     close();
-    postVisibilityChange();
 }
 
 // The booster bought is chosen at once for the coming level; it never passes through the stock.
@@ -120,12 +113,10 @@ void BoostTip2::loadText() {
 
 void BoostTip2::show() {
     open();
-    postVisibilityChange();
 }
 
 void BoostTip2::hide() {
     close();
-    postVisibilityChange();
 }
 
 void BoostTip2::onBtnOKTouch() {

@@ -1,9 +1,10 @@
 #include "map/buy_heart_layer.h"
 
 #include "common/base/clock.h"
+#include "common/events.h"
 #include "common/lives.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
@@ -87,8 +88,7 @@ void BuyHeartLayer::onBtnBuyHeartTouch() {
     if (!paid) return;
     bought_ = true;
     hide();
-    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("flushHeart"); },
-                 kFlushDelay, "flush_heart");
+    scheduleOnce([](float) { engine::postEvent(events::LivesChanged{}); }, kFlushDelay, "flush_heart");
 }
 
 void BuyHeartLayer::onBtnCloseTouch() {

@@ -4,9 +4,10 @@
 
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/studio/cs_loader.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
@@ -100,8 +101,8 @@ void LevelLayer::initStarterPack() {
         common::playSoundEffect("sound/ButtonShow");
         if (starterPack_) starterPack_->show();
     });
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, "showStarterPackLayer", [this](engine::Ref*) { onShowStarterPackLayer(); });
+    engine::EventChannel::getInstance()->listen<events::OfferStarterPack>(
+        this, [this] { onShowStarterPackLayer(); });
     packUpdate();
 }
 

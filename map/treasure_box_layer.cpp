@@ -1,9 +1,10 @@
 #include "map/treasure_box_layer.h"
 
+#include "common/events.h"
 #include "common/reward_profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/skeleton_animation.h"
 #include "host/host_bridge.h"
@@ -205,8 +206,7 @@ void GameTreasureBoxLayer::onBtnOpenTouch() {
         engine::CallFunc::create([this] { close(); }),
         // The closing takes 20 frames; the map is told once the dialog has gone.
         engine::DelayTime::create(0.333f + 0.3f),
-        engine::CallFunc::create(
-            [] { engine::NotificationCenter::getInstance()->postNotification("showTargetLayer"); }),
+        engine::CallFunc::create([] { engine::postEvent(events::ChestRewardsShown{}); }),
     }));
 }
 
@@ -274,8 +274,7 @@ void GameTreasureBoxLayer::onBtnCollectTouch() {
     closeGameLayerAni();
     runAction(engine::Sequence::create({
         engine::DelayTime::create(0.333f),
-        engine::CallFunc::create(
-            [] { engine::NotificationCenter::getInstance()->postNotification("showMaxTargetLayer"); }),
+        engine::CallFunc::create([] { engine::postEvent(events::ChestInformationClosed{}); }),
     }));
 }
 

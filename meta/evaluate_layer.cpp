@@ -1,7 +1,8 @@
 #include "meta/evaluate_layer.h"
 
+#include "common/events.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
 
 namespace {
@@ -28,8 +29,7 @@ void EvaluateLayer::show() {
 
 void EvaluateLayer::hide() {
     close();
-    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("theEndOfEva"); },
-                 kEndNoticeDelay, "end of rating");
+    scheduleOnce([](float) { engine::postEvent(events::PopUpClosed{}); }, kEndNoticeDelay, "end of rating");
 }
 
 void EvaluateLayer::loadText() {

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/game_type.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "meta/piggy_bank_rules.h"
@@ -132,7 +133,7 @@ void GamePiggyBankLayer::closeGameLayerAni() {
 }
 
 void GamePiggyBankLayer::closeGameBuyLivesLayer() {
-    engine::NotificationCenter::getInstance()->postNotification("close_piggy_bank");
+    engine::postEvent(events::PiggyBankClosed{});
 }
 
 void GamePiggyBankLayer::updatePiggyBankState() {

@@ -1,6 +1,7 @@
 #include "meta/piggy_bank_scene.h"
 
-#include "engine/core/notification_center.h"
+#include "common/events.h"
+#include "engine/core/event_channel.h"
 #include "meta/piggy_bank_layer.h"
 #include "meta/piggy_bank_success_layer.h"
 
@@ -12,12 +13,12 @@ void attachPiggyBankDialogs(engine::Node* scene, ui::SceneWindows& windows, int 
     windows.attach(scene, engine::RefPtr<GamePiggyBankSuccessLayer>(GamePiggyBankSuccessLayer::getInstance()),
                    order + 1);
     windows.attach(scene, engine::RefPtr<GamePiggyBankLayer>(GamePiggyBankLayer::getInstance()), order);
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(scene, "showPiggyBankBuySuccess", [](engine::Ref*) {
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::PiggyBankBought>(scene, [] {
         if (GamePiggyBankSuccessLayer* success = GamePiggyBankSuccessLayer::getInstance())
             success->show(GamePiggyBankSuccessLayer::kBought);
     });
-    notifications->addObserver(scene, "updatePiggyBankState", [](engine::Ref*) {
+    channel->listen<events::PiggyBankEmptied>(scene, [] {
         if (GamePiggyBankLayer* bank = GamePiggyBankLayer::getInstance()) bank->updatePiggyBankState();
     });
 }

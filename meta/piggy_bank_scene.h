@@ -8,8 +8,8 @@
 namespace piggy {
 
 // Attaches both dialogs to `scene` at `order` (the success panel one in front), counted among its windows,
-// and makes `scene` answer "showPiggyBankBuySuccess" (the success panel, while the bank still holds the coins
-// it shows) and "updatePiggyBankState" (the bank's dialog shows itself emptied).
+// and makes `scene` answer events::PiggyBankBought (the success panel, while the bank still holds the coins
+// it shows) and events::PiggyBankEmptied (the bank's dialog shows itself emptied).
 void attachPiggyBankDialogs(engine::Node* scene, ui::SceneWindows& windows, int order);
 
 }  // namespace piggy

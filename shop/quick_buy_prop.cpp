@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
 #include "shop/shop_layer.h"
 
@@ -17,23 +18,34 @@ constexpr const char* kOtherPanels[] = {"reserve", "turnover"};
 constexpr int kFireworksRequest = 50 + 19;
 constexpr const char* kFireworksPrice = "$ 1.99";
 
+template <engine::Event E>
+void post() {
+    engine::postEvent(E{});
+}
+
+// A booster bought here is used at once: the table is asked to.
+template <engine::Event E>
+void askToUse() {
+    engine::postEvent(E{});
+}
+
 struct Offer {
     const char* panel;
     int titleRow;
     int descriptionRow;
     int coins;  // 0: sold for real money
     const common::IntKey* count;
-    const char* useNotification;
+    void (*use)();
     const char* buyTapped;
     const char* noMoney;
     const char* bought;
 };
 
 const Offer kOffers[] = {
-    {"shuffle", 68, 69, 75, &common::key::kShuffleProp, "useshuffleprop", "game_shuffle_dialog_buy_taped",
-     "game_shuffle_dialog_buy_nomoney", "game_shuffle_dialog_buy_success"},
-    {"joker", 28, 67, 99, &common::key::kJokerProp, "usejokerprop", "game_joker_dialog_buy_taped",
-     "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
+    {"shuffle", 68, 69, 75, &common::key::kShuffleProp, &askToUse<events::UseShuffle>,
+     "game_shuffle_dialog_buy_taped", "game_shuffle_dialog_buy_nomoney", "game_shuffle_dialog_buy_success"},
+    {"joker", 28, 67, 99, &common::key::kJokerProp, &askToUse<events::UseJoker>,
+     "game_joker_dialog_buy_taped", "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
     {"fireworks", 115, 121, 0, nullptr, nullptr, "game_fireworks_dialog_buy_taped", nullptr, nullptr},
 };
 
@@ -119,9 +131,8 @@ void QuickBuyProp::buyForCoins() {
         return;
     }
     common::playSoundEffect("sound/buy_items");
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->postNotification("propflush");
-    notifications->postNotification(offer.useNotification);
+    engine::postEvent(events::BoostersChanged{});
+    offer.use();
     sendStatistics(offer.bought);
     hide();
 }

@@ -7,12 +7,13 @@
 
 #include "common/base/clock.h"
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/level_map.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/text_atlas.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
@@ -108,7 +109,7 @@ bool ClearLayer::init(int level, ui::SceneWindows& windows) {
 }
 
 ClearLayer::~ClearLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
 }
 
 bool ClearLayer::buildForms(ui::SceneWindows& windows) {
@@ -251,8 +252,8 @@ void ClearLayer::showWon() {
         if (auto* next = dynamic_cast<engine::Widget*>(won("action_node/btn_next"))) next->setEnabled(false);
     }
     schedule([this](float dt) { updateEaseShowGold(dt); }, 0, "ease_gold");
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, "easeshowmoney", [this](engine::Ref* sender) { onEaseShowMoney(sender); });
+    engine::EventChannel::getInstance()->listen<events::CountToCoinBalance>(this,
+                                                                            [this] { onEaseShowMoney(); });
     engine::FiniteTimeActions stars;
     for (int star = 1; star <= result_.stars; ++star) {
         stars.push_back(engine::DelayTime::create(kStarInterval));
@@ -271,7 +272,7 @@ void ClearLayer::updateEaseScore(float) {
     setWonText("action_node/score_node/num_score", std::to_string(shownScore_));
 }
 
-void ClearLayer::onEaseShowMoney(engine::Ref*) {
+void ClearLayer::onEaseShowMoney() {
     goldTarget_ = common::getDefaultInt(common::key::kGold);
     shownGold_ = std::atoi(displayText(won("action_node/num_coins")).c_str());
     goldAnimating_ = true;
@@ -344,8 +345,7 @@ void ClearLayer::dropCoin(const PiggyDeposit& deposit, bool last) {
 void ClearLayer::landCoin(const PiggyDeposit& deposit, bool last, engine::Sprite3D* coin) {
     common::playSoundEffect("sound/add_coin");
     coin->setVisible(false);
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->postNotification("easeshowmoney");
+    engine::postEvent(events::CountToCoinBalance{});
     if (deposit.overflows()) {
         const Vec2 slot = convertToNodeSpace(kPiggySlot);
         const Vec2 out = convertToNodeSpace(kBounceOut);
@@ -360,7 +360,7 @@ void ClearLayer::landCoin(const PiggyDeposit& deposit, bool last, engine::Sprite
             {engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.1f, 1.05f)}));
     }
     if (!last) return;
-    for (int i = 0; i < result_.piggyNotices; ++i) notifications->postNotification("showPiggyBankFull");
+    for (int i = 0; i < result_.piggyNotices; ++i) engine::postEvent(events::PiggyBankFillReached{});
 }
 
 void ClearLayer::onBtnShareTouch() {
@@ -434,5 +434,5 @@ void ClearLayer::onBtnCloseTouch() {
 void ClearLayer::onBtnGoldAddTouch() {
     common::playSoundEffect("sound/ButtonShow");
     // The coin store opens on this once it exists.
-    engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
+    engine::postEvent(events::OpenCoinStore{});
 }

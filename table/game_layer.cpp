@@ -4,13 +4,14 @@
 
 #include "common/base/random.h"
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/game_type.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/log.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/model.h"
@@ -127,7 +128,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
 
 GameLayer::~GameLayer() {
     if (current_ == this) current_ = nullptr;
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
     // The game speed belongs to the deal; a table torn down mid-deal must not leave it raised.
     if (dealing_ && engine::Director::peek()) engine::Director::peek()->setTimeScale(1.0f);
 }
@@ -264,14 +265,12 @@ void GameLayer::showStartCounters() {
 
 // The store and the other screens change coins and boosters in the profile and say so.
 void GameLayer::observeCoinsAndBoosters() {
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "showmoney", [this](engine::Ref*) {
-        ui_->showGold(common::getDefaultInt(common::key::kGold));
-    });
-    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) {
-        ui_->easeShowGold(common::getDefaultInt(common::key::kGold));
-    });
-    notifications->addObserver(this, "propflush", [this](engine::Ref*) { readBoosterCounts(); });
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::ShowCoinBalance>(
+        this, [this] { ui_->showGold(common::getDefaultInt(common::key::kGold)); });
+    channel->listen<events::CountToCoinBalance>(
+        this, [this] { ui_->easeShowGold(common::getDefaultInt(common::key::kGold)); });
+    channel->listen<events::BoostersChanged>(this, [this] { readBoosterCounts(); });
 }
 
 void GameLayer::listenToTouches() {

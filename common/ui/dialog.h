@@ -45,7 +45,7 @@ class Dialog : public engine::Node {
     // stopped its timeline, which this runs again on the dialog's own tree.
     void InitActAction();
 
-    // The dialog's texts in the current language; run when it is built and on "languageChange".
+    // The dialog's texts in the current language; run when it is built and on events::LanguageChanged.
     virtual void loadText() {}
 
     // The name reports give the dialog while it is shown ("quit", "win", ...: the scenario runner's

@@ -11,10 +11,11 @@
 
 #include "common/base/clock.h"
 #include "common/base/random.h"
+#include "common/events.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
@@ -48,7 +49,7 @@ class ScenarioRunnerTest : public ::testing::Test {
     void TearDown() override {
         level::LevelTables::instance().mutableRows(kLevel) = savedLevel_;
         engine::Director::reset();
-        engine::NotificationCenter::getInstance()->clear();
+        engine::EventChannel::getInstance()->clear();
         engine::SettingsStore::setInstance(nullptr);
         common::setClock(std::nullopt);
         host::resetHostFlags();
@@ -227,7 +228,7 @@ TEST_F(ScenarioRunnerTest, EventsListWhatWasSentSinceTheLastEvents) {
             sendMesseageToAndroid(5);
             sendStatistics("level_start");
             openURL("https://example.org/game");
-            engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
+            engine::postEvent(events::OpenCoinStore{});
         },
         0.1f, "send");
     std::vector<json> lines = run("advance 0.2\nevents\nevents\n");
