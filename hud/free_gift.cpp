@@ -49,7 +49,6 @@ class FreeGift::Panel : public ui::Dialog {
 
 namespace {
 
-constexpr int kRequestVideo = 8;
 // The collect button answers once the panel has opened (its opening ends at frame 65).
 constexpr int kCollectReadyFrame = 66;
 constexpr int kToolCount = 6;
@@ -122,13 +121,11 @@ void FreeGift::attachPanels(ui::SceneWindows& windows) {
 // --- the free gift -----------------------------------------------------------------------------------
 
 void FreeGift::showGift() {
-    sendMesseageToAndroid(24);
     freeGiftOpen_ = true;
     freeGift_->open();
 }
 
 void FreeGift::hideGift() {
-    sendMesseageToAndroid(25);
     freeGiftOpen_ = false;
     freeGift_->close();
 }
@@ -139,12 +136,11 @@ void FreeGift::onBtnWatchTouch() {
         common::setDefaultBool(common::key::kWatchGift, false);
         common::setDefaultBool(common::key::kWatchFreeGift, true);
     });
-    sendMesseageToAndroid(kRequestVideo);
+    sendHostMessage(host::HostMessage::kPlayRewardedVideo);
 }
 
 void FreeGift::onBtnCloseTouch() {
     common::playSoundEffect("sound/Button");
-    for (int code : {25, 23, 21}) sendMesseageToAndroid(code);
     hideGift();
 }
 
@@ -160,7 +156,7 @@ void FreeGift::onBtnWatchGiftWatchTouch() {
         common::setDefaultBool(common::key::kWatchFreeGift, false);
         common::setDefaultBool(common::key::kWatchGift, true);
     });
-    sendMesseageToAndroid(kRequestVideo);
+    sendHostMessage(host::HostMessage::kPlayRewardedVideo);
 }
 
 void FreeGift::onBtnWatchGiftCloseTouch() {
@@ -184,7 +180,6 @@ void FreeGift::checkVideoIsWatched(float /*dt*/) {
 }
 
 void FreeGift::showCollect() {
-    sendMesseageToAndroid(24);
     if (auto* button = dynamic_cast<engine::Widget*>(collect_->find("action_node/btn_watch")))
         button->setEnabled(true);
     collect_->open();
@@ -276,11 +271,7 @@ void FreeGift::collectLater() {
 }
 
 void FreeGift::hideCollect() {
-    if (freeGiftOpen_) {
-        freeGift_->open();  // the player may watch another video
-    } else {
-        sendMesseageToAndroid(25);
-    }
+    if (freeGiftOpen_) freeGift_->open();  // the player may watch another video
 }
 
 void FreeGift::updateGetBoxValue(int type, int amount) {

@@ -238,7 +238,6 @@ void GameUILayer::setUpGiftButtons() {
             pulse->gotoFrameAndPlay(0, kGiftPulseEnd, true);
         }
         onButtonTapped(gift, [this] {
-            for (int code : {23, 24}) sendMesseageToAndroid(code);
             common::playSoundEffect("sound/Button");
             table_->giftPressed();
         });

@@ -2,7 +2,6 @@
 
 #include "common/profile.h"
 #include "common/sound.h"
-#include "host/host_bridge.h"
 #include "map/level_layer.h"
 #include "shop/shop_layer.h"
 
@@ -59,15 +58,12 @@ void BoostTip1::showOnlyPanel(int k) {
 
 void BoostTip1::show(int k) {
     if (k < 1 || k > 3) return;
-    sendMesseageToAndroid(24);
     booster_ = k;
     showOnlyPanel(k);
     open();
 }
 
 void BoostTip1::hide() {
-    // The target panel beneath still counts as shown to the host.
-    if (!map_->isTargetOpen()) sendMesseageToAndroid(25);
     booster_ = 0;
     close();
 }

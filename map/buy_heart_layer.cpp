@@ -6,7 +6,6 @@
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
-#include "host/host_bridge.h"
 #include "hud/display_text.h"
 #include "shop/shop_layer.h"
 
@@ -40,7 +39,6 @@ void BuyHeartLayer::loadText() {
 }
 
 void BuyHeartLayer::show() {
-    sendMesseageToAndroid(24);
     bought_ = false;
     enableRefill(true);
     heartUpdate(0);
@@ -49,10 +47,8 @@ void BuyHeartLayer::show() {
 }
 
 void BuyHeartLayer::hide() {
-    sendMesseageToAndroid(25);
     unschedule(kTimerKey);
     close();
-    sendMesseageToAndroid(21);
 }
 
 // Counts down to the next life; once lives are full (time passed, or unlimited) there is nothing

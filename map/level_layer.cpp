@@ -182,8 +182,7 @@ void LevelLayer::nottouch() {
 
 void LevelLayer::onKeyReleased() {
     common::playSoundEffect("sound/Button");
-    sendMesseageToAndroid(25);
-    sendMesseageToAndroid(2);
+    sendHostMessage(host::HostMessage::kExitGame);
 }
 
 void LevelLayer::update(float dt) {

@@ -7,7 +7,6 @@
 #include "engine/core/event_channel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/skeleton_animation.h"
-#include "host/host_bridge.h"
 #include "hud/display_text.h"
 
 GameTreasureBoxLayer* GameTreasureBoxLayer::m_pInstance = nullptr;
@@ -88,8 +87,6 @@ void GameTreasureBoxLayer::show(int mode) {
     firstTap_ = true;
     lockedOpen_ = false;
     updateLanguage();
-    sendMesseageToAndroid(21);
-    sendMesseageToAndroid(20);
     if (auto* close = dynamic_cast<engine::Widget*>(at("btn_close"))) {
         close->setVisible(true);
         close->setTouchEnabled(true);
@@ -198,7 +195,6 @@ void GameTreasureBoxLayer::onBtnOpenTouch() {
                                             engine::CallFunc::create([this] { lockedOpen_ = false; })}));
         return;
     }
-    sendMesseageToAndroid(21);
     runAction(engine::Sequence::create({
         engine::DelayTime::create(1.7f),
         engine::CallFunc::create([this] { showToolLastPos(); }),
@@ -285,6 +281,5 @@ void GameTreasureBoxLayer::onBtnOffTouch() {
 }
 
 void GameTreasureBoxLayer::closeGameLayerAni() {
-    sendMesseageToAndroid(21);
     close();
 }

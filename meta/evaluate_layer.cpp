@@ -5,12 +5,6 @@
 #include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
 
-namespace {
-
-constexpr int kRateMessage = 30;
-
-}  // namespace
-
 engine::RefPtr<EvaluateLayer> EvaluateLayer::create() {
     return engine::makeRef<EvaluateLayer>();
 }
@@ -47,7 +41,7 @@ void EvaluateLayer::onBtnNoRateTouch() {
 
 void EvaluateLayer::onBtnRateTouch() {
     common::setDefaultBool(common::key::kRateClick, true);
-    sendMesseageToAndroid(kRateMessage);
+    sendHostMessage(host::HostMessage::kOpenRatingPage);
     hide();
 }
 

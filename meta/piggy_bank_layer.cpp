@@ -34,11 +34,6 @@ constexpr int kPulseStart = 65, kPulseEnd = 125;
 // The closing's frames take this long before the dialog is gone.
 constexpr float kClosingSeconds = 0.333f;
 
-// Sent as the bank opens (21, then 20) and as it closes (21); the bridge keeps codes 20 to 25 from the
-// host, so they reach nobody today.
-constexpr int kOpenCloseMessage = 21;
-constexpr int kOpenMessage = 20;
-
 void showNode(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -79,8 +74,6 @@ void GamePiggyBankLayer::updateLanguage() {
 void GamePiggyBankLayer::show(bool /*full*/) {
     sendStatistics("piggy_bank_dialog_open");
     updateLanguage();
-    sendMesseageToAndroid(kOpenCloseMessage);
-    sendMesseageToAndroid(kOpenMessage);
     setCloseTouchable(true);
     open();
     const int coins = common::getBiggyBankGold();
@@ -116,7 +109,7 @@ void GamePiggyBankLayer::setCloseTouchable(bool touchable) {
 }
 
 void GamePiggyBankLayer::onBtnCollectTouch() {
-    sendMesseageToAndroid(kBuyRequest);
+    sendHostMessage(kBuyRequest);
 }
 
 void GamePiggyBankLayer::onBtnOffTouch() {
@@ -127,7 +120,6 @@ void GamePiggyBankLayer::onBtnOffTouch() {
 void GamePiggyBankLayer::closeGameLayerAni() {
     common::stopButtonAni(this);
     close();
-    sendMesseageToAndroid(kOpenCloseMessage);
     runAction(engine::Sequence::create({engine::DelayTime::create(kClosingSeconds),
                                         engine::CallFunc::create([this] { closeGameBuyLivesLayer(); })}));
 }

@@ -5,6 +5,7 @@
 // when the host reports it bought (common::piggyBankBought).
 
 #include "common/ui/dialog.h"
+#include "host/host_message.h"
 
 class GamePiggyBankLayer : public ui::Dialog {
   public:
@@ -25,7 +26,7 @@ class GamePiggyBankLayer : public ui::Dialog {
     std::string windowName() const override { return "piggy_bank"; }
     void loadText() override { updateLanguage(); }
 
-    static constexpr int kBuyRequest = 64;  // the bank's product (14) asked of the host
+    static constexpr host::HostMessage kBuyRequest = host::buyProduct(14);  // the bank's product
 
   private:
     void onBtnCollectTouch();

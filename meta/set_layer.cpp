@@ -17,10 +17,6 @@ constexpr int kLanguageSprites = 16;
 // An icon switched off is shown greyed.
 constexpr engine::Color3B kSwitchedOff{110, 110, 110};
 
-constexpr int kShareMessage = 1;
-constexpr int kMoreGamesMessage = 7;
-constexpr int kLeaveMessages[] = {25, 2};
-
 // The promotion widgets come with the promotion feed; until then nothing is ever ready to show, and
 // the buttons take their other way.
 bool showMoreGamesList() {
@@ -81,12 +77,12 @@ void SetLayer::loadText() {
 }
 
 void SetLayer::onBtnShareTouch() {
-    sendMesseageToAndroid(kShareMessage);
+    sendHostMessage(host::HostMessage::kShare);
 }
 
 void SetLayer::onBtnExitTouch() {
     if (showBigMoreGames()) return;
-    for (int code : kLeaveMessages) sendMesseageToAndroid(code);
+    sendHostMessage(host::HostMessage::kExitGame);
 }
 
 void SetLayer::onBtnSoundTouch() {
@@ -99,7 +95,7 @@ void SetLayer::onBtnMusicTouch() {
 }
 
 void SetLayer::onBtnMoreGameTouch() {
-    if (!showMoreGamesList()) sendMesseageToAndroid(kMoreGamesMessage);
+    if (!showMoreGamesList()) sendHostMessage(host::HostMessage::kShowMoreGames);
 }
 
 void SetLayer::onBtnLanguageTouch() {

@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kSceneFile = "layer_buy_booster.csb";
 // The pre-level offers share the scene; their panels never show here.
 constexpr const char* kOtherPanels[] = {"reserve", "turnover"};
-// The fireworks is product 19; the host is asked for a product by 50 + its number.
-constexpr int kFireworksRequest = 50 + 19;
+constexpr int kFireworksProduct = 19;
 constexpr const char* kFireworksPrice = "$ 1.99";
 
 template <engine::Event E>
@@ -89,7 +88,6 @@ void QuickBuyProp::showOnlyPanel(const char* shownPanel) {
 void QuickBuyProp::show(int kind) {
     const Offer* offer = offerOf(kind);
     if (!offer) return;
-    for (int code : {23, 24}) sendMesseageToAndroid(code);
     kind_ = kind;
     setText("action_node/btn_buy/num", offer->coins > 0 ? std::to_string(offer->coins) : kFireworksPrice);
     // A real-money price carries no coin.
@@ -99,7 +97,6 @@ void QuickBuyProp::show(int kind) {
 }
 
 void QuickBuyProp::hide() {
-    for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
     close();
 }
 
@@ -113,7 +110,7 @@ void QuickBuyProp::onBtnBuyTouch() {
     }
     // The offer stays open: the fireworks arrives when the host reports the purchase.
     common::playSoundEffect("sound/buy_items");
-    sendMesseageToAndroid(kFireworksRequest);
+    sendHostMessage(host::buyProduct(kFireworksProduct));
 }
 
 void QuickBuyProp::buyForCoins() {

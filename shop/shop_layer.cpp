@@ -60,10 +60,6 @@ constexpr int kRowStore = 38, kRowAddCoins = 30, kRowNoAds = 78, kRowStarterPack
 // longer titles ran out over its ends.
 constexpr TextBox kCoinTitleBox{400, 72};
 
-// Host messages when a page opens and closes.
-constexpr int kPageOpenedMessages[] = {23, 21, 25};
-constexpr int kPageClosedMessage = 25;
-
 std::string itemPath(int item) {
     return std::string(kItems) + "item" + std::to_string(item);
 }
@@ -167,8 +163,7 @@ bool ShopLayer::buildPages() {
 }
 
 void ShopLayer::wireBoosterPage() {
-    boosterPage_->wireButton("action_node/btn_close", ui::ButtonSound::kClick,
-                             [this] { onBtnColsePTouch(); });
+    boosterPage_->wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { hidePropShop(); });
     boosterPage_->wireButton("action_node/btn_add_gold", ui::ButtonSound::kClick,
                              [this] { onBtnAddGoldPTouch(); });
     for (int tag = 1; tag <= store::kBoosterItemCount; ++tag) {
@@ -238,23 +233,12 @@ bool ShopLayer::isGoldShopOpen() const {
     return coinPage_->isShown();
 }
 
-void ShopLayer::sendPageOpened() {
-    for (int code : kPageOpenedMessages) sendMesseageToAndroid(code);
-}
-
 void ShopLayer::showPropShop() {
-    sendPageOpened();
     boosterPage_->show();
 }
 
 void ShopLayer::hidePropShop() {
-    sendMesseageToAndroid(kPageClosedMessage);
     if (boosterPage_->isShown()) boosterPage_->hide();
-}
-
-void ShopLayer::onBtnColsePTouch() {
-    sendMesseageToAndroid(kPageClosedMessage);
-    hidePropShop();
 }
 
 void ShopLayer::onBtnAddGoldPTouch() {
@@ -263,7 +247,6 @@ void ShopLayer::onBtnAddGoldPTouch() {
 
 void ShopLayer::showGoldShop() {
     if (isGoldShopOpen()) return;
-    sendPageOpened();
     updateShowItemPos();
     updateShopContent();
     coinPage_->show();
@@ -284,14 +267,12 @@ void ShopLayer::showCloseButtonLater() {
 }
 
 void ShopLayer::onBtnColseGTouch() {
-    sendMesseageToAndroid(kPageClosedMessage);
     coinPage_->hide();
     if (engine::Node* close = coinPage_->find("action_node/btn_close")) common::stopButtonAni(close);
     scheduleOnce([this](float) { hideGoldShop(); }, kCoinPageHideDelay, "hide_gold_shop");
 }
 
 void ShopLayer::hideGoldShop() {
-    sendMesseageToAndroid(kPageClosedMessage);
     if (isGoldShopOpen()) coinPage_->hide();
     if (isPropShopOpen()) {
         boosterPage_->playFrames(kBoosterOpenStart, kBoosterOpenEnd);
@@ -326,7 +307,7 @@ void ShopLayer::onBtnBuyPropTouch(int tag) {
 void ShopLayer::onBtnBuyCoinTouch(int tag) {
     common::reachAchievementIfNone(kCoinPageBuyAchievement);
     // Nothing is credited here: the goods come when the host reports the product bought.
-    if (std::optional<int> request = store::coinItemRequest(tag)) sendMesseageToAndroid(*request);
+    if (std::optional<host::HostMessage> request = store::coinItemRequest(tag)) sendHostMessage(*request);
 }
 
 void ShopLayer::checkBoughtItem(float /*dt*/) {

@@ -67,7 +67,6 @@ class ShopLayer : public engine::Node {
 
     void onBtnBuyPropTouch(int tag);
     void onBtnBuyCoinTouch(int tag);
-    void onBtnColsePTouch();
     void onBtnColseGTouch();
     void onBtnAddGoldPTouch();
     void onBtnOkTouch();
@@ -84,7 +83,6 @@ class ShopLayer : public engine::Node {
     void showStoreGoods(const store::ProductGoods& goods);
     void hideFirstPurchaseItem();
     void showCloseButtonLater();
-    void sendPageOpened();
 
     Tips tips_;
     engine::RefPtr<StorePage> boosterPage_;

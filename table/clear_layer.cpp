@@ -56,14 +56,6 @@ constexpr Vec2 kShareCoinStart{518, 203};
 constexpr Vec2 kCoinCounter{1050.79f, 683.98f};
 constexpr int kShareRewardLevel = 10;
 
-// The host hears of the dialog, of the ad place, and of the level's result.
-constexpr int kHostDialogOpened = 24;
-constexpr int kHostDialogClosed = 25;
-constexpr int kHostInterstitial = 3;
-constexpr int kHostShare = 1;
-constexpr int kHostLevelWon = 30000;
-constexpr int kHostLevelFailed = 40000;
-
 void showNode(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -187,7 +179,7 @@ std::optional<int> ClearLayer::shownStars() const {
 
 void ClearLayer::show(const LevelOutcome& outcome) {
     if (settled_) return;
-    for (int code : {kHostDialogOpened, kHostInterstitial}) sendMesseageToAndroid(code);
+    sendHostMessage(host::HostMessage::kShowInterstitialAd);
     outcome_ = outcome;
     result_ = settleLevelResult(outcome, common::getTimeSec());
     settled_ = true;
@@ -212,7 +204,7 @@ void ClearLayer::placeScore(bool piggyBankOpen) {
 }
 
 void ClearLayer::showFailed() {
-    sendMesseageToAndroid(kHostLevelFailed + level_);
+    sendHostMessage(host::levelFailed(level_));
     failed_->open();
     common::playSoundEffect("sound/lose");
     const bool starReached = result_.stars > 0;
@@ -234,7 +226,7 @@ void ClearLayer::showFailed() {
 }
 
 void ClearLayer::showWon() {
-    sendMesseageToAndroid(kHostLevelWon + level_);
+    sendHostMessage(host::levelWon(level_));
     win_->open();
     common::playSoundEffect("sound/win");
     if (result_.stars == 3) {
@@ -365,7 +357,7 @@ void ClearLayer::landCoin(const PiggyDeposit& deposit, bool last, engine::Sprite
 
 void ClearLayer::onBtnShareTouch() {
     common::playSoundEffect("sound/ButtonShow");
-    sendMesseageToAndroid(kHostShare);
+    sendHostMessage(host::HostMessage::kShare);
     engine::Node* badge = won("action_node/btn_share/sprite_coin");
     if (!badge || !badge->isVisible()) return;
     badge->setVisible(false);
@@ -393,7 +385,6 @@ void ClearLayer::addShareCoins() {
 }
 
 void ClearLayer::hide() {
-    sendMesseageToAndroid(kHostDialogClosed);
     if (win_->isShown()) win_->close();
     if (failed_->isShown()) failed_->close();
 }
@@ -408,14 +399,12 @@ void ClearLayer::onBtnRetryTouch() {
     common::playSoundEffect("sound/ButtonShow");
     if (leaving_) return;
     common::setDefaultBool(common::key::kRetryBack, true);
-    sendMesseageToAndroid(kHostDialogClosed);
     leaveFor(level_, false);
 }
 
 void ClearLayer::onBtnNextTouch() {
     common::playSoundEffect("sound/ButtonShow");
     if (level_ >= kLastLevel || leaving_) return;
-    sendMesseageToAndroid(kHostDialogClosed);
     leaveFor(level_ + 1, false);
 }
 

@@ -77,7 +77,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     twoJokers_ = twoJokers;
     skipHudIntro_ = skipHudIntro;
 
-    sendLevelStartMessages();
+    sendLevelStartMessage();
     common::setDefaultInt(common::key::kLevel, level);
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     common::gameType = common::kGameTypePlaying;
@@ -137,9 +137,8 @@ GameLayer* GameLayer::current() {
     return current_;
 }
 
-void GameLayer::sendLevelStartMessages() {
-    sendMesseageToAndroid(20000 + level_);
-    for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
+void GameLayer::sendLevelStartMessage() {
+    sendHostMessage(host::levelStarted(level_));
     common::preloadSound("sound/Setcard");
 }
 

@@ -217,7 +217,7 @@ class GameLayer : public engine::Node, public TableControls {
     rules::TableLayout tableLayout() const;
 
     // Set-up steps.
-    void sendLevelStartMessages();
+    void sendLevelStartMessage();
     void observeCoinsAndBoosters();
     void addBackground();
     void addSwimmingFish(engine::Node* background);

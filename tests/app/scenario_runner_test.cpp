@@ -225,7 +225,7 @@ TEST_F(ScenarioRunnerTest, EventsListWhatWasSentSinceTheLastEvents) {
     scene_->scheduleOnce(
         [](float) {
             engine::AudioEngine::getInstance()->effects().play("sound/combo1");
-            sendMesseageToAndroid(5);
+            sendHostMessage(host::HostMessage::kShowMoreGames);
             sendStatistics("level_start");
             openURL("https://example.org/game");
             engine::postEvent(events::OpenCoinStore{});
@@ -233,7 +233,7 @@ TEST_F(ScenarioRunnerTest, EventsListWhatWasSentSinceTheLastEvents) {
         0.1f, "send");
     std::vector<json> lines = run("advance 0.2\nevents\nevents\n");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], json::parse(R"({"type":"events","sounds":["sound/combo1"],"host":[5],
+    EXPECT_EQ(lines[0], json::parse(R"({"type":"events","sounds":["sound/combo1"],"host":[7],
         "stats":["level_start"],"urls":["https://example.org/game"],"notifications":["showGoldShop"]})"));
     EXPECT_EQ(lines[1], json::parse(R"({"type":"events","sounds":[],"host":[],"stats":[],"urls":[],
         "notifications":[]})"));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -173,7 +174,9 @@ TEST_F(StorePagesTest, TheStarterPackItemOffersTheNextTier) {
             driver_.advance(0.05);
         }
         const Tier& tier = kTiers[bought];
-        EXPECT_EQ(coinItemRequest(kStarterPackItem), tier.request);
+        const std::optional<host::HostMessage> request = coinItemRequest(kStarterPackItem);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(host::codeOf(*request), tier.request);
         EXPECT_EQ(text(coinItem(7) + "/btn_buy/num"), tier.price);
         EXPECT_EQ(text(coinItem(7) + "/coin_num"), tier.coins);
         for (const char* count :
