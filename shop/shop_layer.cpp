@@ -278,7 +278,7 @@ void ShopLayer::hideGoldShop() {
         boosterPage_->playFrames(kBoosterOpenStart, kBoosterOpenEnd);
     } else if (common::gameType == common::kGameTypeLevelMap) {
         const int closing = common::getDefaultInt(common::key::kShowCloseTime);
-        // The map shows the starter pack (its observer) on these closings.
+        // The map shows the starter pack (it listens) on these closings.
         if (store::closingOffersStarterPack(closing)) engine::postEvent(events::OfferStarterPack{});
         common::setDefaultInt(common::key::kShowCloseTime, closing + 1);
     }

@@ -31,8 +31,8 @@ void post() {
 
 // How many of `posted` are an E.
 template <engine::Event E>
-long postsOfType(const PostedEvents& posted) {
-    return std::ranges::count(posted, engine::PostedEvent::of<E>());
+int postsOfType(const PostedEvents& posted) {
+    return static_cast<int>(std::ranges::count(posted, engine::PostedEvent::of<E>()));
 }
 
 // Records every post into `posted` while it lives.
