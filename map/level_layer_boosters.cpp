@@ -2,10 +2,11 @@
 // left), refused with a notice while still locked, and handed to the level by Play. A choice is
 // stored at once, so it outlives the panel and the map until a level starts with it.
 
+#include "common/events.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "map/boost_tip.h"
 #include "map/level_layer.h"
 #include "map/target_layer.h"
@@ -35,8 +36,7 @@ void LevelLayer::buildBoosters() {
     boostersLocked_ = common::levelStars(1) < 1;
     for (int k = 1; k <= TargetLayer::kBoosterCount; ++k)
         boostSelected_[k - 1] = common::getDefaultBool(common::key::kBoost.at(k));
-    engine::NotificationCenter::getInstance()->addObserver(this, "propflush",
-                                                           [this](engine::Ref*) { onPropFlush(); });
+    engine::EventChannel::getInstance()->listen<events::BoostersChanged>(this, [this] { onPropFlush(); });
 }
 
 void LevelLayer::onBtnBoostTouch(int k) {

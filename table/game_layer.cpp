@@ -4,12 +4,13 @@
 
 #include "common/base/random.h"
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/log.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/model.h"
@@ -58,7 +59,7 @@ engine::RefPtr<GameLayer> GameLayer::create(const TableStart& start) {
 bool GameLayer::init(const TableStart& start) {
     setContentSize(engine::Director::kDesignSize);
     controller_ = std::make_unique<TableController>(start, records_, common::gameRandom());
-    sendLevelStartMessages();
+    sendLevelStartMessage();
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     // The level's own dialogs (achievements, result, free gift, quit, piggy bank, store) are built
     // here, hidden, as each of them arrives; the add-reserve dialog and the quick purchase are here.
@@ -99,14 +100,13 @@ bool GameLayer::init(const TableStart& start) {
 }
 
 GameLayer::~GameLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
     // The game speed belongs to the deal; a table torn down mid-deal must not leave it raised.
     if (dealing_ && engine::Director::peek()) engine::Director::peek()->setTimeScale(1.0f);
 }
 
-void GameLayer::sendLevelStartMessages() {
-    sendMesseageToAndroid(20000 + level());
-    for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
+void GameLayer::sendLevelStartMessage() {
+    sendHostMessage(host::levelStarted(level()));
     common::preloadSound("sound/Setcard");
 }
 
@@ -222,14 +222,12 @@ void GameLayer::showStartCounters() {
 
 // The store and the other screens change coins and boosters in the profile and say so.
 void GameLayer::observeCoinsAndBoosters() {
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "showmoney", [this](engine::Ref*) {
-        ui_->showGold(common::getDefaultInt(common::key::kGold));
-    });
-    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) {
-        ui_->easeShowGold(common::getDefaultInt(common::key::kGold));
-    });
-    notifications->addObserver(this, "propflush", [this](engine::Ref*) { readBoosterCounts(); });
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::ShowCoinBalance>(
+        this, [this] { ui_->showGold(common::getDefaultInt(common::key::kGold)); });
+    channel->listen<events::CountToCoinBalance>(
+        this, [this] { ui_->easeShowGold(common::getDefaultInt(common::key::kGold)); });
+    channel->listen<events::BoostersChanged>(this, [this] { readBoosterCounts(); });
 }
 
 void GameLayer::listenToTouches() {

@@ -9,11 +9,12 @@
 
 #include "common/base/clock.h"
 #include "common/base/random.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/video_gifts.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/headless_loop.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/test_driver.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
@@ -258,7 +259,7 @@ TEST_F(OffersTest, TheStoreHandOffRestartsAnExpiredStarterPack) {
     LevelLayer* map = showMap();
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(visible("*/btn_starter_pack"));
-    engine::NotificationCenter::getInstance()->postNotification("showStarterPackLayer");
+    engine::postEvent(events::OfferStarterPack{});
     engine::HeadlessLoop::advance(1.5);
     EXPECT_EQ(map->shownDialogName(), "starter_pack");
     EXPECT_EQ(common::getDefaultInt("lastPackTime", 0), kT);
