@@ -149,12 +149,6 @@ class GameLayer : public engine::Node, public TableControls {
     void shuffle();
     void addJoker();
     void addFireworks();
-    // Fires at the next fireworks target, or ends the fireworks when none is left.
-    void fn() { fireworks_->fn(); }
-    // Launches rocket `rocketSlot` at `target`: role 1 is a target's first rocket, role 2 its second.
-    void moveToTarget(engine::Vec2 target, int rocketSlot, int role) {
-        fireworks_->moveToTarget(target, rocketSlot, role);
-    }
     // The fireworks take a single card alone.
     void delectSingleCard(int index);
     bool isFireworksRunning() const { return fireworks_ && fireworks_->isRunning(); }
@@ -183,24 +177,7 @@ class GameLayer : public engine::Node, public TableControls {
     int undoCount() const { return boosterCount(kUndoBooster); }
 
     // --- tutorial guides (TutorialGuides says what each does) ---
-    void showGuide1(engine::Sprite3D* first, engine::Sprite3D* second) { guides_->showGuide1(first, second); }
-    void showGuide6(engine::Sprite3D* first, engine::Sprite3D* second) { guides_->showGuide6(first, second); }
-    void showGuide2() { guides_->showGuide2(); }
-    void showGuide3() { guides_->showGuide3(); }
-    void showGuide4() { guides_->showGuide4(); }
-    void hideGuide1(bool consume) { guides_->hideGuide1(consume); }
-    void hideGuide6(bool consume) { guides_->hideGuide6(consume); }
-    void hideGuide2() { guides_->hideGuide2(); }
-    void hideGuide3() { guides_->hideGuide3(); }
-    void hideGuide4() { guides_->hideGuide4(); }
-    void hideStuckTableGuides() { guides_->hideStuckTableGuides(); }
-    bool guidesBlockBoosters() const { return guides_->blockBoosters(); }
-    bool guidesBlockUndo() const { return guides_->blockUndo(); }
-    bool isGuide1Open() const { return guides_->isGuide1Open(); }
-    bool isGuide6Open() const { return guides_->isGuide6Open(); }
-    bool isGuide2Showing() const { return guides_->isGuide2Showing(); }
-    bool isGuide3Showing() const { return guides_->isGuide3Showing(); }
-    bool isGuide4Showing() const { return guides_->isGuide4Showing(); }
+    const TutorialGuides& guides() const { return *guides_; }
 
   private:
     // Made only from its content: the base's bare init() is kept out of reach, not hidden by mistake.

@@ -108,7 +108,7 @@ void GameLayer::bonusJokerLanded() {
 
 // The booster buttons wait while the table is busy and while a tutorial guide holds the table.
 bool GameLayer::boostersAnswer() const {
-    return ready_ && !guidesBlockBoosters();
+    return ready_ && !guides_->blockBoosters();
 }
 
 void GameLayer::shufflePressed() {
@@ -128,7 +128,7 @@ void GameLayer::fireworksPressed() {
 // The start every booster shares: nothing while the table is busy; with none left the quick purchase
 // opens instead; otherwise one is spent and the selection is put down.
 bool GameLayer::beginBooster(int kind) {
-    hideStuckTableGuides();
+    guides_->hideStuckTableGuides();
     if (!ready_) return false;
     if (!playProp(kind)) {
         common::playSoundEffect("sound/Button");

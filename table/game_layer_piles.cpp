@@ -57,7 +57,7 @@ void GameLayer::checkmisscard(const rules::CardPair& missed) {
     common::playSoundEffect("sound/should_undo");
     ui_->cardshake(cardSprite(missed.second));
     ui_->cardshake(cardSprite(missed.first));
-    showGuide3();
+    guides_->showGuide3();
 }
 
 // Like the booster buttons, the offer of a second slot waits while the table is busy.
@@ -102,7 +102,7 @@ void GameLayer::onBtnBuyAddReserveTouch() {
     common::playSoundEffect("sound/buy_items");
     table().addTurnover();
     ui_->changeRefreshNum(state().turnoversLeft);
-    hideStuckTableGuides();
+    guides_->hideStuckTableGuides();
     hideAddReserveNode();
 }
 

@@ -7,7 +7,7 @@
 
 // The price rises only after an undo paid with coins.
 void GameLayer::undoPressed() {
-    if (!ready_ || guidesBlockUndo()) return;
+    if (!ready_ || guides_->blockUndo()) return;
     const bool hadFreeUndo = undoCount() > 0;
     if (backStep(controller_->undoPrice())) controller_->noteUndo(hadFreeUndo);
     updateCardsNumState();
@@ -15,8 +15,8 @@ void GameLayer::undoPressed() {
 }
 
 bool GameLayer::backStep(int price) {
-    hideGuide3();
-    hideStuckTableGuides();
+    guides_->hideGuide3();
+    guides_->hideStuckTableGuides();
     if (!ready_) return false;
     if (controller_->history().empty() || !payForUndo(price)) {
         common::playSoundEffect("sound/CantPick");

@@ -136,7 +136,7 @@ class PairGuideTest : public GuidesTest, public ::testing::WithParamInterface<Pa
         setLevel(GetParam().level, kTwoPairsTable, kTwoPairsStock, 1);
     }
     bool isOpen(const GameLayer& game) const {
-        return GetParam().level == 1 ? game.isGuide1Open() : game.isGuide6Open();
+        return GetParam().level == 1 ? game.guides().isGuide1Open() : game.guides().isGuide6Open();
     }
 };
 
@@ -153,8 +153,8 @@ TEST_P(PairGuideTest, OnlyTheHintedPairIsTakenAndTheBoostersAndUndoWait) {
         EXPECT_EQ(hole->getPosition(), game.cardScreenPosition(hinted));
         EXPECT_FLOAT_EQ(hole->getScale(), GetParam().holeScale);
     }
-    EXPECT_TRUE(game.guidesBlockBoosters());
-    EXPECT_TRUE(game.guidesBlockUndo());
+    EXPECT_TRUE(game.guides().blockBoosters());
+    EXPECT_TRUE(game.guides().blockUndo());
 
     const int other = dealt.tipFirst == kSpadeFive || dealt.tipSecond == kSpadeFive ? 2 : kSpadeFive;
     tapCard(game, other);
@@ -187,7 +187,7 @@ TEST_P(PairGuideTest, ThreeGuidedRemovalsCloseItAndDrawsHideItForAWhile) {
     tapCard(game, game.state().pileTop(rules::kOnWaste));
     tapCard(game, kSpadeSix);
     EXPECT_FALSE(isOpen(game)) << "three removals";
-    EXPECT_FALSE(game.guidesBlockBoosters());
+    EXPECT_FALSE(game.guides().blockBoosters());
     driver_.advance(kHintSeconds);
     EXPECT_FALSE(shown(mask)) << "the next hint comes without the guide";
     EXPECT_EQ(common::getDefaultBool(*GetParam().key), GetParam().rememberedWhenDone);
@@ -236,9 +236,9 @@ TEST_F(GuidesTest, HolesAndFramesLieTurnedWithTheTiltedCardsTheyShow) {
 TEST_F(GuidesTest, OtherLevelsOpenNoPairGuide) {
     setLevel(kLevelAfterTheTutorials, kTwoPairsTable, kTwoPairsStock, 1);
     GameLayer& game = play(kLevelAfterTheTutorials);
-    EXPECT_FALSE(game.isGuide1Open());
-    EXPECT_FALSE(game.isGuide6Open());
-    EXPECT_FALSE(game.guidesBlockUndo());
+    EXPECT_FALSE(game.guides().isGuide1Open());
+    EXPECT_FALSE(game.guides().isGuide6Open());
+    EXPECT_FALSE(game.guides().blockUndo());
     tapCard(game, kSpadeSix);
     EXPECT_EQ(game.firstSelected(), kSpadeSix) << "any open card may be taken";
 }
@@ -260,12 +260,12 @@ TEST_F(UndoGuideTest, AMissedPairStopsTheTableUntilTheUndo) {
     forgetSounds();
     tapStock(game);  // two pairs lie open
     EXPECT_TRUE(heard("sound/should_undo"));
-    EXPECT_TRUE(game.isGuide3Showing());
+    EXPECT_TRUE(game.guides().isGuide3Showing());
     EXPECT_TRUE(common::getDefaultBool(common::key::kGuide3));
     EXPECT_TRUE(shown("guide3_mask"));
     EXPECT_TRUE(shown("guide_finger"));
-    EXPECT_TRUE(game.guidesBlockBoosters());
-    EXPECT_FALSE(game.guidesBlockUndo());
+    EXPECT_TRUE(game.guides().blockBoosters());
+    EXPECT_FALSE(game.guides().blockUndo());
 
     driver_.advance(0.5);
     tapCard(game, kSpadeSix);
@@ -274,7 +274,7 @@ TEST_F(UndoGuideTest, AMissedPairStopsTheTableUntilTheUndo) {
     EXPECT_EQ(game.state().stockCount, 1);
 
     tapUndo();
-    EXPECT_FALSE(game.isGuide3Showing());
+    EXPECT_FALSE(game.guides().isGuide3Showing());
     EXPECT_EQ(game.state().stockCount, 2);
     driver_.advance(0.6);
     EXPECT_FALSE(shown("guide3_mask"));
@@ -282,7 +282,7 @@ TEST_F(UndoGuideTest, AMissedPairStopsTheTableUntilTheUndo) {
 
     tapStock(game);
     EXPECT_TRUE(heard("sound/should_undo")) << "a later missed pair still warns";
-    EXPECT_FALSE(game.isGuide3Showing()) << "but the guide was shown once";
+    EXPECT_FALSE(game.guides().isGuide3Showing()) << "but the guide was shown once";
     driver_.advance(0.5);
     tapCard(game, kSpadeSix);
     EXPECT_EQ(game.firstSelected(), kSpadeSix);
@@ -294,7 +294,7 @@ TEST_F(UndoGuideTest, AProfileThatSawItOnlyHearsTheWarning) {
     forgetSounds();
     tapStock(game);
     EXPECT_TRUE(heard("sound/should_undo"));
-    EXPECT_FALSE(game.isGuide3Showing());
+    EXPECT_FALSE(game.guides().isGuide3Showing());
     EXPECT_EQ(driver_.find("*/guide3_mask"), nullptr);
 }
 
@@ -320,10 +320,10 @@ TEST_P(StuckTableTest, TheLastDrawPointsAtTheBoosterThatHelps) {
     common::setDefaultInt(common::key::kJokerProp, c.jokers);
     common::setDefaultInt(common::key::kShuffleProp, c.shuffles);
     GameLayer& game = play(kLevelAfterTheTutorials);
-    EXPECT_FALSE(game.isGuide2Showing() || game.isGuide4Showing());
+    EXPECT_FALSE(game.guides().isGuide2Showing() || game.guides().isGuide4Showing());
     tapStock(game);
-    EXPECT_EQ(game.isGuide2Showing(), c.pointsAtJoker);
-    EXPECT_EQ(game.isGuide4Showing(), !c.pointsAtJoker);
+    EXPECT_EQ(game.guides().isGuide2Showing(), c.pointsAtJoker);
+    EXPECT_EQ(game.guides().isGuide4Showing(), !c.pointsAtJoker);
     driver_.advance(0.3);
     ASSERT_TRUE(shown("guide_finger"));
     const engine::Vec2 above = c.pointsAtJoker ? engine::Vec2(202, 202) : engine::Vec2(71, 202);
@@ -345,9 +345,9 @@ TEST_F(GuidesTest, ARemovalThatLeavesATableStuckPointsAtTheJokerUntilTheUndo) {
     common::setDefaultInt(common::key::kUndoProp, 1);
     GameLayer& game = play(kLevelAfterTheTutorials);
     takeHintedPair(game);
-    EXPECT_TRUE(game.isGuide2Showing());
+    EXPECT_TRUE(game.guides().isGuide2Showing());
     tapUndo();
-    EXPECT_FALSE(game.isGuide2Showing());
+    EXPECT_FALSE(game.guides().isGuide2Showing());
     driver_.advance(0.3);
     EXPECT_FALSE(shown("guide_finger"));
 }
@@ -358,13 +358,13 @@ TEST_F(GuidesTest, ABoughtTurnoverEndsTheBoosterPointer) {
     common::setDefaultInt(common::key::kGold, 100);
     GameLayer& game = play(kLevelAfterTheTutorials);
     tapStock(game);
-    ASSERT_TRUE(game.isGuide4Showing());
+    ASSERT_TRUE(game.guides().isGuide4Showing());
     tapStock(game);  // the empty stock without turnovers offers one
     ASSERT_TRUE(game.isAddReserveDialogOpen());
     driver_.advance(1.2);
     driver_.tap(driver_.find("*/btn_buy"));
     EXPECT_EQ(game.state().turnoversLeft, 1);
-    EXPECT_FALSE(game.isGuide4Showing());
+    EXPECT_FALSE(game.guides().isGuide4Showing());
 }
 
 }  // namespace
