@@ -14,7 +14,6 @@
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
-#include "shop/shop_layer.h"
 
 // One of the three panels: a dialog that its owner opens, closes and fills.
 class FreeGift::Panel : public ui::Dialog {
@@ -239,7 +238,6 @@ void FreeGift::onBtnCollectTouch() {
     if (button && !button->isEnabled()) return;
     common::playSoundEffect("sound/OpenGoldShop");
     if (button) button->setEnabled(false);
-    auto* notifications = engine::NotificationCenter::getInstance();
     switch (gifts::answeredRequest(common::getDefaultBool(common::key::kWatchGift),
                                    common::getDefaultBool(common::key::kWatchFreeGift))) {
         case gifts::Request::kWatchGift:
@@ -249,15 +247,12 @@ void FreeGift::onBtnCollectTouch() {
                 for (gifts::Reward reward : gifts::bundle(row_))
                     updateGetBoxValue(reward.type, reward.amount);
             });
-            notifications->postNotification("propflush");
-            notifications->postNotification("easeshowmoney");
             break;
         case gifts::Request::kFreeGift:
             common::commitTogether([this] {
                 common::setDefaultBool(common::key::kWatchFreeGift, false);
                 updateGetBoxValue(gifts::kCoins, gifts::kFreeGiftCoins);
             });
-            ShopLayer::getgold(0);  // every coin display counts up to the new balance
             break;
         case gifts::Request::kNone:
             break;
@@ -285,5 +280,5 @@ void FreeGift::hideCollect() {
 }
 
 void FreeGift::updateGetBoxValue(int type, int amount) {
-    gifts::creditReward({type, amount});
+    gifts::creditReward({type, amount}, goods::Shown::kCountingUp);
 }

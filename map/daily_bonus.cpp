@@ -1,11 +1,9 @@
 #include "map/daily_bonus.h"
 
 #include "common/base/clock.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
-#include "engine/core/notification_center.h"
-#include "shop/shop_layer.h"
 
 namespace daily {
 
@@ -37,8 +35,6 @@ std::optional<DailyReward> DailyBonus::collect() {
         pay(*reward);
         storeCollection();
     });
-    if (reward->kind == DailyReward::Kind::kLives)
-        engine::NotificationCenter::getInstance()->postNotification("flushHeart");
     return reward;
 }
 
@@ -57,16 +53,16 @@ std::optional<DailyReward> DailyBonus::videoWatched() {
         // Only a day that was due is stored: a panel with nothing due must not write a streak of -1.
         if (!collected && canCollect()) storeCollection();
     });
-    if (reward && reward->kind == DailyReward::Kind::kLives)
-        engine::NotificationCenter::getInstance()->postNotification("flushHeart");
     return reward;
 }
 
+// The coin counters count up and the lives show as the collection commits.
 void DailyBonus::pay(const DailyReward& reward) {
+    goods::Goods& goods = common::playerGoods();
     if (reward.kind == DailyReward::Kind::kCoins) {
-        ShopLayer::getgold(reward.amount);
+        goods.credit(goods::Good::kCoins, reward.amount, goods::Shown::kCountingUp);
     } else {
-        common::gainLives(reward.amount, common::getTimeSec());  // "flushHeart" follows the commit
+        goods.lives().gain(reward.amount, common::getTimeSec(), goods::Shown::kAtOnce);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "common/effects.h"
 #include "common/game_type.h"
 #include "common/profile.h"
-#include "common/reward_profile.h"
+#include "common/goods_store.h"
 #include "engine/core/actions.h"
 #include "engine/core/notification_center.h"
 #include "engine/ui/widget.h"
@@ -64,7 +64,7 @@ bool GamePiggyBankLayer::init() {
 
 void GamePiggyBankLayer::updateLanguage() {
     setRowText("game_node/tx_title", kTitleRow);
-    const int coins = common::getBiggyBankGold();
+    const int coins = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     const bool onTable = common::gameType == common::kGameTypePlaying;
     setRowText(std::string(kBank) + "tx_indro", piggy::bankLook(coins, true, onTable).explanationRow);
     setRowText(std::string(kBank) + "tx_piggy_bank_full", kFullRow);
@@ -82,7 +82,7 @@ void GamePiggyBankLayer::show(bool /*full*/) {
     sendMesseageToAndroid(kOpenMessage);
     setCloseTouchable(true);
     open();
-    const int coins = common::getBiggyBankGold();
+    const int coins = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     const piggy::BankLook look = piggy::bankLook(coins, common::getDefaultBool(common::key::kBiggyBankOpen),
                                                  common::gameType == common::kGameTypePlaying);
     if (look.buyable) common::showButtonAni(this, timeline(), kPulseStart, kPulseEnd);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/reward_profile.h"
+#include "common/goods_store.h"
 #include "engine/core/actions.h"
 #include "engine/core/notification_center.h"
 #include "host/host_bridge.h"
@@ -53,7 +53,7 @@ void GamePiggyBankSuccessLayer::show(int mode) {
         if (engine::Node* panel = find(node)) panel->setVisible(false);
     }
     if (mode == kBought)
-        setText(std::string(kCollectedNode) + "/gold_num", std::to_string(common::getBiggyBankGold()));
+        setText(std::string(kCollectedNode) + "/gold_num", std::to_string(common::playerGoods().count(goods::Good::kPiggyBankCoins)));
     if (engine::Node* panel = find(mode == kBought ? kBoughtNode : kCollectedNode)) panel->setVisible(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/notification_center.h"
@@ -22,7 +23,7 @@ struct Offer {
     int titleRow;
     int descriptionRow;
     int coins;  // 0: sold for real money
-    const common::IntKey* count;
+    goods::Good booster;
     const char* useNotification;
     const char* buyTapped;
     const char* noMoney;
@@ -30,11 +31,11 @@ struct Offer {
 };
 
 const Offer kOffers[] = {
-    {"shuffle", 68, 69, 75, &common::key::kShuffleProp, "useshuffleprop", "game_shuffle_dialog_buy_taped",
+    {"shuffle", 68, 69, 75, goods::Good::kShuffles, "useshuffleprop", "game_shuffle_dialog_buy_taped",
      "game_shuffle_dialog_buy_nomoney", "game_shuffle_dialog_buy_success"},
-    {"joker", 28, 67, 99, &common::key::kJokerProp, "usejokerprop", "game_joker_dialog_buy_taped",
+    {"joker", 28, 67, 99, goods::Good::kJokers, "usejokerprop", "game_joker_dialog_buy_taped",
      "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
-    {"fireworks", 115, 121, 0, nullptr, nullptr, "game_fireworks_dialog_buy_taped", nullptr, nullptr},
+    {"fireworks", 115, 121, 0, goods::Good::kFireworks, nullptr, "game_fireworks_dialog_buy_taped", nullptr, nullptr},
 };
 
 const Offer* offerOf(int kind) {
@@ -110,7 +111,7 @@ void QuickBuyProp::buyForCoins() {
     bool paid = false;
     common::commitTogether([&] {
         paid = ShopLayer::paygold(offer.coins);
-        if (paid) common::setDefaultInt(*offer.count, common::getDefaultInt(*offer.count) + 1);
+        if (paid) common::playerGoods().credit(offer.booster, 1);
     });
     if (!paid) {
         // The coin page is opening over the table; the offer waits beneath it.
@@ -119,9 +120,7 @@ void QuickBuyProp::buyForCoins() {
         return;
     }
     common::playSoundEffect("sound/buy_items");
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->postNotification("propflush");
-    notifications->postNotification(offer.useNotification);
+    engine::NotificationCenter::getInstance()->postNotification(offer.useNotification);
     sendStatistics(offer.bought);
     hide();
 }

@@ -67,10 +67,6 @@ struct CoinPageLayout {
 };
 CoinPageLayout coinPageLayout(bool firstPurchaseBought, bool piggyBankOpen);
 
-// The piggy-bank item: buyable from this many coins in the piggy, marked red above the other.
-inline constexpr int kPiggyBankBuyableCoins = 300;
-inline constexpr int kPiggyBankRedAbove = 599;
-
 // Closing the coin page on the map for the `closing`th time (1, 2, ...) offers the starter pack on
 // the 1st, 4th, 10th and 15th time.
 bool closingOffersStarterPack(int closing);

@@ -5,6 +5,7 @@
 #include "common/base/random.h"
 #include "common/effects.h"
 #include "common/game_type.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -258,7 +259,7 @@ void GameLayer::showStartCounters() {
     ui_->changeRefreshNum(state().turnoversLeft);
     if (!table_->canAddReserveSlot()) ui_->hideAddExtraButton();
     ui_->showGameScore({state().score, state().comboChain});
-    ui_->showGold(common::getDefaultInt(common::key::kGold));
+    ui_->showGold(common::playerGoods().count(goods::Good::kCoins));
     readBoosterCounts();
 }
 
@@ -266,10 +267,10 @@ void GameLayer::showStartCounters() {
 void GameLayer::observeCoinsAndBoosters() {
     auto* notifications = engine::NotificationCenter::getInstance();
     notifications->addObserver(this, "showmoney", [this](engine::Ref*) {
-        ui_->showGold(common::getDefaultInt(common::key::kGold));
+        ui_->showGold(common::playerGoods().count(goods::Good::kCoins));
     });
     notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) {
-        ui_->easeShowGold(common::getDefaultInt(common::key::kGold));
+        ui_->easeShowGold(common::playerGoods().count(goods::Good::kCoins));
     });
     notifications->addObserver(this, "propflush", [this](engine::Ref*) { readBoosterCounts(); });
 }

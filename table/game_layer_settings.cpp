@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/base/clock.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/notification_center.h"
@@ -49,7 +49,7 @@ void GameLayer::quitPressed() {
     summary.oneStarScore = starScores_.one;
     summary.tableCards = initialTableCards_;
     summary.cardsRemoved = summary.tableCards - state().tableCount;
-    summary.triesLeft = common::currentLives(common::getTimeSec());
+    summary.triesLeft = common::playerGoods().lives().current(common::getTimeSec());
     endGameLayer_->show(summary);
 }
 

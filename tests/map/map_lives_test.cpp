@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "tests/map/map_fixture.h"
 
 namespace levelmap::testing {
@@ -130,7 +130,7 @@ TEST_P(RefillTest, TheRefillBuysFiveLivesFor99Coins) {
     sounds();
     tap("*/layer_buy_lives/*/btn_refill");
     EXPECT_EQ(sounds(), c.sounds);
-    EXPECT_EQ(common::currentLives(kNow), c.refilled ? 5 : 1);
+    EXPECT_EQ(common::playerGoods().lives().current(kNow), c.refilled ? 5 : 1);
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.refilled ? c.gold - 99 : c.gold);
     // Too few coins open the store's coin page over the dialog.
     EXPECT_EQ(map->shownDialogName(), c.refilled ? "" : "store_coins");
@@ -201,8 +201,7 @@ TEST_F(MapTest, LivesGivenElsewhereReopenTheLevelThePlayerHeadsFor) {
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->shownDialogName(), entryLevel > 0 ? "buy_lives" : "");  // no life to play with
         if (entryLevel > 0) tap("*/layer_buy_lives/*/btn_close");
-        common::gainLives(2, kNow);
-        engine::NotificationCenter::getInstance()->postNotification("flushHeart");
+        common::playerGoods().lives().gain(2, kNow, goods::Shown::kAtOnce);
         engine::HeadlessLoop::advance(1.2);
         EXPECT_EQ(text(std::string(kHeart) + "num"), "2");
         EXPECT_EQ(map->shownDialogName(), entryLevel > 0 ? "target" : "");

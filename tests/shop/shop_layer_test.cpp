@@ -1,5 +1,5 @@
-// The two coin operations: what they leave in the balance and which notifications tell the coin
-// displays to follow.
+// The store's payment: what it leaves in the balance and which notifications tell the coin displays
+// to follow, or ask for the coin page.
 
 #include "shop/shop_layer.h"
 
@@ -35,7 +35,7 @@ struct PayCase {
     int price;
     bool paid;
     int goldAfter;
-    std::string posted;
+    std::vector<std::string> posted;
 };
 
 void PrintTo(const PayCase& c, std::ostream* out) {
@@ -49,21 +49,12 @@ TEST_P(PaygoldTest, TakesTheCoinsOnlyWhenTheBalanceHoldsThem) {
     common::setDefaultInt(common::key::kGold, c.gold);
     EXPECT_EQ(ShopLayer::paygold(c.price), c.paid);
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.goldAfter);
-    EXPECT_EQ(posted_, std::vector<std::string>{c.posted});
+    EXPECT_EQ(posted_, c.posted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, PaygoldTest,
-                         ::testing::Values(PayCase{275, 275, true, 0, "showmoney"},
-                                           PayCase{274, 275, false, 274, "showGoldShop"},
-                                           PayCase{0, 0, true, 0, "showmoney"}));
-
-TEST_F(ShopLayerTest, GetgoldAddsAndTheDisplaysCountUp) {
-    common::setDefaultInt(common::key::kGold, 40);
-    ShopLayer::getgold(60);
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
-    ShopLayer::getgold(0);  // only the count-up
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
-    EXPECT_EQ(posted_, (std::vector<std::string>{"easeshowmoney", "easeshowmoney"}));
-}
+                         ::testing::Values(PayCase{275, 275, true, 0, {"showmoney"}},
+                                           PayCase{274, 275, false, 274, {"showGoldShop"}},
+                                           PayCase{0, 0, true, 0, {}}));  // nothing paid, nothing to show
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/base/random.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "engine/core/headless_loop.h"
 #include "host/desktop_host.h"
@@ -347,7 +348,7 @@ TEST_F(JokerBonusTest, AJokerWonIsKeptWhenTheTableGoesWhileItFlies) {
 TEST_F(GameLayerBoostersTest, TheCoinTextFollowsTheCoinOperations) {
     common::setDefaultInt(common::key::kGold, 100);
     dealtLevel();
-    ShopLayer::getgold(120);
+    common::playerGoods().credit(goods::Good::kCoins, 120, goods::Shown::kCountingUp);
     EXPECT_EQ(shown("num_gold"), "100") << "it counts up";
     driver_.advance(1.0);
     EXPECT_EQ(shown("num_gold"), "220");
