@@ -22,8 +22,9 @@ void setLevelMapFactory(LevelMapFactory made) {
 }
 
 void showLevelMap(int entryLevel, bool fromStartup, bool afterWinClose, int chestStars) {
-    engine::RefPtr<engine::Scene> map = factory() ? factory()(entryLevel, fromStartup, afterWinClose, chestStars)
-                                                  : engine::RefPtr<engine::Scene>();
+    engine::RefPtr<engine::Scene> map = factory()
+                                            ? factory()(entryLevel, fromStartup, afterWinClose, chestStars)
+                                            : engine::RefPtr<engine::Scene>();
     if (!map) {
         engine::log("level map: no scene for entry level %d", entryLevel);
         return;

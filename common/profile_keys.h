@@ -98,7 +98,7 @@ inline constexpr IntKey kJokerProp{goods::keys::kJokers.name, goods::keys::kJoke
 inline constexpr IntKey kFireworksProp{goods::keys::kFireworks.name, goods::keys::kFireworks.defaultValue};
 inline constexpr IntKey kUndoProp{goods::keys::kUndos.name, goods::keys::kUndos.defaultValue};
 inline constexpr IntKeyPattern kBoosterNum{goods::keys::kPreLevelBoosterFormat, 0};  // k = 0..2: booster k+1
-inline constexpr IntKey kFlipProp{"flipprop"};  // written only
+inline constexpr IntKey kFlipProp{"flipprop"};                                       // written only
 inline constexpr BoolKeyPattern kBoost{"boost%d", false};         // booster k = 1..3 armed
 inline constexpr BoolKey kShowFireWorks{"bShowFireWorks", false};
 
@@ -114,7 +114,8 @@ inline constexpr IntKey kFailedTimes{"failedTimes", 0};
 inline constexpr IntKey kCollectedStarIndex{goods::keys::kStarsCollectedBelow.name,
                                             goods::keys::kStarsCollectedBelow.defaultValue};
 inline constexpr IntKey kBoxStarNum{goods::keys::kChestStars.name, goods::keys::kChestStars.defaultValue};
-inline constexpr IntKey kBoxOpenTimes{goods::keys::kChestsOpened.name, goods::keys::kChestsOpened.defaultValue};
+inline constexpr IntKey kBoxOpenTimes{goods::keys::kChestsOpened.name,
+                                      goods::keys::kChestsOpened.defaultValue};
 inline constexpr IntKey kLastHeart{goods::keys::kLives.name, goods::keys::kLives.defaultValue};
 inline constexpr IntKey kLastHeartTime{goods::keys::kLivesSetAt.name, goods::keys::kLivesSetAt.defaultValue};
 inline constexpr IntKey kUnlimit{goods::keys::kUnlimitedLivesFrom.name,

@@ -80,7 +80,7 @@ class Goods {
     void tellListeners(const ChangeNotice& notice);
 
     Storage& storage_;
-    int depth_ = 0;        // commitTogether calls open, outermost first
+    int depth_ = 0;       // commitTogether calls open, outermost first
     ChangeNotice noted_;  // what the open transaction changed so far
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListenerId_ = 1;

@@ -19,9 +19,10 @@ std::string slotOf(int number) {
 // Numbers that differ by a multiple of 64 name the same slots, so the stored pair is moved down to
 // its first 64; a pair no build writes (a damaged profile) is read as the list it can still mean.
 PendingPurchases::Numbers PendingPurchases::numbers() const {
-    const long long first = std::max(0, goods_.read(keys::kFirstPendingPurchase.name,
-                                                    keys::kFirstPendingPurchase.defaultValue));
-    const long long end = goods_.read(keys::kNextPendingPurchase.name, keys::kNextPendingPurchase.defaultValue);
+    const long long first =
+        std::max(0, goods_.read(keys::kFirstPendingPurchase.name, keys::kFirstPendingPurchase.defaultValue));
+    const long long end =
+        goods_.read(keys::kNextPendingPurchase.name, keys::kNextPendingPurchase.defaultValue);
     const long long size = std::clamp(end - first, 0LL, static_cast<long long>(kPendingPurchaseSlots));
     const int shiftedFirst = static_cast<int>(first % kPendingPurchaseSlots);
     return {shiftedFirst, shiftedFirst + static_cast<int>(size)};

@@ -5,8 +5,8 @@
 
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
-#include "common/level_stars.h"
 #include "common/goods_store.h"
+#include "common/level_stars.h"
 #include "common/load_skeleton.h"
 #include "common/profile.h"
 #include "common/sound.h"

@@ -4,8 +4,8 @@
 
 #include "common/effects.h"
 #include "common/game_type.h"
-#include "common/profile.h"
 #include "common/goods_store.h"
+#include "common/profile.h"
 #include "engine/core/actions.h"
 #include "engine/core/notification_center.h"
 #include "engine/ui/widget.h"

@@ -53,7 +53,8 @@ void GamePiggyBankSuccessLayer::show(int mode) {
         if (engine::Node* panel = find(node)) panel->setVisible(false);
     }
     if (mode == kBought)
-        setText(std::string(kCollectedNode) + "/gold_num", std::to_string(common::playerGoods().count(goods::Good::kPiggyBankCoins)));
+        setText(std::string(kCollectedNode) + "/gold_num",
+                std::to_string(common::playerGoods().count(goods::Good::kPiggyBankCoins)));
     if (engine::Node* panel = find(mode == kBought ? kBoughtNode : kCollectedNode)) panel->setVisible(true);
 }
 

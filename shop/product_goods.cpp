@@ -73,7 +73,8 @@ const std::array<ProductGoods, kLastProduct> kProducts = {
 };
 
 goods::Shown coinsShown(const ProductGoods& product) {
-    return product.successPanel >= 0 || product.piggyBank ? goods::Shown::kByCaller : goods::Shown::kCountingUp;
+    return product.successPanel >= 0 || product.piggyBank ? goods::Shown::kByCaller
+                                                          : goods::Shown::kCountingUp;
 }
 
 }  // namespace

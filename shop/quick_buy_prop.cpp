@@ -35,7 +35,8 @@ const Offer kOffers[] = {
      "game_shuffle_dialog_buy_nomoney", "game_shuffle_dialog_buy_success"},
     {"joker", 28, 67, 99, goods::Good::kJokers, "usejokerprop", "game_joker_dialog_buy_taped",
      "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
-    {"fireworks", 115, 121, 0, goods::Good::kFireworks, nullptr, "game_fireworks_dialog_buy_taped", nullptr, nullptr},
+    {"fireworks", 115, 121, 0, goods::Good::kFireworks, nullptr, "game_fireworks_dialog_buy_taped", nullptr,
+     nullptr},
 };
 
 const Offer* offerOf(int kind) {

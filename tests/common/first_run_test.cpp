@@ -28,11 +28,11 @@ struct Expected {
 
 // The starting profile of a new player, in the order the game writes it after the starting goods.
 const std::vector<Expected> kStartingProfile = {
-    {"music", true},          {"sound", true},        {"cardbacktype", 1},  {"havecardback1", true},
-    {"havecardback2", false}, {"havecardback3", false}, {"guide1", false},  {"guide2", false},
-    {"guide3", false},        {"guide4", false},      {"guide5", false},    {"flipprop", 1},
-    {"noads", false},         {"rateclick", false},   {"notshowtip", false}, {"language", -1},
-    {"isExist", true},        {"version", 7},         {"start_time", kLaunchSec},
+    {"music", true},          {"sound", true},          {"cardbacktype", 1},        {"havecardback1", true},
+    {"havecardback2", false}, {"havecardback3", false}, {"guide1", false},          {"guide2", false},
+    {"guide3", false},        {"guide4", false},        {"guide5", false},          {"flipprop", 1},
+    {"noads", false},         {"rateclick", false},     {"notshowtip", false},      {"language", -1},
+    {"isExist", true},        {"version", 7},           {"start_time", kLaunchSec},
 };
 // The goods a new player starts with, each written even where it is the default.
 const std::vector<Expected> kStartingGoods = {

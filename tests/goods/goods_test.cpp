@@ -47,11 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, BoundsTest,
     ::testing::Values(
         BoundsCase{"a credit adds", Good::kCoins, 100, Operation::kCredit, 30, true, 130},
-        BoundsCase{"a credit stops at the ceiling", Good::kCoins, kMostCoins - 10, Operation::kCredit, 30, true,
-                   kMostCoins},
-        BoundsCase{"the largest credit cannot overflow", Good::kCoins, kMostCoins, Operation::kCredit, INT_MAX,
+        BoundsCase{"a credit stops at the ceiling", Good::kCoins, kMostCoins - 10, Operation::kCredit, 30,
                    true, kMostCoins},
-        BoundsCase{"a booster's ceiling", Good::kJokers, 9'990, Operation::kCredit, 20, true, kMostOfABooster},
+        BoundsCase{"the largest credit cannot overflow", Good::kCoins, kMostCoins, Operation::kCredit,
+                   INT_MAX, true, kMostCoins},
+        BoundsCase{"a booster's ceiling", Good::kJokers, 9'990, Operation::kCredit, 20, true,
+                   kMostOfABooster},
         BoundsCase{"the piggy bank fills to its capacity", Good::kPiggyBankCoins, 580, Operation::kCredit, 40,
                    true, kPiggyBankCapacity},
         BoundsCase{"a negative credit does nothing", Good::kCoins, 100, Operation::kCredit, -30, false, 100},
@@ -138,19 +139,29 @@ TEST_F(GoodsTest, AFailedCommitLeavesNeitherTheChangeNorTheCallersWrites) {
         std::function<bool()> operation;
     };
     const Case cases[] = {
-        {"a credit", [&] { return goods_.credit(Good::kCoins, 50, Shown::kAtOnce, [&] { storage_.writeInt("paid", 1); }); }},
-        {"a spend", [&] { return goods_.trySpend(Good::kCoins, 50, Shown::kAtOnce, [&] { storage_.writeInt("paid", 1); }); }},
-        {"a transaction", [&] {
+        {"a credit",
+         [&] {
+             return goods_.credit(Good::kCoins, 50, Shown::kAtOnce, [&] { storage_.writeInt("paid", 1); });
+         }},
+        {"a spend",
+         [&] {
+             return goods_.trySpend(Good::kCoins, 50, Shown::kAtOnce, [&] { storage_.writeInt("paid", 1); });
+         }},
+        {"a transaction",
+         [&] {
              return goods_.commitTogether([&] {
                  goods_.credit(Good::kCoins, 50);
                  storage_.writeInt("paid", 1);
              });
          }},
         {"a chest", [&] { return goods_.chest().collect(3, 4, [&] { storage_.writeInt("paid", 1); }); }},
-        {"lives", [&] { return goods_.commitTogether([&] {
-             goods_.lives().lose(1'700'000'000, Shown::kAtOnce);
-             storage_.writeInt("paid", 1);
-         }); }},
+        {"lives",
+         [&] {
+             return goods_.commitTogether([&] {
+                 goods_.lives().lose(1'700'000'000, Shown::kAtOnce);
+                 storage_.writeInt("paid", 1);
+             });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

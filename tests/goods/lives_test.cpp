@@ -77,7 +77,8 @@ TEST_F(LivesTest, LivesShowAtMostFiveAndRefillOneEveryFifteenMinutes) {
     const int expected[][2] = {{0, 0},    {899, 0},  {900, 1},  {1799, 1},      {1800, 2}, {2699, 2},
                                {2700, 3}, {3599, 3}, {3600, 4}, {4499, 4},      {4500, 5}, {100 * 900, 5},
                                {-1, 0},   {-899, 0}, {-900, 0}, {-1'000'000, 0}};
-    for (const auto& [elapsed, count] : expected) EXPECT_EQ(lives().current(kNow + elapsed), count) << elapsed;
+    for (const auto& [elapsed, count] : expected)
+        EXPECT_EQ(lives().current(kNow + elapsed), count) << elapsed;
 }
 
 // Out-of-range base counts and moments (an old or edited profile) still show within 0..5.

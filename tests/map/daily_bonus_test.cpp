@@ -105,7 +105,8 @@ TEST_F(DailyBonusTest, TheVideoBeforeCollectingPaysDoubleAndCollectsTheDay) {
     EXPECT_FALSE(bonus_.canCollect());
     EXPECT_TRUE(DailyBonus::collectedToday());
     EXPECT_FALSE(DailyBonus::videoOffered(true)) << "one video per window";
-    EXPECT_EQ(common::playerGoods().lives().current(kStart + 30 * kHour), 4) << "day 2 doubled: two lives more";
+    EXPECT_EQ(common::playerGoods().lives().current(kStart + 30 * kHour), 4)
+        << "day 2 doubled: two lives more";
     EXPECT_EQ(posted_, std::vector<std::string>{"flushHeart"});
 }
 

@@ -145,7 +145,7 @@ TEST_F(EntryFlightTest, OnlyAWinThatGaveTheChestStarsSendsThem) {
         int entryLevel;
         bool afterWinClose;
         bool retry;
-        int chestStars;      // the win gave the chest
+        int chestStars;  // the win gave the chest
         bool noLives;
         const char* dialog;  // at 5 s
         int targetLevel;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/i18n.h"
 #include "common/goods_store.h"
+#include "common/i18n.h"
 #include "common/reward_profile.h"
 #include "engine/core/notification_center.h"
 #include "hud/display_text.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/level_map.h"
 #include "common/goods_store.h"
+#include "common/level_map.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/notification_center.h"
@@ -51,10 +51,11 @@ class ClearLayerTest : public GameLayerTest {
         host::setHostChannel(&host_);
         engine::NotificationCenter::getInstance()->setPostRecorder(
             [this](const std::string& name) { posted_.push_back(name); });
-        common::setLevelMapFactory([this](int entryLevel, bool fromStartup, bool afterWinClose, int chestStars) {
-            mapCalls_.push_back({entryLevel, fromStartup, afterWinClose, chestStars});
-            return engine::RefPtr<engine::Scene>();
-        });
+        common::setLevelMapFactory(
+            [this](int entryLevel, bool fromStartup, bool afterWinClose, int chestStars) {
+                mapCalls_.push_back({entryLevel, fromStartup, afterWinClose, chestStars});
+                return engine::RefPtr<engine::Scene>();
+            });
     }
 
     void TearDown() override {

@@ -355,7 +355,9 @@ class CoinBonusTest : public GameLayerBoostersTest {
         levelRowsToChange(kBonusLevel);
         setLevel({{rules::kPlain, 560, 420}, {rules::kPlain, 880, 400}, {rules::kPlain, 560, 380}},
                  kBonusLevel);
-        level::LevelTables::instance().mutableRows(kBonusLevel).layout[level::kRecordFields + level::kFieldLayer] = 2;
+        level::LevelTables::instance()
+            .mutableRows(kBonusLevel)
+            .layout[level::kRecordFields + level::kFieldLayer] = 2;
         useDeck(kDeck, kBonusLevel);
         common::setDefaultInt(common::key::kGold, 100);
         common::gameRandom().seed(324);

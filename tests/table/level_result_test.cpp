@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/achievements.h"
-#include "common/level_stars.h"
 #include "common/goods_store.h"
+#include "common/level_stars.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "tests/common/profile_fixture.h"
