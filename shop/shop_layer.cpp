@@ -192,12 +192,13 @@ void ShopLayer::loadCoinTexts(StorePage& page) {
     page.setRowTextInBox("action_node/text_title", kRowAddCoins, kCoinTitleBox);
     for (int tag = 1; tag <= store::kCoinPackCount; ++tag) {
         const store::CoinPackItem& pack = *store::coinPackItem(tag);
+        const store::ProductGoods& goods = *store::productGoods(pack.product);
         const std::string path = itemPath(tag);
         page.setRowText(path + "/text_des", pack.titleRow, I18N::Outline::kInCjk);
-        page.setText(path + "/reneging_mub", std::to_string(pack.coins));
+        page.setText(path + "/reneging_mub", std::to_string(goods.coins));
         page.setRowText(path + "/no_ads", kRowNoAds);
         // Only the packs that switch ads off say so.
-        showNode(page.find(path + "/no_ads"), store::productGoods(pack.product)->noAds);
+        showNode(page.find(path + "/no_ads"), goods.noAds);
         page.setRowText(path + "/btn_buy/text", kRowBuy);
     }
     page.setRowText(itemPath(store::kStarterPackItem) + "/text_des", kRowStarterPack);

@@ -20,9 +20,9 @@ inline constexpr int kBoosterItemCount = 6;
 const BoosterItem* boosterItem(int tag);
 
 // The coin page's coin packs: item tag 1..6, the dearest first.
+// It shows the coins of its product (productGoods).
 struct CoinPackItem {
     int product;
-    int coins;  // what the item shows
     int titleRow;
 };
 inline constexpr int kCoinPackCount = 6;
