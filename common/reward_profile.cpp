@@ -2,6 +2,7 @@
 
 #include "common/base/clock.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 
@@ -9,7 +10,6 @@ namespace common {
 namespace {
 
 constexpr int kOneDay = 86400;
-constexpr int kLastStreakDay = 7;
 
 // A streak that starts (again) is stored as day 0 collected.
 int startStreak() {
@@ -40,7 +40,7 @@ int getDailyDay() {
     if (now <= last) return -1;  // the clock went back behind the last collection
     const long long sinceLast = static_cast<long long>(now) - last;
     if (sinceLast > kOneDay && sinceLast < 2 * kOneDay) {
-        if (count >= kLastStreakDay - 1) return kLastStreakDay;
+        if (count >= kDailyStreakDays - 1) return kDailyStreakDays;
         if (count == 0) return startStreak();
         return count + 1;
     }
@@ -48,35 +48,16 @@ int getDailyDay() {
     return startStreak();
 }
 
-int getBiggyBankGold() {
-    return getDefaultInt(key::kBiggyBankGoldNum);
-}
-void setBiggyBankGold(int coins) {
-    setDefaultInt(key::kBiggyBankGoldNum, coins);
-}
 int piggyBankBought() {
-    const int coins = getBiggyBankGold();
+    goods::Goods& goods = playerGoods();
+    const int coins = goods.count(goods::Good::kPiggyBankCoins);
     engine::postEvent(events::PiggyBankBought{});
-    commitTogether([coins] {
-        setDefaultInt(key::kGold, getDefaultInt(key::kGold) + coins);
-        setBiggyBankGold(0);
+    goods.trySpend(goods::Good::kPiggyBankCoins, coins, goods::Shown::kByCaller, [&] {
+        goods.credit(goods::Good::kCoins, coins, goods::Shown::kByCaller);
         setDefaultBool(key::kPiggyBankFullShowen, false);
         setDefaultBool(key::kPiggyBankFullFirst, false);
     });
     return coins;
-}
-
-int getBoxStarNum() {
-    return getDefaultInt(key::kBoxStarNum);
-}
-void setBoxStarNum(int stars) {
-    setDefaultInt(key::kBoxStarNum, stars);
-}
-int getBoxOpenTimes() {
-    return getDefaultInt(key::kBoxOpenTimes);
-}
-void setBoxOpenTimes(int times) {
-    setDefaultInt(key::kBoxOpenTimes, times);
 }
 
 }  // namespace common

@@ -2,7 +2,9 @@
 
 #include "common/base/clock.h"
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_display.h"
+#include "common/goods_store.h"
+#include "common/numbers.h"
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
@@ -55,16 +57,17 @@ void BuyHeartLayer::hide() {
 // left to buy.
 void BuyHeartLayer::heartUpdate(float /*dt*/) {
     const int now = common::getTimeSec();
-    const int lives = common::currentLives(now);
-    setDisplayText(find("action_node/heart_count"), std::to_string(lives));
-    if (lives >= common::kMaxLives) {
+    const goods::Lives& lives = common::playerGoods().lives();
+    const int count = lives.current(now);
+    setDisplayText(find("action_node/heart_count"), std::to_string(count));
+    if (count >= goods::kMaxLives) {
         setDisplayText(find("action_node/num_time"), common::lifeCountdownText(0));
         unschedule(kTimerKey);
         bought_ = true;
         enableRefill(false);
         return;
     }
-    setDisplayText(find("action_node/num_time"), common::lifeCountdownText(common::secondsToNextLife(now)));
+    setDisplayText(find("action_node/num_time"), common::lifeCountdownText(lives.secondsToNext(now)));
 }
 
 void BuyHeartLayer::enableRefill(bool enabled) {
@@ -78,13 +81,15 @@ void BuyHeartLayer::onBtnBuyHeartTouch() {
     bool paid = false;
     common::commitTogether([&] {
         paid = ShopLayer::paygold(kRefillPrice);
-        if (paid) common::refillLives(common::getTimeSec());
+        // The status bar shows them once the dialog has gone.
+        if (paid) common::playerGoods().lives().refill(common::getTimeSec(), goods::Shown::kByCaller);
     });
     // Too few coins: the coin page opens over the dialog, which waits beneath it.
     if (!paid) return;
     bought_ = true;
     hide();
-    scheduleOnce([](float) { engine::postEvent(events::LivesChanged{}); }, kFlushDelay, "flush_heart");
+    scheduleOnce([](float) { common::showGoodsChange({.lives = goods::Shown::kAtOnce}); }, kFlushDelay,
+                 "flush_heart");
 }
 
 void BuyHeartLayer::onBtnCloseTouch() {

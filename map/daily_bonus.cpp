@@ -2,7 +2,7 @@
 
 #include "common/base/clock.h"
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/event_channel.h"
@@ -38,7 +38,6 @@ std::optional<DailyReward> DailyBonus::collect() {
         pay(*reward);
         storeCollection();
     });
-    if (reward->kind == DailyReward::Kind::kLives) engine::postEvent(events::LivesChanged{});
     return reward;
 }
 
@@ -57,15 +56,16 @@ std::optional<DailyReward> DailyBonus::videoWatched() {
         // Only a day that was due is stored: a panel with nothing due must not write a streak of -1.
         if (!collected && canCollect()) storeCollection();
     });
-    if (reward && reward->kind == DailyReward::Kind::kLives) engine::postEvent(events::LivesChanged{});
     return reward;
 }
 
+// The coin counters count up and the lives show as the collection commits.
 void DailyBonus::pay(const DailyReward& reward) {
+    goods::Goods& goods = common::playerGoods();
     if (reward.kind == DailyReward::Kind::kCoins) {
-        ShopLayer::getgold(reward.amount);
+        goods.credit(goods::Good::kCoins, reward.amount, goods::Shown::kCountingUp);
     } else {
-        common::gainLives(reward.amount, common::getTimeSec());  // events::LivesChanged follows the commit
+        goods.lives().gain(reward.amount, common::getTimeSec(), goods::Shown::kAtOnce);
     }
 }
 

@@ -5,9 +5,11 @@
 
 #include <optional>
 
+#include "common/reward_profile.h"
+
 namespace daily {
 
-inline constexpr int kDays = 7;
+inline constexpr int kDays = common::kDailyStreakDays;
 // The map shows the daily button from this current level on.
 inline constexpr int kFirstDailyLevel = 9;
 

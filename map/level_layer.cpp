@@ -3,9 +3,9 @@
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/layer_bg.h"
 #include "common/level_stars.h"
-#include "common/lives.h"
 #include "common/numbers.h"
 #include "common/profile.h"
 #include "common/sound.h"
@@ -31,27 +31,30 @@ constexpr float kPlayDelay = 0.33f;
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> LevelLayer::createScene(int entryLevel, bool fromStartup, bool afterWinClose) {
-    auto layer = create(entryLevel, fromStartup, afterWinClose);
+engine::RefPtr<engine::Scene> LevelLayer::createScene(int entryLevel, bool fromStartup, bool afterWinClose,
+                                                      int chestStars) {
+    auto layer = create(entryLevel, fromStartup, afterWinClose, chestStars);
     if (!layer) return nullptr;
     auto scene = engine::Scene::create();
     scene->addChild(layer);
     return scene;
 }
 
-engine::RefPtr<LevelLayer> LevelLayer::create(int entryLevel, bool fromStartup, bool afterWinClose) {
-    return engine::makeRef<LevelLayer>(entryLevel, fromStartup, afterWinClose);
+engine::RefPtr<LevelLayer> LevelLayer::create(int entryLevel, bool fromStartup, bool afterWinClose,
+                                              int chestStars) {
+    return engine::makeRef<LevelLayer>(entryLevel, fromStartup, afterWinClose, chestStars);
 }
 
 LevelLayer::~LevelLayer() {
     engine::EventChannel::getInstance()->removeListeners(this);
 }
 
-bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose) {
+bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose, int chestStars) {
     setContentSize(engine::Director::kDesignSize);
     entryLevel_ = entryLevel;
     fromStartup_ = fromStartup;
     afterWinClose_ = afterWinClose;
+    chestStars_ = chestStars;
     currentLevel_ = common::currentLevel();
     if (!buildScene()) return false;
 
@@ -187,13 +190,13 @@ void LevelLayer::update(float dt) {
 }
 
 void LevelLayer::showGold() {
-    shownGold_ = targetGold_ = common::getDefaultInt(common::key::kGold);
+    shownGold_ = targetGold_ = common::playerGoods().count(goods::Good::kCoins);
     countingGold_ = false;
     setDisplayText(statusBar("game_gold/num"), std::to_string(shownGold_));
 }
 
 void LevelLayer::easeShowGold() {
-    targetGold_ = common::getDefaultInt(common::key::kGold);
+    targetGold_ = common::playerGoods().count(goods::Good::kCoins);
     countingGold_ = true;
 }
 

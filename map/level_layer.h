@@ -44,10 +44,13 @@ class LevelLayer : public engine::Node {
 
     // (0, true, false) after loading; (L, false, false) to replay L after Retry ("retry_back" set);
     // (L + 1, false, false) after Next; (0, false, true) on closing a won level; (0, false, false)
-    // on closing a lost one.
-    static engine::RefPtr<engine::Scene> createScene(int entryLevel, bool fromStartup, bool afterWinClose);
-    static engine::RefPtr<LevelLayer> create(int entryLevel, bool fromStartup, bool afterWinClose);
-    bool init(int entryLevel, bool fromStartup, bool afterWinClose);
+    // on closing a lost one. `chestStars`: the stars the win put into the star chest, which fly there
+    // as the map opens (level_result.h).
+    static engine::RefPtr<engine::Scene> createScene(int entryLevel, bool fromStartup, bool afterWinClose,
+                                                     int chestStars = 0);
+    static engine::RefPtr<LevelLayer> create(int entryLevel, bool fromStartup, bool afterWinClose,
+                                             int chestStars = 0);
+    bool init(int entryLevel, bool fromStartup, bool afterWinClose, int chestStars);
     ~LevelLayer() override;
 
     int currentLevel() const { return currentLevel_; }
@@ -124,7 +127,8 @@ class LevelLayer : public engine::Node {
 
     bool targetOpen_ = false;
     bool piggyPopup_ = false;  // the piggy bank was opened by the entry
-    int animatedStars_ = 0;    // stars of the level whose stars fly into the chest
+    int animatedStars_ = 0;    // the stars of the level won that fly into the chest
+    int shownChestStars_ = 0;  // the chest's count as its button shows it while they fly
     engine::Node* starAni_[3] = {};
     engine::Node* box_ = nullptr;
     engine::Node* boxOpen_ = nullptr;
@@ -244,6 +248,7 @@ class LevelLayer : public engine::Node {
     int entryLevel_ = 0;
     bool fromStartup_ = false;
     bool afterWinClose_ = false;
+    int chestStars_ = 0;
     int currentLevel_ = 1;
     int targetLevel_ = 0;
     int storedPage_ = 0;

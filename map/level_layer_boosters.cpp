@@ -3,6 +3,7 @@
 // stored at once, so it outlives the panel and the map until a level starts with it.
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
 #include "common/sound.h"
@@ -24,7 +25,7 @@ bool isIncludedAt(int level, int k) {
 }
 
 int stockOf(int k) {
-    return common::getDefaultInt(common::key::kBoosterNum.at(k - 1));
+    return common::playerGoods().count(goods::preLevelBooster(k));
 }
 
 }  // namespace
@@ -47,20 +48,23 @@ void LevelLayer::onBtnBoostTouch(int k) {
         return;
     }
     if (isIncludedAt(targetLevel_, k)) return;
-    const int stock = stockOf(k);
     bool& selected = boostSelected_[k - 1];
-    if (!selected && stock < 1) {
+    if (!selected && stockOf(k) < 1) {
         common::playSoundEffect("sound/Button");
         if (boostTip1_) boostTip1_->show(k);
         return;
     }
-    // Choosing takes the booster from stock; unchoosing puts it back.
+    // Choosing takes the booster from stock; unchoosing puts it back. The panel shows the stock.
     if (selected) common::playSoundEffect("sound/add_coin");
     selected = !selected;
-    common::commitTogether([&] {
-        common::setDefaultBool(common::key::kBoost.at(k), selected);
-        common::setDefaultInt(common::key::kBoosterNum.at(k - 1), selected ? stock - 1 : stock + 1);
-    });
+    goods::Goods& goods = common::playerGoods();
+    const goods::Good booster = goods::preLevelBooster(k);
+    const auto arm = [&] { common::setDefaultBool(common::key::kBoost.at(k), selected); };
+    if (selected) {
+        goods.trySpend(booster, 1, goods::Shown::kByCaller, arm);
+    } else {
+        goods.credit(booster, 1, goods::Shown::kByCaller, arm);
+    }
     showBoostBtnStatus(k);
 }
 

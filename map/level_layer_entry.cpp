@@ -1,8 +1,9 @@
-// What the map does on being entered: after a win the stars of the level just won fly into the star
-// chest; then one pop-up (rating, buy lives, piggy bank, offers) or the target panel of the level the
-// player heads for. A full chest waits to be opened instead, and the rewards it gave are credited
-// when its dialog has closed.
+// What the map does on being entered: after a win the stars it gave the star chest fly there (they
+// are the chest's already: the flight only shows them); then one pop-up (rating, buy lives, piggy
+// bank, offers) or the target panel of the level the player heads for. A full chest waits
+// to be opened instead, and the rewards it gave are credited when its dialog has closed.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,10 +11,9 @@
 #include "common/button_feedback.h"
 #include "common/effects.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/level_stars.h"
-#include "common/lives.h"
 #include "common/profile.h"
-#include "common/reward_profile.h"
 #include "common/sound.h"
 #include "common/video_gifts.h"
 #include "engine/core/actions.h"
@@ -85,7 +85,7 @@ void LevelLayer::takeChestButton() {
     box->setPosition(kBoxPosition);
     addChild(box, kBoxOrder);
     box_ = box.get();
-    showBoxStarNum(common::getBoxStarNum());
+    showBoxStarNum(common::playerGoods().chest().stars());
     onButtonTapped(box_, [this] { onTreasureBoxShowTouch(); });
 }
 
@@ -136,9 +136,9 @@ levelmap::EntryFacts LevelLayer::entryFacts(bool retryBack) const {
         .entryLevel = entryLevel_,
         .fromStartup = fromStartup_,
         .afterWinClose = afterWinClose_,
-        .lives = currentLives(getTimeSec()),
+        .lives = playerGoods().lives().current(getTimeSec()),
         .retryBack = retryBack,
-        .collectedStarIndex = getDefaultInt(key::kCollectedStarIndex),
+        .chestStars = chestStars_,
         .rateClicked = getDefaultBool(key::kRateClick),
         .rate4 = getDefaultBool(key::kRate4),
         .rate8 = getDefaultBool(key::kRate8),
@@ -149,7 +149,7 @@ levelmap::EntryFacts LevelLayer::entryFacts(bool retryBack) const {
         .level12Passed = levelStars(12) >= 1,
         .piggyBankShowTimes = getDefaultInt(key::kShowBiggyBankTimes),
         .piggyBankOffered = getDefaultBool(key::kBiggyBankOffered),
-        .piggyBankCoins = getBiggyBankGold(),
+        .piggyBankCoins = playerGoods().count(goods::Good::kPiggyBankCoins),
         .packOfJokersDue = getDefaultBool(key::kShowPackOfJolerLayer),
         .rocketGiftDue = getDefaultBool(key::kShowRocketGiftLayer),
     };
@@ -240,17 +240,20 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
 
 // --- the stars' flight ------------------------------------------------------------------------------
 
+// The stars fly from the button of the level before the one the player now heads for: the win that
+// gave the chest its stars took the player past it (level_result.h). The chest's count on its button
+// starts without them and takes each as it lands.
 void LevelLayer::showStarFlight() {
-    common::setDefaultInt(common::key::kCollectedStarIndex, currentLevel_);
     const int won = currentLevel_ - 1;
     engine::Node* item = won >= 1 ? pages_->findChildRecursive("level_" + std::to_string(won)) : nullptr;
     engine::Node* button = item ? item->getChildByName("btn_level") : nullptr;
-    animatedStars_ = common::levelStars(won);
-    // A map entered as if after a win with nothing won (a designer's script) goes straight on.
-    if (!button || animatedStars_ < 1) {
+    animatedStars_ = std::min(chestStars_, 3);
+    if (!button) {
         checkShowLayerType();
         return;
     }
+    shownChestStars_ = std::max(0, common::playerGoods().chest().stars() - animatedStars_);
+    showBoxStarNum(shownChestStars_);
     targetOpen_ = true;
     for (int k = 0; k < 3; ++k) {
         if (starAni_[k]) starAni_[k]->setPosition(item->getPosition() + kFlyingStarOffset[k]);
@@ -300,17 +303,15 @@ void LevelLayer::onBoxStarArrived(int index) {
         burst->setScale(0.5f);
         burst->setLocalZOrder(kStarBurstOrder);
     }
-    const int stars = common::getBoxStarNum() + 1;
-    common::setBoxStarNum(stars);
+    showBoxStarNum(++shownChestStars_);
     if (index == 1 && box_) box_->runAction(bump().get());
     common::playSoundEffect(index == 1   ? "sound/star_chest_collect_1"
                             : index == 2 ? "sound/star_chest_collect_2"
                                          : "sound/star_chest_collect_3");
-    showBoxStarNum(stars);
     if (index != animatedStars_) return;
     runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
                                             targetOpen_ = false;
-                                            if (common::getBoxStarNum() < levelmap::kChestStars) {
+                                            if (!common::playerGoods().chest().full()) {
                                                 checkShowLayerType();
                                                 return;
                                             }
@@ -324,7 +325,7 @@ void LevelLayer::onBoxStarArrived(int index) {
 void LevelLayer::showBoxStarNum(int stars) {
     if (!box_) return;
     setDisplayText(box_->getChildByName("star_num"),
-                   std::to_string(stars) + "/" + std::to_string(levelmap::kChestStars));
+                   std::to_string(stars) + "/" + std::to_string(goods::kStarsPerChest));
 }
 
 // --- the star chest -----------------------------------------------------------------------------------
@@ -343,14 +344,14 @@ void LevelLayer::showTreasureBoxOpenLayer() {
 void LevelLayer::onTreasureBoxShowTouch() {
     common::playSoundEffect("sound/Button");
     if (!chest_) return;
-    const int stars = common::getBoxStarNum();
-    if (stars < levelmap::kChestStars) {
+    const goods::Chest& chest = common::playerGoods().chest();
+    if (!chest.full()) {
         chest_->show(GameTreasureBoxLayer::kInformation);
         return;
     }
     // The 20 stars are spent with the rewards, when they are credited: a chest closed any other way
     // keeps them.
-    showBoxStarNum(stars - levelmap::kChestStars);
+    showBoxStarNum(chest.stars() - goods::kStarsPerChest);
     if (boxOpenTimeline_) boxOpenTimeline_->gotoFrameAndPause(0);
     chest_->show(GameTreasureBoxLayer::kOpen);
 }
@@ -362,22 +363,16 @@ void LevelLayer::onShowTargetNode() {
         box_->stopAllActions();
         box_->setScale(1.0f);
     }
-    const int stars = common::getBoxStarNum();
-    if (stars < levelmap::kChestStars) {
+    goods::Chest& chest = common::playerGoods().chest();
+    const bool opened = chest.open([](int openedBefore) {
+        for (const levelmap::Reward& reward : levelmap::chestRewards(openedBefore))
+            gifts::creditReward(reward, goods::Shown::kCountingUp);
+    });
+    if (!opened) {
         engine::log("level map: no full chest to credit");
         return;
     }
-    const int opened = common::getBoxOpenTimes();
-    common::commitTogether([this, stars, opened] {
-        common::setBoxStarNum(stars - levelmap::kChestStars);
-        common::setBoxOpenTimes(opened + 1);
-        for (const levelmap::Reward& reward : levelmap::chestRewards(opened)) {
-            gifts::creditReward(reward);
-        }
-    });
-    engine::postEvent(events::CountToCoinBalance{});
-    showBoxStarNum(common::getBoxStarNum());
-    engine::postEvent(events::BoostersChanged{});
+    showBoxStarNum(chest.stars());
     checkShowLayerType();
 }
 

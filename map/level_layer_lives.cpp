@@ -5,7 +5,8 @@
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
+#include "common/numbers.h"
 #include "common/sound.h"
 #include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
@@ -36,22 +37,24 @@ void LevelLayer::showBuyLives() {
 void LevelLayer::showLives() {
     heartUpdate(0);
     const int now = common::getTimeSec();
-    const bool changing = common::currentLives(now) < common::kMaxLives || common::hasUnlimitedLives(now);
+    const goods::Lives& lives = common::playerGoods().lives();
+    const bool changing = lives.current(now) < goods::kMaxLives || lives.unlimited(now);
     if (changing && !isScheduled(kHeartTimerKey))
         schedule([this](float dt) { heartUpdate(dt); }, 0, kHeartTimerKey);
 }
 
 void LevelLayer::heartUpdate(float /*dt*/) {
     const int now = common::getTimeSec();
-    const bool unlimited = common::hasUnlimitedLives(now);
-    const int lives = common::currentLives(now);
-    const bool full = lives >= common::kMaxLives;
-    setDisplayText(statusBar("game_level_heart/num"), std::to_string(lives));
+    const goods::Lives& lives = common::playerGoods().lives();
+    const bool unlimited = lives.unlimited(now);
+    const int count = lives.current(now);
+    const bool full = count >= goods::kMaxLives;
+    setDisplayText(statusBar("game_level_heart/num"), std::to_string(count));
     if (engine::Node* sign = statusBar("game_level_heart/sprite_unlimited")) sign->setVisible(unlimited);
     if (engine::Node* text = statusBar("game_level_heart/text_full")) text->setVisible(full);
     if (engine::Node* time = statusBar("game_level_heart/num_time")) {
         time->setVisible(!full);
-        if (!full) setDisplayText(time, common::lifeCountdownText(common::secondsToNextLife(now)));
+        if (!full) setDisplayText(time, common::lifeCountdownText(lives.secondsToNext(now)));
     }
     if (auto* add = dynamic_cast<engine::Widget*>(statusBar("game_level_heart/btn_add_lives"))) {
         add->setEnabled(!full);
@@ -61,12 +64,13 @@ void LevelLayer::heartUpdate(float /*dt*/) {
 
 std::string LevelLayer::livesText() const {
     const int now = common::getTimeSec();
-    if (common::currentLives(now) >= common::kMaxLives) return "Full";
-    return common::lifeCountdownText(common::secondsToNextLife(now));
+    const goods::Lives& lives = common::playerGoods().lives();
+    if (lives.current(now) >= goods::kMaxLives) return "Full";
+    return common::lifeCountdownText(lives.secondsToNext(now));
 }
 
 void LevelLayer::onBtnAddHeartTouch() {
-    if (common::currentLives(common::getTimeSec()) >= common::kMaxLives) return;
+    if (common::playerGoods().lives().current(common::getTimeSec()) >= goods::kMaxLives) return;
     common::playSoundEffect("sound/Button");
     showBuyLives();
 }

@@ -5,6 +5,7 @@
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/event_channel.h"
@@ -149,7 +150,7 @@ void LevelLayer::initPackOfJolerLayer() {
 
 void LevelLayer::initRocketGiftLayer() {
     const offers::RocketGiftFacts facts{common::getDefaultBool(common::key::kShowFireWorks),
-                                        common::getDefaultInt(common::key::kFireworksProp),
+                                        common::playerGoods().count(goods::Good::kFireworks),
                                         common::getDefaultBool(common::key::kFirstShowRocketGiftLayer),
                                         common::getDefaultInt(common::key::kRocketGiftFailedTimes)};
     if (offers::rocketGiftStarts(facts)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "goods/good.h"
 
 namespace levelmap {
 
@@ -23,9 +24,8 @@ EntryStart entryStart(const EntryFacts& facts) {
     if (facts.entryLevel < 1 && !facts.afterWinClose) return EntryStart::kNothing;
     if (facts.lives == 0 && !facts.afterWinClose) return EntryStart::kBuyLives;
     if (facts.retryBack) return EntryStart::kPopups;
-    // Next beyond the level whose stars flew last, or closing a win: the stars of the level won fly.
-    if (facts.entryLevel > facts.collectedStarIndex || facts.afterWinClose) return EntryStart::kStarFlight;
-    return EntryStart::kPopups;
+    // Next or the close after a win that gave the chest its stars: they fly there first.
+    return facts.chestStars > 0 ? EntryStart::kStarFlight : EntryStart::kPopups;
 }
 
 namespace {
@@ -64,7 +64,8 @@ std::vector<EntryPopup> entryPopups(const EntryFacts& facts) {
     if (facts.lives == 0 && !facts.afterWinClose) {
         popups.push_back({PopupKind::kBuyLives});
     } else if (piggyBankDue(facts)) {
-        popups.push_back({PopupKind::kPiggyBank, kPopupDelay, 0, facts.piggyBankCoins >= kPiggyBankStep});
+        popups.push_back(
+            {PopupKind::kPiggyBank, kPopupDelay, 0, facts.piggyBankCoins >= goods::kPiggyBankBuyableFrom});
     } else if (facts.packOfJokersDue) {
         popups.push_back({PopupKind::kPackOfJokers});
     } else if (facts.rocketGiftDue) {

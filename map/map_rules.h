@@ -50,7 +50,7 @@ struct EntryFacts {
     bool afterWinClose = false;
     int lives = 5;
     bool retryBack = false;      // "retry_back"
-    int collectedStarIndex = 0;  // "collectedStarIndex": the current level when stars last flew
+    int chestStars = 0;          // the stars the win put into the chest, to fly there
     bool rateClicked = false;    // "rateclick": the player answered the rating prompt
     bool rate4 = false;          // asked after level 2 ("rate4"), 8 ("rate8"), 12 ("rate12")
     bool rate8 = false;
@@ -70,8 +70,8 @@ struct EntryFacts {
 enum class EntryStart {
     kNothing,
     kBuyLives,      // heading for a level without a life: the buy-lives dialog
-    kStarFlight,    // a level was won: its stars fly into the chest, then the pop-ups
-    kPopups,        // straight to the pop-ups (after Retry, or a level whose stars already flew)
+    kStarFlight,    // a win gave the chest stars: they fly into it, then the pop-ups
+    kPopups,        // straight to the pop-ups (after Retry, or a win that gave the chest nothing)
 };
 EntryStart entryStart(const EntryFacts& facts);
 
@@ -96,7 +96,8 @@ struct EntryPopup {
 // entry level's target panel when it closes.
 std::vector<EntryPopup> entryPopups(const EntryFacts& facts);
 
-// The piggy bank pops up once level 6 is passed, and again each time its coins pass the next 300.
+// The piggy bank pops up once level 6 is passed, and again each time its coins pass the next 300;
+// it pops up full once its coins can be bought (goods::kPiggyBankBuyableFrom).
 inline constexpr int kPiggyBankStep = 300;
 
 // --- the stars' flight into the chest --------------------------------------------------------------
@@ -114,7 +115,7 @@ std::vector<StarFlight> starFlights(int stars);
 
 // --- the star chest ---------------------------------------------------------------------------------
 
-inline constexpr int kChestStars = 20;
+// A chest opens with goods::kStarsPerChest stars (goods/chest.h); three taps reveal its rewards.
 inline constexpr int kChestTaps = 3;
 inline constexpr int kChestRewardRows = 43;
 

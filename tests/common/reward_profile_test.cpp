@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 #include "tests/common/profile_fixture.h"
@@ -15,6 +16,10 @@ namespace {
 using testing::ProfileTest;
 
 constexpr int kLastCollection = 1'700'000'000;
+
+int piggyBankCoins() {
+    return playerGoods().count(goods::Good::kPiggyBankCoins);
+}
 
 struct DailyCase {
     int storedCount;
@@ -66,9 +71,6 @@ TEST_F(ProfileTest, FeatureAccessorsUseTheirKeys) {
     const Case cases[] = {
         {setDailyCount, getDailyCount, "daily_count"},
         {setLastDaiyTime, getLastDaiyTime, "daily_time"},
-        {setBiggyBankGold, getBiggyBankGold, "biggyBankGoldNum"},
-        {setBoxStarNum, getBoxStarNum, "box_star_num"},
-        {setBoxOpenTimes, getBoxOpenTimes, "box_open_times"},
     };
     int value = 10;
     for (const Case& c : cases) {
@@ -91,18 +93,18 @@ TEST_F(ProfileTest, BuyingThePiggyBankMovesItsCoinsAndReArmsItsNotices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
         relaunch();
-        setBiggyBankGold(c.bank);
+        setDefaultInt(key::kBiggyBankGoldNum, c.bank);
         setDefaultInt(key::kGold, c.gold);
         setDefaultBool(key::kPiggyBankFullFirst, true);
         setDefaultBool(key::kPiggyBankFullShowen, c.bank >= 600);
         int bankWhenTold = -1;
         auto* channel = engine::EventChannel::getInstance();
-        channel->listen<events::PiggyBankBought>(this, [&] { bankWhenTold = getBiggyBankGold(); });
+        channel->listen<events::PiggyBankBought>(this, [&] { bankWhenTold = piggyBankCoins(); });
         EXPECT_EQ(piggyBankBought(), c.bank);
         channel->removeListeners(this);
         EXPECT_EQ(bankWhenTold, c.bank);
         EXPECT_EQ(getDefaultInt(key::kGold), c.gold + c.bank);
-        EXPECT_EQ(getBiggyBankGold(), 0);
+        EXPECT_EQ(piggyBankCoins(), 0);
         EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullFirst));
         EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullShowen));
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "goods/chest.h"
 #include "map/map_rules.h"
 
 namespace levelmap {
@@ -45,7 +46,7 @@ std::vector<std::string> describe(const std::vector<EntryPopup>& popups) {
 
 // Heading for level 5 after Next, nothing due: the facts each case changes.
 EntryFacts nextTo5() {
-    return {.entryLevel = 5, .collectedStarIndex = 5, .level2Passed = true};
+    return {.entryLevel = 5, .level2Passed = true};
 }
 
 TEST(MapEntryPopups, FollowTheOrderOfTheirChecks) {
@@ -138,17 +139,22 @@ TEST(MapEntryStart, StarsFlyAfterAWinThatHasNotSentThemYet) {
     const Case cases[] = {
         {"start-up", {.entryLevel = 0, .fromStartup = true}, EntryStart::kNothing},
         {"closing a loss", {.entryLevel = 0}, EntryStart::kNothing},
-        {"Next beyond the mark", {.entryLevel = 6, .collectedStarIndex = 5}, EntryStart::kStarFlight},
-        {"Next to the mark: the stars flew already",
-         {.entryLevel = 5, .collectedStarIndex = 5},
-         EntryStart::kPopups},
-        {"closing a win",
-         {.entryLevel = 0, .afterWinClose = true, .collectedStarIndex = 9},
+        {"Next after a win that gave the chest stars",
+         {.entryLevel = 6, .chestStars = 2},
          EntryStart::kStarFlight},
-        {"Retry", {.entryLevel = 6, .retryBack = true, .collectedStarIndex = 5}, EntryStart::kPopups},
+        {"Next after a win that gave the chest nothing", {.entryLevel = 5}, EntryStart::kPopups},
+        {"closing a win that gave the chest stars",
+         {.entryLevel = 0, .afterWinClose = true, .chestStars = 1},
+         EntryStart::kStarFlight},
+        {"closing a win that gave the chest nothing",
+         {.entryLevel = 0, .afterWinClose = true},
+         EntryStart::kPopups},
+        {"Retry: the stars are in the chest already",
+         {.entryLevel = 6, .retryBack = true, .chestStars = 3},
+         EntryStart::kPopups},
         {"no life for the next level", {.entryLevel = 6, .lives = 0}, EntryStart::kBuyLives},
         {"no life, closing a win",
-         {.entryLevel = 0, .afterWinClose = true, .lives = 0},
+         {.entryLevel = 0, .afterWinClose = true, .lives = 0, .chestStars = 2},
          EntryStart::kStarFlight},
     };
     for (const Case& c : cases) EXPECT_EQ(entryStart(c.facts), c.start) << c.what;
@@ -203,7 +209,7 @@ TEST(MapChestRewards, CoinsABoosterAndCoinsFromTheRowOfTheChestsOpened) {
 
 // Every row holds one of each kind of booster somewhere, and the list lasts longer than the stars do.
 TEST(MapChestRewards, EveryChestThatCanBeOpenedHasARowWithABooster) {
-    constexpr int kMostChests = 220 * 3 / kChestStars;
+    constexpr int kMostChests = 220 * 3 / goods::kStarsPerChest;
     static_assert(kMostChests <= kChestRewardRows);
     for (int row = 0; row < kChestRewardRows; ++row) {
         const std::array<Reward, 3> rewards = chestRewards(row);
