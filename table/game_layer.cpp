@@ -59,7 +59,7 @@ engine::RefPtr<GameLayer> GameLayer::create(const TableStart& start) {
 
 bool GameLayer::init(const TableStart& start) {
     setContentSize(engine::Director::kDesignSize);
-    controller_ = std::make_unique<TableController>(start, records_, common::gameRandom());
+    controller_ = std::make_unique<TableController>(start, records_, common::playerGoods(), common::gameRandom());
     sendLevelStartMessage();
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     // The level's own dialogs (achievements, result, free gift, quit, piggy bank, store) are built
@@ -218,7 +218,7 @@ void GameLayer::showStartCounters() {
     if (!table().canAddReserveSlot()) ui_->hideAddExtraButton();
     ui_->showGameScore({state().score, state().comboChain});
     ui_->showGold(common::playerGoods().count(goods::Good::kCoins));
-    readBoosterCounts();
+    showBoosterCounts();
 }
 
 // The store and the other screens change coins and boosters in the profile and say so.
@@ -228,7 +228,7 @@ void GameLayer::observeCoinsAndBoosters() {
         this, [this] { ui_->showGold(common::playerGoods().count(goods::Good::kCoins)); });
     channel->listen<events::CountToCoinBalance>(
         this, [this] { ui_->easeShowGold(common::playerGoods().count(goods::Good::kCoins)); });
-    channel->listen<events::BoostersChanged>(this, [this] { readBoosterCounts(); });
+    channel->listen<events::BoostersChanged>(this, [this] { showBoosterCounts(); });
 }
 
 void GameLayer::listenToTouches() {
@@ -268,7 +268,8 @@ void GameLayer::addGuides() {
 }
 
 void GameLayer::showStuckTableGuide() {
-    guides_->showStuckTableGuide(boosterCount(kJokerBooster), boosterCount(kShuffleBooster));
+    guides_->showStuckTableGuide(controller_->boosterCount(goods::Good::kJokers),
+                                 controller_->boosterCount(goods::Good::kShuffles));
 }
 
 bool GameLayer::takesTapsOnOpenCards() const {

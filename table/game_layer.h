@@ -130,19 +130,7 @@ class GameLayer : public engine::Node, public TableControls {
     void showBoosterUnlocked();
     bool isBoosterUnlockedOpen() const;
 
-    // --- coins ---
-    // Takes the coins when the player has enough; otherwise the coin store is asked for.
-    bool paygold(int coins);
-
     // --- boosters ---
-    enum BoosterKind { kShuffleBooster = 1, kJokerBooster = 2, kUndoBooster = 3, kFireworksBooster = 4 };
-    int boosterCount(int kind) const;
-    // Reads every booster count from the player's goods, where the store and other screens change
-    // them.
-    void readBoosterCounts();
-    // Spends one booster of `kind`: the goods, the count and its button go down by one. False, and
-    // nothing changes, when none is left.
-    bool playProp(int kind);
     // The three boosters of the table. Each does nothing while the table is not ready, and opens the
     // quick purchase instead when none is left.
     void shuffle();
@@ -168,12 +156,6 @@ class GameLayer : public engine::Node, public TableControls {
     std::string shownDialogName() const;
     // The result's stars once the result dialog has opened.
     std::optional<int> resultStars() const;
-
-    // --- undo ---
-    // Takes back the last table change, paid with an undo booster if one is left, else with `price`
-    // coins. With nothing to take back nothing is charged. Answers whether a change was taken back.
-    bool backStep(int price);
-    int undoCount() const { return boosterCount(kUndoBooster); }
 
     // --- tutorial guides (TutorialGuides says what each does) ---
     const TutorialGuides& guides() const { return *guides_; }
@@ -225,8 +207,11 @@ class GameLayer : public engine::Node, public TableControls {
 
     // Boosters.
     bool boostersAnswer() const;
-    void showBoosterCount(int kind);
-    bool beginBooster(int kind);
+    // The booster buttons show the counts of the player's goods, which the store and other screens
+    // change too.
+    void showBoosterCounts();
+    void showBoosterCount(goods::Good booster);
+    bool beginBooster(goods::Good booster);
     void observeBoosterRequests();
     void addFireworksRockets();
     void scatterForShuffle(const rules::ShuffleResult& shuffled);
@@ -235,7 +220,6 @@ class GameLayer : public engine::Node, public TableControls {
     void flyInJoker(int joker);
 
     // Undo.
-    bool payForUndo(int price);
     void showUndo(const rules::UndoResult& undo);
     void removeUndoneSprites(const std::vector<int>& cards);
     void showBonuses(int card);
@@ -298,8 +282,6 @@ class GameLayer : public engine::Node, public TableControls {
     int cardBackType_ = 1;
     bool dealing_ = false;
     bool ready_ = false;
-    std::array<int, 4> boosterCounts_{};  // by booster kind - 1: shuffle, joker, undo, fireworks
-    int jokersFlying_ = 0;                // won, counted, and not yet shown on their button
 
     engine::Node* cardLayer_ = nullptr;
     GameUILayer* ui_ = nullptr;

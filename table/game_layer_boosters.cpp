@@ -1,12 +1,12 @@
 // The boosters on the table: their counts and buttons, the shuffle, the joker and the fireworks. The
-// rules decide what each does (rules::Table::shuffle, addJoker, chooseFireworkTargets); this spends
-// the booster, opens the quick purchase when none is left, and animates the result (the rockets are
+// controller spends the booster (TableController::spendBooster) and the rules decide what each does
+// (rules::Table::shuffle, addJoker, chooseFireworkTargets); this opens the quick purchase when none
+// is left, and animates the result (the rockets are
 // Fireworks', the single card flights CardFlights').
 
 #include <vector>
 
 #include "common/events.h"
-#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -26,31 +26,13 @@ namespace {
 constexpr Vec2 kShuffleHeap{640, 164};
 constexpr float kHeapHalfSpread = 30;
 
-// Kinds 1 to 4, the four booster counts.
-bool isBoosterKind(int kind) {
-    return kind >= GameLayer::kShuffleBooster && kind <= GameLayer::kFireworksBooster;
-}
-
-goods::Good goodOf(int booster) {
+int quickBuyKindOf(goods::Good booster) {
     switch (booster) {
-        case GameLayer::kShuffleBooster:
-            return goods::Good::kShuffles;
-        case GameLayer::kJokerBooster:
-            return goods::Good::kJokers;
-        case GameLayer::kUndoBooster:
-            return goods::Good::kUndos;
-        default:
-            return goods::Good::kFireworks;
-    }
-}
-
-int quickBuyKindOf(int booster) {
-    switch (booster) {
-        case GameLayer::kShuffleBooster:
+        case goods::Good::kShuffles:
             return QuickBuyProp::kShuffle;
-        case GameLayer::kJokerBooster:
+        case goods::Good::kJokers:
             return QuickBuyProp::kJoker;
-        case GameLayer::kFireworksBooster:
+        case goods::Good::kFireworks:
             return QuickBuyProp::kFireworks;
         default:
             return 0;
@@ -61,49 +43,35 @@ int quickBuyKindOf(int booster) {
 
 // --- counts ---------------------------------------------------------------------------------------------
 
-int GameLayer::boosterCount(int kind) const {
-    return isBoosterKind(kind) ? boosterCounts_[kind - 1] : 0;
-}
-
-void GameLayer::readBoosterCounts() {
-    for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) {
-        boosterCounts_[kind - 1] = common::playerGoods().count(goodOf(kind));
-        showBoosterCount(kind);
+void GameLayer::showBoosterCounts() {
+    for (goods::Good booster :
+         {goods::Good::kShuffles, goods::Good::kJokers, goods::Good::kUndos, goods::Good::kFireworks}) {
+        showBoosterCount(booster);
     }
 }
 
-// A won joker is counted at once but shows on its button only when its flight arrives there.
-void GameLayer::showBoosterCount(int kind) {
-    const int count = boosterCount(kind);
-    switch (kind) {
-        case kShuffleBooster:
-            ui_->showBoosterCount(GameUILayer::Booster::kShuffle, count);
+void GameLayer::showBoosterCount(goods::Good booster) {
+    switch (booster) {
+        case goods::Good::kShuffles:
+            ui_->showBoosterCount(GameUILayer::Booster::kShuffle, controller_->boosterCount(booster));
             break;
-        case kJokerBooster:
-            ui_->showBoosterCount(GameUILayer::Booster::kJoker, count - jokersFlying_);
+        case goods::Good::kJokers:
+            ui_->showBoosterCount(GameUILayer::Booster::kJoker, controller_->jokersShown());
             break;
-        case kUndoBooster:
-            ui_->showUndoButton(count, controller_->undoPrice());
+        case goods::Good::kUndos:
+            ui_->showUndoButton(controller_->boosterCount(booster), controller_->undoPrice());
             break;
-        case kFireworksBooster:
-            ui_->showBoosterCount(GameUILayer::Booster::kFireworks, count);
+        case goods::Good::kFireworks:
+            ui_->showBoosterCount(GameUILayer::Booster::kFireworks, controller_->boosterCount(booster));
+            break;
+        default:
             break;
     }
-}
-
-// The button shows the count it is told here.
-bool GameLayer::playProp(int kind) {
-    if (boosterCount(kind) < 1) return false;
-    goods::Goods& goods = common::playerGoods();
-    if (!goods.trySpend(goodOf(kind), 1, goods::Shown::kByCaller)) return false;
-    boosterCounts_[kind - 1] = goods.count(goodOf(kind));
-    showBoosterCount(kind);
-    return true;
 }
 
 void GameLayer::bonusJokerLanded() {
-    if (jokersFlying_ > 0) --jokersFlying_;
-    showBoosterCount(kJokerBooster);
+    controller_->bonusJokerLanded();
+    showBoosterCount(goods::Good::kJokers);
 }
 
 // The booster buttons wait while the table is busy and while a tutorial guide holds the table.
@@ -127,15 +95,16 @@ void GameLayer::fireworksPressed() {
 
 // The start every booster shares: nothing while the table is busy; with none left the quick purchase
 // opens instead; otherwise one is spent and the selection is put down.
-bool GameLayer::beginBooster(int kind) {
+bool GameLayer::beginBooster(goods::Good booster) {
     guides_->hideStuckTableGuides();
     if (!ready_) return false;
-    if (!playProp(kind)) {
+    if (!controller_->spendBooster(booster)) {
         common::playSoundEffect("sound/Button");
-        if (kind == kShuffleBooster) sendStatistics("game_shuffle_dialog_open");
-        if (quickBuyProp_) quickBuyProp_->show(quickBuyKindOf(kind));
+        if (booster == goods::Good::kShuffles) sendStatistics("game_shuffle_dialog_open");
+        if (quickBuyProp_) quickBuyProp_->show(quickBuyKindOf(booster));
         return false;
     }
+    showBoosterCount(booster);
     common::playSoundEffect("sound/UseTool");
     clearSelected();
     return true;
@@ -152,7 +121,7 @@ void GameLayer::observeBoosterRequests() {
 // --- shuffle --------------------------------------------------------------------------------------------
 
 void GameLayer::shuffle() {
-    if (!beginBooster(kShuffleBooster)) return;
+    if (!beginBooster(goods::Good::kShuffles)) return;
     shuffleMark_ = true;
     restartHintTimer();
     ui_->removeAllTips();  // the marks would fly with the cards
@@ -228,7 +197,7 @@ void GameLayer::stackForRedeal() {
 // --- joker ----------------------------------------------------------------------------------------------
 
 void GameLayer::addJoker() {
-    if (!beginBooster(kJokerBooster)) return;
+    if (!beginBooster(goods::Good::kJokers)) return;
     const rules::JokerResult added = table().addJoker();
     updateCardsNumState();
     logHint();
@@ -245,7 +214,7 @@ void GameLayer::flyInJoker(int joker) {
 // --- fireworks ------------------------------------------------------------------------------------------
 
 void GameLayer::addFireworks() {
-    if (!beginBooster(kFireworksBooster)) return;
+    if (!beginBooster(goods::Good::kFireworks)) return;
     ready_ = false;
     fireworks_->start(table().chooseFireworkTargets());
 }

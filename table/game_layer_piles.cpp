@@ -1,18 +1,12 @@
 // The stock, the waste and reserve piles, and the dialog that sells a turnover or a second slot.
 
-#include "common/profile.h"
+#include "common/events.h"
 #include "common/sound.h"
+#include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
 #include "hud/game_ui_layer.h"
-#include "shop/shop_layer.h"
 #include "table/add_reserve_dialog.h"
 #include "table/game_layer.h"
-
-namespace {
-
-constexpr int kAddReservePrice = 50;
-
-}  // namespace
 
 void GameLayer::flipboxstack() {
     common::playSoundEffect("sound/PickCard");
@@ -72,7 +66,7 @@ void GameLayer::showAddReserveNode(int mode) {
     if (!addReserveDialog_) return;
     if (mode == AddReserveDialog::kTurnover && !controller_->offersTurnovers()) return;
     if (mode == AddReserveDialog::kReserveSlot && !table().canAddReserveSlot()) return;
-    addReserveDialog_->show(mode, kAddReservePrice);
+    addReserveDialog_->show(mode, TableController::kAddReservePrice);
 }
 
 void GameLayer::hideAddReserveNode() {
@@ -81,38 +75,25 @@ void GameLayer::hideAddReserveNode() {
 
 void GameLayer::onBtnBuyAddReserveTouch() {
     if (!addReserveDialog_) return;
-    const bool paid = paygold(kAddReservePrice);
-    if (addReserveDialog_->mode() == AddReserveDialog::kReserveSlot) {
-        if (!paid) {
-            sendStatistics("game_add_extra_buy_nomoney");
-            common::playSoundEffect("sound/CantPick");
-            return;
-        }
-        common::playSoundEffect("sound/buy_items");
-        table().setReserveSlots(2);
-        ui_->hideAddExtraButton();
-        hideAddReserveNode();
-        sendStatistics("game_add_extra_buy_success");
-        return;
-    }
-    if (!paid) {
+    const bool slot = addReserveDialog_->mode() == AddReserveDialog::kReserveSlot;
+    if (!(slot ? controller_->buyReserveSlot() : controller_->buyTurnover())) {
+        engine::postEvent(events::OpenCoinStore{});
+        if (slot) sendStatistics("game_add_extra_buy_nomoney");
         common::playSoundEffect("sound/CantPick");
         return;
     }
     common::playSoundEffect("sound/buy_items");
-    table().addTurnover();
-    ui_->changeRefreshNum(state().turnoversLeft);
-    guides_->hideStuckTableGuides();
+    if (slot) {
+        ui_->hideAddExtraButton();
+    } else {
+        ui_->changeRefreshNum(state().turnoversLeft);
+        guides_->hideStuckTableGuides();
+    }
     hideAddReserveNode();
+    if (slot) sendStatistics("game_add_extra_buy_success");
 }
 
 void GameLayer::onBtnCloseAddReserveNodeTouch() {
     common::playSoundEffect("sound/Button");
     hideAddReserveNode();
-}
-
-// The store's own payment: the display follows it through events::ShowCoinBalance, as every coin
-// display does.
-bool GameLayer::paygold(int coins) {
-    return ShopLayer::paygold(coins);
 }

@@ -1,12 +1,11 @@
 // Points and the chain as the player sees them, the perfect effect, and the card bonuses: what a match
-// collects is credited here when it is won; BonusLabels shows what waits on the cards.
+// collects the controller credits when it is won; BonusLabels shows what waits on the cards.
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "common/base/random.h"
-#include "common/goods_store.h"
 #include "common/numbers.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -72,10 +71,9 @@ void GameLayer::useExtraBonuses(const rules::RemovalResult& removal) {
     for (const rules::BonusCollected& bonus : removal.bonuses) {
         if (bonus.extraGold > 0) {
             // The coins are the player's now; the coin text counts up when the coin arrives.
-            goods::Goods& goods = common::playerGoods();
-            goods.credit(goods::Good::kCoins, bonus.extraGold, goods::Shown::kByCaller);
+            const int coins = controller_->creditCoinBonus(bonus);
             const Vec2 at = bonuses_->takeGold(bonus.card).value_or(flights_->worldPoint(bonus.card, {}));
-            ui_->plusExtraGold(at, goods.count(goods::Good::kCoins), delay);
+            ui_->plusExtraGold(at, coins, delay);
         }
         delay = 0.3f;  // the second card's coin follows a little later
     }
@@ -85,10 +83,6 @@ void GameLayer::useExtraBonuses(const rules::RemovalResult& removal) {
 void GameLayer::useExtraJoker(int card) {
     if (!controller_->takeJokerBonus(card)) return;
     // The joker is the player's at once; its flight to the button only shows it.
-    goods::Goods& goods = common::playerGoods();
-    goods.credit(goods::Good::kJokers, 1, goods::Shown::kByCaller);
-    boosterCounts_[kJokerBooster - 1] = goods.count(goods::Good::kJokers);
-    ++jokersFlying_;
     engine::Sprite3D* sprite = cardSprite(card);
     if (engine::Mesh* mark = sprite->getMeshByName("a62")) mark->setVisible(false);
     ui_->plusExtraJoker(flights_->worldPoint(card, kJokerMarkOnCard));

@@ -1,41 +1,33 @@
-// The undo: its button and price, paying for it, and bringing every card back to where the restored
-// table has it. What goes back is the rules' answer (rules::UndoResult); CardFlights moves the cards.
+// The undo: its button, and bringing every card back to where the restored table has it. What it
+// costs and what goes back are the controller's answer (TableController::undo); CardFlights moves
+// the cards.
 
+#include "common/events.h"
 #include "common/sound.h"
+#include "engine/core/event_channel.h"
 #include "hud/game_ui_layer.h"
 #include "table/game_layer.h"
 
-// The price rises only after an undo paid with coins.
+// The controller pays for the undo and takes the step back; with nothing to take back, or too few
+// coins, the press is refused, and the coin store opens for the coins.
 void GameLayer::undoPressed() {
     if (!ready_ || guides_->blockUndo()) return;
-    const bool hadFreeUndo = undoCount() > 0;
-    if (backStep(controller_->undoPrice())) controller_->noteUndo(hadFreeUndo);
-    updateCardsNumState();
-    showBoosterCount(kUndoBooster);
-}
-
-bool GameLayer::backStep(int price) {
     guides_->hideGuide3();
     guides_->hideStuckTableGuides();
-    if (!ready_) return false;
-    if (controller_->history().empty() || !payForUndo(price)) {
+    const TableController::Undo undo = controller_->undo();
+    if (undo.payment == TableController::UndoPayment::kCoinsShort) engine::postEvent(events::OpenCoinStore{});
+    if (undo.taken()) {
+        common::playSoundEffect("sound/Button");
+        // The animations still queued belong to the step being taken back, and so do the perfect
+        // labels it sent that have not landed yet.
+        stopAllActions();
+        bonuses_->cancelPerfectAfter(historySize());
+        showUndo(undo.result);
+    } else {
         common::playSoundEffect("sound/CantPick");
-        return false;
     }
-    common::playSoundEffect("sound/Button");
-    // The animations still queued belong to the step being taken back, and so do the perfect
-    // labels it sent that have not landed yet.
-    stopAllActions();
-    const rules::UndoResult undo = controller_->takeBack();
-    bonuses_->cancelPerfectAfter(historySize());
-    showUndo(undo);
-    return true;
-}
-
-bool GameLayer::payForUndo(int price) {
-    if (playProp(kUndoBooster)) return true;
-    // With too few coins paygold asks for the coin store, which opens once the store exists.
-    return paygold(price);
+    updateCardsNumState();
+    showBoosterCount(goods::Good::kUndos);
 }
 
 void GameLayer::showUndo(const rules::UndoResult& undo) {

@@ -15,9 +15,11 @@ constexpr int kFireworksUnlockLevel = 20;
 
 }  // namespace
 
-TableController::TableController(const TableStart& start, TableRecords& records, common::Random& random)
+TableController::TableController(const TableStart& start, TableRecords& records, goods::Goods& goods,
+                                 common::Random& random)
     : start_(start),
       records_(records),
+      goods_(goods),
       random_(random),
       undoPrice_(records.profileVersion()),
       hintTimer_(start.level) {
@@ -64,9 +66,52 @@ bool TableController::rollCoinBonus(int card) {
     return true;
 }
 
+bool TableController::spendBooster(goods::Good booster) {
+    return goods_.trySpend(booster, 1, goods::Shown::kByCaller);
+}
+
+void TableController::bonusJokerLanded() {
+    if (jokersFlying_ > 0) --jokersFlying_;
+}
+
+TableController::Undo TableController::undo() {
+    if (history_.empty()) return {};
+    Undo undo;
+    if (spendBooster(goods::Good::kUndos)) {
+        undo.payment = UndoPayment::kUndoBooster;
+    } else if (payCoins(undoPrice_.coins())) {
+        undo.payment = UndoPayment::kCoins;
+    } else {
+        undo.payment = UndoPayment::kCoinsShort;
+        return undo;
+    }
+    undo.result = history_.backStep(*table_);
+    undoPrice_.afterPress(undo.payment == UndoPayment::kUndoBooster);
+    return undo;
+}
+
+int TableController::creditCoinBonus(const rules::BonusCollected& bonus) {
+    goods_.credit(goods::Good::kCoins, bonus.extraGold, goods::Shown::kByCaller);
+    return goods_.count(goods::Good::kCoins);
+}
+
 bool TableController::takeJokerBonus(int card) {
     if (card < 0 || card != jokerBonusCard_) return false;
     jokerBonusCard_ = -1;
+    goods_.credit(goods::Good::kJokers, 1, goods::Shown::kByCaller);
+    ++jokersFlying_;
+    return true;
+}
+
+bool TableController::buyReserveSlot() {
+    if (!payCoins(kAddReservePrice)) return false;
+    table_->setReserveSlots(rules::kMaxReserveSlots);
+    return true;
+}
+
+bool TableController::buyTurnover() {
+    if (!payCoins(kAddReservePrice)) return false;
+    table_->addTurnover();
     return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The decisions of one level in play, without the engine: it owns the table rules' state and its
-// undo history, and decides what the player's moves and presses cost and earn, when the idle hint
-// is due, which matches count towards the achievements and how the level ends. GameLayer is its view:
-// it asks the controller, then shows the answer with sprites, flights, sounds and dialogs.
+// undo history, and decides what the player's moves and presses cost and earn (spending and
+// crediting the player's goods as they do), when the idle hint is due, which matches count towards
+// the achievements and how the level ends. GameLayer is its view: it asks the controller, then shows
+// the answer with sprites, flights, sounds and dialogs.
 
 #include <memory>
 
 #include "common/base/random.h"
+#include "goods/goods.h"
 #include "table/control/hint_timer.h"
 #include "table/control/table_records.h"
 #include "table/control/table_start.h"
@@ -17,7 +19,7 @@
 
 class TableController {
   public:
-    TableController(const TableStart& start, TableRecords& records, common::Random& random);
+    TableController(const TableStart& start, TableRecords& records, goods::Goods& goods, common::Random& random);
     TableController(const TableController&) = delete;
     TableController& operator=(const TableController&) = delete;
 
@@ -50,20 +52,48 @@ class TableController {
     void elapse(float seconds) { matchBurst_.elapse(seconds); }
     HintTimer& hintTimer() { return hintTimer_; }
 
+    // --- boosters ---
+    // The table's boosters are the goods kShuffles, kJokers, kUndos and kFireworks.
+    int boosterCount(goods::Good booster) const { return goods_.count(booster); }
+    // Spends one `booster`; false, and nothing is spent, when none is left. The view shows the count.
+    bool spendBooster(goods::Good booster);
+    // The jokers their button shows: a joker won from the joker bonus is the player's at once but
+    // shows only when its flight lands on the button.
+    int jokersShown() const { return boosterCount(goods::Good::kJokers) - jokersFlying_; }
+    void bonusJokerLanded();
+
+    // --- undo ---
+    enum class UndoPayment { kNothingToUndo, kCoinsShort, kUndoBooster, kCoins };
+    struct Undo {
+        UndoPayment payment = UndoPayment::kNothingToUndo;
+        rules::UndoResult result;  // what went back, when it was paid
+        bool taken() const { return payment == UndoPayment::kUndoBooster || payment == UndoPayment::kCoins; }
+    };
+    // Takes back the last table change, paid with an undo booster while one is left, else with
+    // undoPrice() coins, which rises after an undo paid with coins. With nothing to take back, or too
+    // few coins, nothing is charged and nothing changes.
+    Undo undo();
+    int undoPrice() const { return undoPrice_.coins(); }
+
     // --- card bonuses ---
     // The card that carries the joker bonus, -1 when none does (any more).
     int jokerBonusCard() const { return jokerBonusCard_; }
     // Card `card` was turned face up: on a first attempt it may win a coin bonus, which lands on it.
     bool rollCoinBonus(int card);
-    // Removed card `card` gives the joker bonus when it carries it: true, once.
+    // A removed card's coins are the player's now; answers the balance the coin counter counts up
+    // to when the coin arrives.
+    int creditCoinBonus(const rules::BonusCollected& bonus);
+    // Removed card `card` gives the joker bonus when it carries it: true, once, and the joker is the
+    // player's now, flying to its button.
     bool takeJokerBonus(int card);
 
-    // --- offers and prices ---
+    // --- the add-reserve offer ---
+    static constexpr int kAddReservePrice = 50;
     bool offersTurnovers() const;
-    int undoPrice() const { return undoPrice_.coins(); }
-    // The undo's price rises after an undo not paid with an undo booster.
-    void noteUndo(bool paidWithBooster) { undoPrice_.afterPress(paidWithBooster); }
-    rules::UndoResult takeBack() { return history_.backStep(*table_); }
+    // A second reserve slot, or one more turnover, for kAddReservePrice coins; false, and nothing
+    // changes, when the coins fall short.
+    bool buyReserveSlot();
+    bool buyTurnover();
 
     // --- the end of the level ---
     // The settings bar answers until the level is over.
@@ -78,9 +108,11 @@ class TableController {
 
   private:
     void countMatch(int title);
+    bool payCoins(int coins) { return goods_.trySpend(goods::Good::kCoins, coins); }
 
     TableStart start_;
     TableRecords& records_;
+    goods::Goods& goods_;
     common::Random& random_;
     float cardScale_ = 1;
     rules::StarScores starScores_;
@@ -92,6 +124,7 @@ class TableController {
     int attempt_ = 0;
     int initialTableCards_ = 0;
     int jokerBonusCard_ = -1;
+    int jokersFlying_ = 0;  // won, credited, and not yet shown on their button
     bool deckTouched_ = false;
     bool levelOver_ = false;
 };

@@ -58,7 +58,7 @@ class GameLayerBoostersTest : public GameLayerTest {
 };
 
 struct BoosterButtonCase {
-    int kind;
+    goods::Good booster;
     const common::IntKey* key;
     const char* button;
 };
@@ -70,35 +70,33 @@ void PrintTo(const BoosterButtonCase& c, std::ostream* out) {
 class BoosterCountTest : public GameLayerBoostersTest,
                          public ::testing::WithParamInterface<BoosterButtonCase> {};
 
-TEST_P(BoosterCountTest, PlayPropSpendsOneWritesItAndShowsTheBuyMarkOnceNoneIsLeft) {
+TEST_P(BoosterCountTest, APressSpendsOneWritesItAndShowsTheBuyMarkOnceNoneIsLeft) {
     const BoosterButtonCase& c = GetParam();
     common::setDefaultInt(*c.key, 1);
+    common::setDefaultBool(common::key::kShowFireWorks, true);
     GameLayer& game = dealtLevel();
     const std::string button = std::string("*/") + c.button;
     EXPECT_EQ(shown((std::string(c.button) + "/num").c_str()), "1");
     EXPECT_FALSE(visible(button + "/textatlas"));
 
-    EXPECT_TRUE(game.playProp(c.kind));
+    press(c.button);
     EXPECT_EQ(common::getDefaultInt(*c.key), 0);
-    EXPECT_EQ(game.boosterCount(c.kind), 0);
+    EXPECT_EQ(game.controller().boosterCount(c.booster), 0);
     EXPECT_FALSE(visible(button + "/num"));
     EXPECT_TRUE(visible(button + "/textatlas"));
-
-    EXPECT_FALSE(game.playProp(c.kind));
-    EXPECT_EQ(common::getDefaultInt(*c.key), 0);
 
     // Another screen added some: the button follows.
     common::setDefaultInt(*c.key, 3);
     engine::postEvent(events::BoostersChanged{});
-    EXPECT_EQ(game.boosterCount(c.kind), 3);
+    EXPECT_EQ(game.controller().boosterCount(c.booster), 3);
     EXPECT_EQ(shown((std::string(c.button) + "/num").c_str()), "3");
     EXPECT_FALSE(visible(button + "/textatlas"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BoosterCountTest,
-                         ::testing::Values(BoosterButtonCase{1, &common::key::kShuffleProp, "btn_shuffle"},
-                                           BoosterButtonCase{2, &common::key::kJokerProp, "btn_joker"},
-                                           BoosterButtonCase{4, &common::key::kFireworksProp,
+                         ::testing::Values(BoosterButtonCase{goods::Good::kShuffles, &common::key::kShuffleProp, "btn_shuffle"},
+                                           BoosterButtonCase{goods::Good::kJokers, &common::key::kJokerProp, "btn_joker"},
+                                           BoosterButtonCase{goods::Good::kFireworks, &common::key::kFireworksProp,
                                                              "btn_fireworks"}));
 
 struct NoneLeftCase {
@@ -155,8 +153,8 @@ TEST_F(GameLayerBoostersTest, TheBoosterButtonsWaitWhileTheTableIsBusy) {
     driver_.advance(1.2);  // dealing
     press("btn_joker");
     press("btn_shuffle");
-    EXPECT_EQ(game.boosterCount(GameLayer::kJokerBooster), 1);
-    EXPECT_EQ(game.boosterCount(GameLayer::kShuffleBooster), 1);
+    EXPECT_EQ(game.controller().boosterCount(goods::Good::kJokers), 1);
+    EXPECT_EQ(game.controller().boosterCount(goods::Good::kShuffles), 1);
     EXPECT_EQ(game.state().cardCount(), 5);
     EXPECT_FALSE(game.isQuickBuyOpen());
     EXPECT_TRUE(host_.takeEvents().statistics.empty());
@@ -194,7 +192,7 @@ TEST_F(GameLayerBoostersTest, AShuffleDealsTheTableAgainAndCannotBeUndone) {
     expectCardsAtRest(game);
     EXPECT_EQ(shown("num_cards"), "2");
 
-    game.backStep(20);
+    game.undoPressed();
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
     EXPECT_EQ(game.state().stockCount, 2);
 }
@@ -219,7 +217,7 @@ TEST_F(GameLayerBoostersTest, TwoJokersInARowLieOnEachOtherAndAnUndoTakesTheSeco
     expectCardsAtRest(game);
     EXPECT_GT(game.cardSprite(kSecondJoker)->getPositionZ(), game.cardSprite(kFirstJoker)->getPositionZ());
 
-    game.backStep(20);
+    game.undoPressed();
     EXPECT_EQ(game.state().cardCount(), 6);
     EXPECT_EQ(game.cardSprite(kSecondJoker), nullptr);
     EXPECT_EQ(game.state().wasteCount, 1);
@@ -331,7 +329,7 @@ TEST_F(JokerBonusTest, AJokerWonIsTheTablesAtOnceAndShowsOnItsButtonWhenItArrive
     GameLayer& game = winJoker();
     EXPECT_EQ(game.controller().jokerBonusCard(), -1);
     EXPECT_EQ(common::getDefaultInt(common::key::kJokerProp), 1);
-    EXPECT_EQ(game.boosterCount(GameLayer::kJokerBooster), 1);
+    EXPECT_EQ(game.controller().boosterCount(goods::Good::kJokers), 1);
     EXPECT_TRUE(visible("*/btn_joker/textatlas")) << "still on its way";
     driver_.advance(2.0);
     EXPECT_FALSE(visible("*/btn_joker/textatlas"));

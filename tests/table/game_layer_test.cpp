@@ -290,7 +290,7 @@ TEST_F(GameLayerTest, EachUndoRestoresTheTableSavedBeforeTheStep) {
     ASSERT_EQ(game.historySize(), 4u);
 
     while (game.historySize() > 0) {
-        game.backStep(20);
+        game.undoPressed();
         EXPECT_EQ(game.firstSelected(), -1);
         before.pop_back();
         EXPECT_EQ(game.state(), before.back()) << "after undo to " << game.historySize() << " steps";
@@ -303,7 +303,8 @@ TEST_F(GameLayerTest, EachUndoRestoresTheTableSavedBeforeTheStep) {
     EXPECT_EQ(shown("num_cards"), "2");
     EXPECT_EQ(shown("num_turn"), "1");
     EXPECT_EQ(shown("num_score"), "0000");
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 920);
+    // Four undos paid with coins, each dearer than the last: 20, 30, 40 and 50.
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 1000 - 20 - 30 - 40 - 50);
 }
 
 TEST_F(GameLayerTest, AnUndoOfAPairBringsTheScoreAndTheHintBack) {
@@ -314,7 +315,7 @@ TEST_F(GameLayerTest, AnUndoOfAPairBringsTheScoreAndTheHintBack) {
     tapCard(game, kHeartEight);
     driver_.advance(4.0);
     EXPECT_EQ(shown("num_score"), "0005");
-    game.backStep(20);
+    game.undoPressed();
     EXPECT_EQ(game.state(), dealt);
     EXPECT_EQ(game.state().tipFirst, dealt.tipFirst);
     driver_.advance(4.0);
@@ -325,23 +326,24 @@ TEST_F(GameLayerTest, AnUndoOfAPairBringsTheScoreAndTheHintBack) {
 // The boosters are counted when the level starts.
 TEST_F(GameLayerTest, AnUndoBoosterPaysBeforeCoinsAndAnEmptyHistoryCostsNothing) {
     common::setDefaultInt(common::key::kUndoProp, 1);
-    common::setDefaultInt(common::key::kGold, 25);
+    common::setDefaultInt(common::key::kGold, 15);
     GameLayer& game = dealtLevel();
-    game.backStep(20);  // nothing to take back
+    game.undoPressed();  // nothing to take back
     EXPECT_EQ(common::getDefaultInt(common::key::kUndoProp), 1);
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 25);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 15);
 
     for (int draw = 0; draw < 2; ++draw) driver_.tapAt(game.stockScreenPosition());
-    game.backStep(20);
-    EXPECT_EQ(game.undoCount(), 0);
+    game.undoPressed();
+    EXPECT_EQ(game.controller().boosterCount(goods::Good::kUndos), 0);
     EXPECT_EQ(common::getDefaultInt(common::key::kUndoProp), 0);
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 25);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 15);
     EXPECT_EQ(game.state().stockCount, 1);
 
-    game.backStep(30);  // too few coins: nothing is taken back
+    game.undoPressed();  // too few coins: nothing is taken back
     EXPECT_EQ(game.state().stockCount, 1);
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 25);
-    game.backStep(20);
+    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 15);
+    common::setDefaultInt(common::key::kGold, 25);
+    game.undoPressed();
     EXPECT_EQ(game.state().stockCount, 2);
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), 5);
     EXPECT_EQ(shown("num_gold"), "5");
@@ -501,7 +503,7 @@ TEST_F(GameLayerTest, AnUndoOfAJokerMatchTakesTheStockCopyAwayAndBandagesTheCard
     tapCard(game, kJoker);
     tapCard(game, kBandagedEight);
     driver_.advance(0.5);
-    game.backStep(20);
+    game.undoPressed();
     EXPECT_EQ(game.state(), dealt);
     EXPECT_EQ(game.cardSprite(5), nullptr);
     driver_.advance(1.0);
@@ -521,14 +523,14 @@ TEST_F(GameLayerTest, AnUndoOfATransformShowsTheSuitCardAndTheTakenCardAgain) {
     tapCard(game, kSuitCard);
     driver_.advance(2.0);
 
-    game.backStep(20);
+    game.undoPressed();
     EXPECT_EQ(game.state(), unlocked);
     driver_.advance(1.0);
     EXPECT_TRUE(game.cardSprite(kSpadeSeven)->isVisible());
     EXPECT_EQ(game.cardSprite(kSpadeSeven)->getPosition3D(), game.getPos(kSpadeSeven));
     EXPECT_TRUE(game.cardSprite(kSuitCard)->getMeshByName("a59")->isVisible());
 
-    game.backStep(20);  // the lock closes again and the card it uncovered lies face down
+    game.undoPressed();  // the lock closes again and the card it uncovered lies face down
     driver_.advance(1.0);
     EXPECT_TRUE(game.cardSprite(kLock)->getMeshByName("a56")->isVisible());
     EXPECT_FALSE(game.state().cards[kLock].faceUp());

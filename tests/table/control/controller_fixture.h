@@ -1,6 +1,6 @@
 #pragma once
 // A TableController on the game's own level tables, dealt from a seeded random source, with its
-// records in memory: no engine, no settings store, no scene.
+// records and the player's goods in memory: no engine, no settings store, no scene.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 
 #include "common/base/random.h"
 #include "level/level_tables.h"
+#include "goods/goods.h"
 #include "table/control/table_controller.h"
+#include "tests/goods/memory_storage.h"
 #include "tests/table/control/memory_records.h"
 
 class ControllerTest : public ::testing::Test {
@@ -22,7 +24,7 @@ class ControllerTest : public ::testing::Test {
     }
 
     TableController& start(TableStart how) {
-        controller_ = std::make_unique<TableController>(how, records, random);
+        controller_ = std::make_unique<TableController>(how, records, goods, random);
         controller_->deal(rules::TableLayout{});
         controller_->table().updateCardFlipData();
         controller_->table().calculatetip();
@@ -41,7 +43,17 @@ class ControllerTest : public ::testing::Test {
         return table.draw().done;
     }
 
+    // Plays hinted moves until the undo history holds one.
+    void makeAMove(TableController& table) {
+        while (table.history().empty()) ASSERT_TRUE(playHintedMove(table));
+    }
+
+    int coins() const { return goods.count(goods::Good::kCoins); }
+    void give(goods::Good good, int count) { ASSERT_TRUE(goods.credit(good, count)); }
+
     MemoryRecords records;
+    goods::testing::MemoryStorage storage;
+    goods::Goods goods{storage};
     common::Random random{1};
 
   private:

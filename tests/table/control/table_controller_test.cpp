@@ -76,7 +76,8 @@ TEST_F(ControllerTest, OnlyADrawTouchesTheDeckAndAnUndoLeavesItTouched) {
     EXPECT_FALSE(table.deckTouched());
     ASSERT_TRUE(table.draw().done);
     EXPECT_TRUE(table.deckTouched());
-    table.takeBack();
+    give(goods::Good::kUndos, 1);
+    ASSERT_TRUE(table.undo().taken());
     EXPECT_TRUE(table.deckTouched());
 }
 
