@@ -177,11 +177,11 @@ std::optional<int> ClearLayer::shownStars() const {
     return result_.stars;
 }
 
-void ClearLayer::show(const LevelOutcome& outcome) {
+void ClearLayer::show(const LevelOutcome& outcome, const LevelResult& result) {
     if (settled_) return;
     sendHostMessage(host::HostMessage::kShowInterstitialAd);
     outcome_ = outcome;
-    result_ = settleLevelResult(outcome, common::getTimeSec());
+    result_ = result;
     settled_ = true;
     showNode(won("action_node/btn_close"), level_ > kLastLevelWithoutClose);
     placeScore(result_.piggyBankOpen);

@@ -1,8 +1,9 @@
 #pragma once
 // The result dialog of a level, in its won form ("layer_win.csb": stars, counted score, coins, the
 // piggy bank, share) or its failed form ("layer_you_failed.csb": score and cards against the goal).
-// The result itself is settled in the profile as the dialog opens (level_result.h); the dialog shows
-// it and leads on to the level map. It is never closed back into the level.
+// The result itself is settled by the table's controller as the dialog opens
+// (TableController::settleLevel, table/control/level_result.h); the dialog shows it and leads on to
+// the level map. It is never closed back into the level.
 
 #include <array>
 #include <optional>
@@ -11,7 +12,7 @@
 #include "common/ui/dialog.h"
 #include "common/ui/scene_windows.h"
 #include "engine/ui/sprite3d.h"
-#include "table/level_result.h"
+#include "table/control/level_result.h"
 
 class ClearLayer : public engine::Node {
   public:
@@ -40,8 +41,8 @@ class ClearLayer : public engine::Node {
     bool init(int level, ui::SceneWindows& windows);
     ~ClearLayer() override;
 
-    // Settles the outcome and opens the form it calls for. Once only: a level has one result.
-    void show(const LevelOutcome& outcome);
+    // Opens the form the settled result calls for. Once only: a level has one result.
+    void show(const LevelOutcome& outcome, const LevelResult& result);
     void hide();
     bool isShown() const;
     // The result's stars once the dialog has opened.

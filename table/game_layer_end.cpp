@@ -3,6 +3,7 @@
 // on the first level from 20 on that is cleared).
 
 #include "common/events.h"
+#include "common/base/clock.h"
 #include "common/profile.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
@@ -105,9 +106,8 @@ void GameLayer::onShowClearLayer() {
     ready_ = false;
     controller_->endLevel();
     clearSelected();
-    const rules::StageState& table = state();
-    clearLayer_->show({level(), table.score, controller_->starScores(), table.tableCount,
-                       controller_->initialTableCards(), controller_->deckTouched()});
+    if (const std::optional<LevelResult> result = controller_->settleLevel(common::getTimeSec()))
+        clearLayer_->show(controller_->outcome(), *result);
 }
 
 std::string GameLayer::shownDialogName() const {

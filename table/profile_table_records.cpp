@@ -1,6 +1,7 @@
 #include "table/profile_table_records.h"
 
 #include "common/achievements.h"
+#include "common/level_stars.h"
 #include "common/profile.h"
 
 namespace {
@@ -9,6 +10,10 @@ int addOne(const common::IntKey& key) {
     const int count = common::getDefaultInt(key) + 1;
     common::setDefaultInt(key, count);
     return count;
+}
+
+const common::BoolKey& noticeKey(PiggyNotice notice) {
+    return notice == PiggyNotice::kFull ? common::key::kPiggyBankFullShowen : common::key::kPiggyBankFullFirst;
 }
 
 }  // namespace
@@ -43,4 +48,40 @@ void ProfileTableRecords::countLevelGivenUp() {
 
 void ProfileTableRecords::countLevelGivenUpWithFireworks() {
     addOne(common::key::kRocketGiftFailedTimes);
+}
+
+int ProfileTableRecords::levelStars(int level) {
+    return common::levelStars(level);
+}
+
+bool ProfileTableRecords::raiseLevelStars(int level, int stars) {
+    return common::raiseLevelStars(level, stars);
+}
+
+int ProfileTableRecords::totalLevelStars() {
+    return common::totalLevelStars();
+}
+
+int ProfileTableRecords::currentLevel() {
+    return common::currentLevel();
+}
+
+int ProfileTableRecords::firstWinStreak() {
+    return common::getDefaultInt(common::key::kSwinTimes);
+}
+
+void ProfileTableRecords::setFirstWinStreak(int wins) {
+    common::setDefaultInt(common::key::kSwinTimes, wins);
+}
+
+bool ProfileTableRecords::piggyBankOpen() {
+    return common::getDefaultBool(common::key::kBiggyBankOpen);
+}
+
+bool ProfileTableRecords::piggyNoticeGiven(PiggyNotice notice) {
+    return common::getDefaultBool(noticeKey(notice));
+}
+
+void ProfileTableRecords::givePiggyNotice(PiggyNotice notice) {
+    common::setDefaultBool(noticeKey(notice), true);
 }

@@ -13,4 +13,13 @@ class ProfileTableRecords : public TableRecords {
     void unlockFireworks() override;
     void countLevelGivenUp() override;
     void countLevelGivenUpWithFireworks() override;
+    int levelStars(int level) override;
+    bool raiseLevelStars(int level, int stars) override;
+    int totalLevelStars() override;
+    int currentLevel() override;
+    int firstWinStreak() override;
+    void setFirstWinStreak(int wins) override;
+    bool piggyBankOpen() override;
+    bool piggyNoticeGiven(PiggyNotice notice) override;
+    void givePiggyNotice(PiggyNotice notice) override;
 };

@@ -125,6 +125,16 @@ bool TableController::unlockFireworks() {
     return true;
 }
 
+LevelOutcome TableController::outcome() const {
+    return {start_.level, state().score, starScores_, state().tableCount, initialTableCards_, deckTouched_};
+}
+
+std::optional<LevelResult> TableController::settleLevel(int now) {
+    if (settled_) return std::nullopt;
+    settled_ = true;
+    return settleLevelResult(outcome(), records_, goods_, now);
+}
+
 void TableController::giveUp() {
     records_.countLevelGivenUp();
     if (records_.fireworksUnlocked()) records_.countLevelGivenUpWithFireworks();

@@ -6,10 +6,12 @@
 // the answer with sprites, flights, sounds and dialogs.
 
 #include <memory>
+#include <optional>
 
 #include "common/base/random.h"
 #include "goods/goods.h"
 #include "table/control/hint_timer.h"
+#include "table/control/level_result.h"
 #include "table/control/table_records.h"
 #include "table/control/table_start.h"
 #include "table/rules/achievement_counts.h"
@@ -105,6 +107,11 @@ class TableController {
     bool unlockFireworks();
     // The player gave up: the counts the offers read go up.
     void giveUp();
+    // The table as it ends.
+    LevelOutcome outcome() const;
+    // Settles the level's result at `now` (a cleared table, or the player gave up) the first time it
+    // is asked: a level has one result. Null after that.
+    std::optional<LevelResult> settleLevel(int now);
 
   private:
     void countMatch(int title);
@@ -127,4 +134,5 @@ class TableController {
     int jokersFlying_ = 0;  // won, credited, and not yet shown on their button
     bool deckTouched_ = false;
     bool levelOver_ = false;
+    bool settled_ = false;
 };

@@ -53,6 +53,7 @@
 #include "table/clear_layer.h"
 #include "table/end_game_layer.h"
 #include "tests/engine/services/temp_dir.h"
+#include "tests/table/settle_in_profile.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ N* place(Stage& stage, const engine::RefPtr<N>& owner) {
 
 ClearLayer* result(Stage& stage, int tableCount) {
     ClearLayer* layer = place(stage, ClearLayer::create(5, stage.windows));
-    if (layer) layer->show(LevelOutcome{5, 3400, {1000, 2000, 3000}, tableCount, 28, true});
+    const LevelOutcome outcome{5, 3400, {1000, 2000, 3000}, tableCount, 28, true};
+    if (layer) layer->show(outcome, table::testing::settleInProfile(outcome, 1'700'000'000));
     return layer;
 }
 

@@ -9,8 +9,8 @@
 
 #include "common/goods_store.h"
 #include "hud/display_text.h"
-#include "table/level_result.h"
 #include "tests/map/entry_fixture.h"
+#include "tests/table/settle_in_profile.h"
 
 namespace map_testing {
 namespace {
@@ -36,9 +36,9 @@ std::string chestText() {
     return displayText(node("level_top_ui_box/star_num"));
 }
 
-// Level `level` cleared with `stars` stars, settled as its result dialog settles it.
+// Level `level` cleared with `stars` stars, settled as the table settles it.
 LevelResult win(int level, int stars) {
-    return settleLevelResult({level, 100 * stars, kStarScores, 0, 9, true}, 1'700'000'000);
+    return table::testing::settleInProfile({level, 100 * stars, kStarScores, 0, 9, true}, 1'700'000'000);
 }
 
 // Level 2 won with two stars, Next to level 3: the middle star pops at 1.0 s and the left one at

@@ -1,7 +1,7 @@
 // What a finished level settles in the profile: stars and their best, the first-win streak, the
 // achievements, the piggy-bank deposits of new stars, and the life a failure costs.
 
-#include "table/level_result.h"
+#include "table/control/level_result.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,8 +18,11 @@
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "tests/common/profile_fixture.h"
+#include "tests/table/settle_in_profile.h"
 
 namespace {
+
+using table::testing::settleInProfile;
 
 constexpr int kNow = 1'700'000'000;
 constexpr rules::StarScores kStars{100, 200, 300};
@@ -64,7 +67,7 @@ TEST_P(BestStarsTest, AWinRaisesTheBestOnlyAndCountsOnlyFirstWins) {
     const BestCase& c = GetParam();
     common::setDefaultInt(common::key::kLevelStars.at(7), c.storedStars);
     common::setDefaultInt(common::key::kSwinTimes, 4);
-    const LevelResult result = settleLevelResult(cleared(7, c.score), kNow);
+    const LevelResult result = settleInProfile(cleared(7, c.score), kNow);
     EXPECT_TRUE(result.won);
     EXPECT_EQ(result.previousStars, c.storedStars);
     EXPECT_EQ(common::getDefaultInt(common::key::kLevelStars.at(7)), c.storedAfter);
@@ -88,7 +91,7 @@ TEST_F(LevelResultTest, AFailureCostsALifeAndEndsTheStreakAndStoresNoStars) {
                           {"given up with a star's score", {7, 250, kStars, 4, 9, true}}};
     int lives = goods::kMaxLives;
     for (const Case& c : cases) {
-        const LevelResult result = settleLevelResult(c.outcome, kNow);
+        const LevelResult result = settleInProfile(c.outcome, kNow);
         EXPECT_FALSE(result.won) << c.what;
         EXPECT_EQ(common::playerGoods().lives().current(kNow), --lives) << c.what;
         EXPECT_EQ(common::getDefaultInt(common::key::kSwinTimes), 0) << c.what;
@@ -118,7 +121,7 @@ TEST_F(LevelResultTest, AchievementsFollowTheLevelTheStarsAndTheDeck) {
         }
         for (int level = 1; level <= 20; ++level)
             common::setDefaultInt(common::key::kLevelStars.at(level), 0);
-        settleLevelResult(c.outcome, kNow);
+        settleInProfile(c.outcome, kNow);
         std::vector<int> reached;
         for (int id = 1; id <= common::kAchievementCount; ++id) {
             if (common::achievementState(id) == common::AchievementState::kReached) reached.push_back(id);
@@ -128,22 +131,22 @@ TEST_F(LevelResultTest, AchievementsFollowTheLevelTheStarsAndTheDeck) {
 }
 
 TEST_F(LevelResultTest, TheTenthFirstWinInARowIsAnAchievementAndALossRestartsTheCount) {
-    for (int level = 1; level <= 9; ++level) settleLevelResult(cleared(level + 30, 100), kNow);
+    for (int level = 1; level <= 9; ++level) settleInProfile(cleared(level + 30, 100), kNow);
     EXPECT_EQ(common::achievementState(25), common::AchievementState::kOpen);
-    settleLevelResult(cleared(50, 99), kNow);  // lost
-    settleLevelResult(cleared(50, 100), kNow);
+    settleInProfile(cleared(50, 99), kNow);  // lost
+    settleInProfile(cleared(50, 100), kNow);
     EXPECT_EQ(common::getDefaultInt(common::key::kSwinTimes), 1);
-    for (int level = 51; level <= 59; ++level) settleLevelResult(cleared(level, 100), kNow);
+    for (int level = 51; level <= 59; ++level) settleInProfile(cleared(level, 100), kNow);
     EXPECT_EQ(common::achievementState(25), common::AchievementState::kReached);
 }
 
 TEST_F(LevelResultTest, StarTotalsReachOnlyTheHighestAchievementAndOnlyWhenTheBestRises) {
     for (int level = 1; level <= 66; ++level) common::setDefaultInt(common::key::kLevelStars.at(level), 3);
-    settleLevelResult(cleared(100, 200), kNow);  // 198 + 2 = 200
+    settleInProfile(cleared(100, 200), kNow);  // 198 + 2 = 200
     EXPECT_EQ(common::achievementState(22), common::AchievementState::kReached);
     EXPECT_EQ(common::achievementState(21), common::AchievementState::kOpen);
     common::setDefaultInt(common::key::kAchievementStatus.at(22), 0);
-    settleLevelResult(cleared(100, 200), kNow);  // the same stars again
+    settleInProfile(cleared(100, 200), kNow);  // the same stars again
     EXPECT_EQ(common::achievementState(22), common::AchievementState::kOpen);
 }
 
@@ -172,7 +175,7 @@ TEST_P(PiggyBankTest, OnlyNewStarsPayAndOnlyOnceTheBankIsIntroduced) {
     common::setDefaultInt(common::key::kBiggyBankGoldNum, c.bankBefore);
     common::setDefaultBool(common::key::kPiggyBankFullFirst, c.noticesGiven);
     common::setDefaultBool(common::key::kPiggyBankFullShowen, c.noticesGiven);
-    const LevelResult result = settleLevelResult(cleared(8, c.score), kNow);
+    const LevelResult result = settleInProfile(cleared(8, c.score), kNow);
     std::vector<int> amounts;
     for (const PiggyDeposit& deposit : result.deposits) amounts.push_back(deposit.amount);
     EXPECT_EQ(amounts, c.amounts);
@@ -218,7 +221,7 @@ TEST_F(LevelResultTest, AWinPastTheChestsMarkGivesItTheStarsOfTheLevelWon) {
         common::setDefaultInt(common::key::kLevelStars.at(5), c.mark > 5 ? 1 : 0);
         common::setDefaultInt(common::key::kCollectedStarIndex, c.mark);
         common::setDefaultInt(common::key::kBoxStarNum, 10);
-        const LevelResult result = settleLevelResult(cleared(c.level, c.score), kNow);
+        const LevelResult result = settleInProfile(cleared(c.level, c.score), kNow);
         EXPECT_EQ(result.chestStars, c.chestStars);
         EXPECT_EQ(common::playerGoods().chest().stars(), 10 + c.chestStars);
         EXPECT_EQ(common::playerGoods().chest().collectedBelow(), c.markAfter);
@@ -232,7 +235,7 @@ TEST_F(LevelResultTest, TheChestsStarsAndTheLevelsAreStoredTogether) {
     if (child == 0) {
         relaunch();
         common::commitTogether([] {
-            settleLevelResult(cleared(1, 300), kNow);
+            settleInProfile(cleared(1, 300), kNow);
             raise(SIGKILL);
         });
         _exit(0);
@@ -244,7 +247,7 @@ TEST_F(LevelResultTest, TheChestsStarsAndTheLevelsAreStoredTogether) {
     EXPECT_EQ(common::levelStars(1), 0);
     EXPECT_EQ(common::playerGoods().chest().stars(), 0);
     EXPECT_EQ(common::playerGoods().chest().collectedBelow(), 0);
-    settleLevelResult(cleared(1, 300), kNow);
+    settleInProfile(cleared(1, 300), kNow);
     EXPECT_EQ(common::levelStars(1), 3);
     EXPECT_EQ(common::playerGoods().chest().stars(), 3);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "table/control/table_records.h"
@@ -18,6 +19,23 @@ struct MemoryRecords : TableRecords {
     void unlockFireworks() override { fireworks = true; }
     void countLevelGivenUp() override { ++levelsGivenUp; }
     void countLevelGivenUpWithFireworks() override { ++levelsGivenUpWithFireworks; }
+    int levelStars(int level) override { return stars.contains(level) ? stars.at(level) : 0; }
+    bool raiseLevelStars(int level, int count) override {
+        if (count <= levelStars(level)) return false;
+        stars[level] = count;
+        return true;
+    }
+    int totalLevelStars() override {
+        int total = 0;
+        for (const auto& [level, count] : stars) total += count;
+        return total;
+    }
+    int currentLevel() override { return stars.empty() ? 1 : stars.rbegin()->first + 1; }
+    int firstWinStreak() override { return streak; }
+    void setFirstWinStreak(int wins) override { streak = wins; }
+    bool piggyBankOpen() override { return piggyOpen; }
+    bool piggyNoticeGiven(PiggyNotice notice) override { return notices.contains(notice); }
+    void givePiggyNotice(PiggyNotice notice) override { notices.insert(notice); }
 
     bool reached(int achievement) const { return std::ranges::count(achievements, achievement) > 0; }
 
@@ -28,4 +46,8 @@ struct MemoryRecords : TableRecords {
     bool fireworks = false;
     int levelsGivenUp = 0;
     int levelsGivenUpWithFireworks = 0;
+    std::map<int, int> stars;  // by level, the levels with a star
+    int streak = 0;
+    bool piggyOpen = false;
+    std::set<PiggyNotice> notices;
 };

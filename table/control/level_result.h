@@ -1,12 +1,14 @@
 #pragma once
-// What a finished level earns and costs, settled in the profile the moment the result is shown: the
+// What a finished level earns and costs, settled in the player's records and goods the moment the
+// result is shown (TableController::settleLevel): the
 // stars and their best, the first-win streak, the achievements, the stars it gives the star chest,
 // the piggy-bank deposits of new stars, or the life a failure costs. The result dialog and the map's
 // star flight only show what this decided; leaving either early loses nothing.
 
 #include <vector>
 
-#include "goods/good.h"
+#include "goods/goods.h"
+#include "table/control/table_records.h"
 #include "table/rules/scoring.h"
 
 // The table as the level ends.
@@ -42,5 +44,6 @@ struct LevelResult {
     int piggyNotices = 0;
 };
 
-// Settles the result in the profile at `now` and answers what it was.
-LevelResult settleLevelResult(const LevelOutcome& outcome, int now);
+// Settles the result at `now` in `records` and `goods`, in one transaction of the goods' storage,
+// and answers what it was.
+LevelResult settleLevelResult(const LevelOutcome& outcome, TableRecords& records, goods::Goods& goods, int now);

@@ -1,12 +1,8 @@
-#include "table/level_result.h"
+#include "table/control/level_result.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "common/achievements.h"
-#include "common/goods_store.h"
-#include "common/level_stars.h"
-#include "common/profile.h"
 
 namespace {
 
@@ -34,41 +30,47 @@ int starTotalAchievement(int total) {
     return 0;
 }
 
-void reachForLevel(const LevelAchievement (&table)[7], int level) {
+// Where a result is settled.
+struct Books {
+    TableRecords& records;
+    goods::Goods& goods;
+};
+
+void reachForLevel(TableRecords& records, const LevelAchievement (&table)[7], int level) {
     auto hit = std::ranges::find(table, level, &LevelAchievement::level);
-    if (hit != std::end(table)) common::reachAchievementIfNone(hit->achievement);
+    if (hit != std::end(table)) records.reachAchievement(hit->achievement);
 }
 
 // The win's bookkeeping, in the order the achievements are tested.
-void settleWin(const LevelOutcome& outcome, const LevelResult& result) {
+void settleWin(TableRecords& records, const LevelOutcome& outcome, const LevelResult& result) {
     if (result.previousStars == 0) {
-        const int streak = common::getDefaultInt(common::key::kSwinTimes);
-        common::setDefaultInt(common::key::kSwinTimes, streak + 1);
-        if (streak > kStreakBeforeTenthWin) common::reachAchievementIfNone(kTenFirstWinsInARow);
+        const int streak = records.firstWinStreak();
+        records.setFirstWinStreak(streak + 1);
+        if (streak > kStreakBeforeTenthWin) records.reachAchievement(kTenFirstWinsInARow);
     }
-    if (!outcome.deckTouched) common::reachAchievementIfNone(kNoTouchOfTheDeck);
-    if (common::raiseLevelStars(outcome.level, result.stars)) {
-        common::reachAchievementIfNone(starTotalAchievement(common::totalLevelStars()));
+    if (!outcome.deckTouched) records.reachAchievement(kNoTouchOfTheDeck);
+    if (records.raiseLevelStars(outcome.level, result.stars)) {
+        records.reachAchievement(starTotalAchievement(records.totalLevelStars()));
     }
-    if (result.stars == 3) reachForLevel(kLevelsWonWithThreeStars, outcome.level);
-    reachForLevel(kLevelsWon, outcome.level);
+    if (result.stars == 3) reachForLevel(records, kLevelsWonWithThreeStars, outcome.level);
+    reachForLevel(records, kLevelsWon, outcome.level);
 }
 
 // A win that takes the player past the chest's mark ("Next beyond the level whose stars flew last")
 // gives the chest the stars of the level now behind the player, and moves the mark to the level
 // ahead; a win below the mark gives nothing. The map's flight shows them when it opens.
-void collectChestStars(const LevelOutcome& outcome, LevelResult& result) {
-    goods::Chest& chest = common::playerGoods().chest();
+void collectChestStars(const Books& books, const LevelOutcome& outcome, LevelResult& result) {
+    goods::Chest& chest = books.goods.chest();
     if (outcome.level + 1 <= chest.collectedBelow()) return;
-    const int headingFor = common::currentLevel();
-    result.chestStars = common::levelStars(headingFor - 1);
+    const int headingFor = books.records.currentLevel();
+    result.chestStars = books.records.levelStars(headingFor - 1);
     chest.collect(result.chestStars, headingFor);
 }
 
 // Each star above the level's best drops its coins into the bank, up to its capacity; the notices
 // of a full and of a buyable bank are each given once until the bank is bought. The result dialog's
 // coin flights show the deposits.
-void fillPiggyBank(LevelResult& result) {
+void fillPiggyBank(const Books& books, LevelResult& result) {
     int bank = result.piggyBankBefore;
     int uncapped = bank;
     for (int star = result.previousStars + 1; star <= result.stars; ++star) {
@@ -79,42 +81,42 @@ void fillPiggyBank(LevelResult& result) {
         bank = after;
     }
     if (result.deposits.empty()) return;
-    common::playerGoods().credit(goods::Good::kPiggyBankCoins, bank - result.piggyBankBefore,
-                                 goods::Shown::kByCaller);
-    if (!common::getDefaultBool(common::key::kPiggyBankFullShowen) && uncapped >= goods::kPiggyBankCapacity) {
-        common::setDefaultBool(common::key::kPiggyBankFullShowen, true);
+    books.goods.credit(goods::Good::kPiggyBankCoins, bank - result.piggyBankBefore, goods::Shown::kByCaller);
+    TableRecords& records = books.records;
+    if (!records.piggyNoticeGiven(PiggyNotice::kFull) && uncapped >= goods::kPiggyBankCapacity) {
+        records.givePiggyNotice(PiggyNotice::kFull);
         ++result.piggyNotices;
     }
-    if (!common::getDefaultBool(common::key::kPiggyBankFullFirst) && bank >= goods::kPiggyBankBuyableFrom) {
-        common::setDefaultBool(common::key::kPiggyBankFullFirst, true);
+    if (!records.piggyNoticeGiven(PiggyNotice::kBuyable) && bank >= goods::kPiggyBankBuyableFrom) {
+        records.givePiggyNotice(PiggyNotice::kBuyable);
         ++result.piggyNotices;
     }
 }
 
 // The result and all it stores; the caller commits it as one.
-LevelResult settle(const LevelOutcome& outcome, int now) {
+LevelResult settle(const Books& books, const LevelOutcome& outcome, int now) {
     LevelResult result;
     result.stars = rules::starCount(outcome.score, outcome.starScores);
-    result.previousStars = common::levelStars(outcome.level);
+    result.previousStars = books.records.levelStars(outcome.level);
     result.won = result.stars >= 1 && outcome.tableCount == 0;
-    result.piggyBankOpen = common::getDefaultBool(common::key::kBiggyBankOpen);
-    result.piggyBankBefore = common::playerGoods().count(goods::Good::kPiggyBankCoins);
+    result.piggyBankOpen = books.records.piggyBankOpen();
+    result.piggyBankBefore = books.goods.count(goods::Good::kPiggyBankCoins);
     if (!result.won) {
         // The map reads the lives when it is built.
-        common::playerGoods().lives().lose(now, goods::Shown::kByCaller);
-        common::setDefaultInt(common::key::kSwinTimes, 0);
+        books.goods.lives().lose(now, goods::Shown::kByCaller);
+        books.records.setFirstWinStreak(0);
         return result;
     }
-    settleWin(outcome, result);
-    collectChestStars(outcome, result);
-    if (result.piggyBankOpen) fillPiggyBank(result);
+    settleWin(books.records, outcome, result);
+    collectChestStars(books, outcome, result);
+    if (result.piggyBankOpen) fillPiggyBank(books, result);
     return result;
 }
 
 }  // namespace
 
-LevelResult settleLevelResult(const LevelOutcome& outcome, int now) {
+LevelResult settleLevelResult(const LevelOutcome& outcome, TableRecords& records, goods::Goods& goods, int now) {
     LevelResult result;
-    common::commitTogether([&] { result = settle(outcome, now); });
+    goods.commitTogether([&] { result = settle({records, goods}, outcome, now); });
     return result;
 }
