@@ -7,12 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "common/base/map_entry.h"
 #include "common/offer_rules.h"
 #include "common/profile_keys.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/ui/page_view.h"
+#include "map/control/map_controller.h"
 #include "map/daily_bonus.h"
 #include "map/map_layout.h"
 #include "map/map_rules.h"
@@ -42,18 +44,17 @@ class LevelLayer : public engine::Node {
     static constexpr const char* kSceneFile = "scene_level.csb";
     static constexpr float kFadeSeconds = 1.0f;
 
-    // (0, true, false) after loading; (L, false, false) to replay L after Retry ("retry_back" set);
-    // (L + 1, false, false) after Next; (0, false, true) on closing a won level; (0, false, false)
-    // on closing a lost one.
-    static engine::RefPtr<engine::Scene> createScene(int entryLevel, bool fromStartup, bool afterWinClose);
-    static engine::RefPtr<LevelLayer> create(int entryLevel, bool fromStartup, bool afterWinClose);
-    bool init(int entryLevel, bool fromStartup, bool afterWinClose);
+    // The map as `entry` enters it (common/base/map_entry.h: after loading, for a level after Retry or
+    // Next, on closing a won or a lost level).
+    static engine::RefPtr<engine::Scene> createScene(const common::MapEntry& entry);
+    static engine::RefPtr<LevelLayer> create(const common::MapEntry& entry);
+    bool init(const common::MapEntry& entry);
     ~LevelLayer() override;
 
-    int currentLevel() const { return currentLevel_; }
+    int currentLevel() const { return map_.currentLevel(); }
     int currentPage() const;
     // The level whose target panel was opened last; 0 before any.
-    int targetLevel() const { return targetLevel_; }
+    int targetLevel() const { return map_.targetLevel(); }
     // "Full", or the time to the next life as "mm : ss".
     std::string livesText() const;
     bool isWindowOpen() const { return windows_.isWindowOpen(); }
@@ -93,7 +94,7 @@ class LevelLayer : public engine::Node {
     // Which pop-up follows the entry, the target panel of the entry level last.
     void checkShowLayerType();
     // While the target panel is open or stars fly, the map underneath takes no touch.
-    bool isTargetOpen() const { return targetOpen_; }
+    bool isTargetOpen() const { return map_.targetOpen(); }
 
   private:
     void buildEntryPieces();
@@ -101,9 +102,9 @@ class LevelLayer : public engine::Node {
     void takeChestButton();
     void takeChestOverlay();
     void addTouchGuard();
-    void runEntrySequence(bool retryBack);
+    void runEntrySequence();
     void observeEntryNotifications();
-    levelmap::EntryFacts entryFacts(bool retryBack) const;
+    levelmap::EntryFacts entryFacts() const;
     void noteEntryPopup(const levelmap::EntryPopup& popup);
     void showEntryPopup(const levelmap::EntryPopup& popup);
     void showStarFlight();
@@ -122,7 +123,6 @@ class LevelLayer : public engine::Node {
     void popUpPackOfJokers();
     void popUpRocketGift();
 
-    bool targetOpen_ = false;
     bool piggyPopup_ = false;  // the piggy bank was opened by the entry
     int animatedStars_ = 0;    // stars of the level whose stars fly into the chest
     engine::Node* starAni_[3] = {};
@@ -241,11 +241,7 @@ class LevelLayer : public engine::Node {
     void updatePiggyButton();
     GamePiggyBankLayer* piggyBank_ = nullptr;
 
-    int entryLevel_ = 0;
-    bool fromStartup_ = false;
-    bool afterWinClose_ = false;
-    int currentLevel_ = 1;
-    int targetLevel_ = 0;
+    levelmap::MapController map_;
     int storedPage_ = 0;
 
     engine::Node* scene_ = nullptr;
@@ -259,8 +255,6 @@ class LevelLayer : public engine::Node {
     BuyHeartLayer* buyHeart_ = nullptr;
     BoostTip1* boostTip1_ = nullptr;
     BoostTip2* boostTip2_ = nullptr;
-    bool boostersLocked_ = true;
-    std::array<bool, 3> boostSelected_{};
 
     int shownGold_ = 0;
     int targetGold_ = 0;

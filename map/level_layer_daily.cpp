@@ -21,7 +21,7 @@ constexpr int kPlayVideoMessage = 8;
 
 void LevelLayer::buildDailyBonus() {
     if (engine::Node* button = find("btn_daily")) {
-        button->setVisible(daily::dailyButtonShown(currentLevel_));
+        button->setVisible(daily::dailyButtonShown(map_.currentLevel()));
         if (engine::RefPtr<engine::ActionTimeline> loop = engine::CSLoader::createTimeline(kButtonScene)) {
             button->runAction(loop);
             loop->gotoFrameAndPlay(0, kButtonLoopEnd, true);

@@ -107,7 +107,7 @@ void LevelLayer::addTouchGuard() {
     auto guard = engine::Node::create();
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](const engine::Touch&) { return targetOpen_; };
+    listener->onTouchBegan = [this](const engine::Touch&) { return map_.targetOpen(); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener.get(), guard.get());
     addChild(guard, kTouchGuardOrder);
@@ -129,17 +129,13 @@ void LevelLayer::observeEntryNotifications() {
 }
 
 void LevelLayer::showEntryTargetNode() {
-    if (entryLevel_ > 0) showTargetNode(entryLevel_);
+    if (map_.entryTargetLevel() > 0) showTargetNode(map_.entryTargetLevel());
 }
 
-levelmap::EntryFacts LevelLayer::entryFacts(bool retryBack) const {
+levelmap::EntryFacts LevelLayer::entryFacts() const {
     using namespace common;
     return {
-        .entryLevel = entryLevel_,
-        .fromStartup = fromStartup_,
-        .afterWinClose = afterWinClose_,
         .lives = currentLives(getTimeSec()),
-        .retryBack = retryBack,
         .collectedStarIndex = getDefaultInt(key::kCollectedStarIndex),
         .rateClicked = getDefaultBool(key::kRateClick),
         .rate4 = getDefaultBool(key::kRate4),
@@ -157,8 +153,8 @@ levelmap::EntryFacts LevelLayer::entryFacts(bool retryBack) const {
     };
 }
 
-void LevelLayer::runEntrySequence(bool retryBack) {
-    switch (levelmap::entryStart(entryFacts(retryBack))) {
+void LevelLayer::runEntrySequence() {
+    switch (map_.entryStart(entryFacts())) {
         case levelmap::EntryStart::kNothing:
             break;
         case levelmap::EntryStart::kBuyLives:
@@ -174,7 +170,7 @@ void LevelLayer::runEntrySequence(bool retryBack) {
 }
 
 void LevelLayer::checkShowLayerType() {
-    for (const levelmap::EntryPopup& popup : levelmap::entryPopups(entryFacts(false))) {
+    for (const levelmap::EntryPopup& popup : map_.entryPopups(entryFacts())) {
         noteEntryPopup(popup);
         if (popup.delay <= 0) {
             showEntryPopup(popup);
@@ -235,7 +231,7 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
             popUpRocketGift();
             break;
         case PopupKind::kTargetPanel:
-            showTargetNode(entryLevel_);
+            showEntryTargetNode();
             break;
     }
 }
@@ -243,8 +239,8 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
 // --- the stars' flight ------------------------------------------------------------------------------
 
 void LevelLayer::showStarFlight() {
-    common::setDefaultInt(common::key::kCollectedStarIndex, currentLevel_);
-    const int won = currentLevel_ - 1;
+    common::setDefaultInt(common::key::kCollectedStarIndex, map_.currentLevel());
+    const int won = map_.currentLevel() - 1;
     engine::Node* item = won >= 1 ? pages_->findChildRecursive("level_" + std::to_string(won)) : nullptr;
     engine::Node* button = item ? item->getChildByName("btn_level") : nullptr;
     animatedStars_ = common::levelStars(won);
@@ -253,7 +249,7 @@ void LevelLayer::showStarFlight() {
         checkShowLayerType();
         return;
     }
-    targetOpen_ = true;
+    map_.holdTouches(true);
     for (int k = 0; k < 3; ++k) {
         if (starAni_[k]) starAni_[k]->setPosition(item->getPosition() + kFlyingStarOffset[k]);
     }
@@ -311,7 +307,7 @@ void LevelLayer::onBoxStarArrived(int index) {
     showBoxStarNum(stars);
     if (index != animatedStars_) return;
     runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
-                                            targetOpen_ = false;
+                                            map_.holdTouches(false);
                                             if (common::getBoxStarNum() < levelmap::kChestStars) {
                                                 checkShowLayerType();
                                                 return;
@@ -384,7 +380,7 @@ void LevelLayer::onShowTargetNode() {
 }
 
 void LevelLayer::onShowMaxTargetNode() {
-    if (currentLevel_ > 0) showTargetNode(currentLevel_);
+    if (map_.currentLevel() > 0) showTargetNode(map_.currentLevel());
 }
 
 // --- dialogs of other screens --------------------------------------------------------------------------

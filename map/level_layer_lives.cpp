@@ -74,5 +74,5 @@ void LevelLayer::onBtnAddHeartTouch() {
 // Lives were bought or given: the count catches up, and a map entered for a level reopens its panel.
 void LevelLayer::onFlushHeart() {
     showLives();
-    if (entryLevel_ > 0 && !isTargetOpen()) showTargetNode(entryLevel_);
+    if (!isTargetOpen()) showEntryTargetNode();
 }

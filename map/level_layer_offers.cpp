@@ -175,9 +175,7 @@ void LevelLayer::loadTimedOffer(TimedOffer& offer) {
     updateTimedOffer(offer, 0);
     // Closing the pop-up goes on to the level the player came for.
     if (offer.panel) {
-        offer.panel->setOnClosed([this] {
-            if (entryLevel_ > 0) showTargetNode(entryLevel_);
-        });
+        offer.panel->setOnClosed([this] { showEntryTargetNode(); });
     }
 }
 

@@ -401,7 +401,7 @@ void ClearLayer::hide() {
 void ClearLayer::leaveFor(int entryLevel, bool afterWinClose) {
     if (leaving_) return;
     leaving_ = true;
-    common::showLevelMap(entryLevel, false, afterWinClose);
+    common::showLevelMap({.level = entryLevel, .wonLevelClosed = afterWinClose});
 }
 
 void ClearLayer::onBtnRetryTouch() {

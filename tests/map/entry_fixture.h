@@ -56,7 +56,8 @@ class MapEntryTest : public app::testing::AppTest {
     }
     // The map, running, at the moment of its entry.
     LevelLayer* enter(int entryLevel, bool fromStartup, bool afterWinClose) {
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(entryLevel, fromStartup, afterWinClose);
+        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(
+            {.level = entryLevel, .afterLoading = fromStartup, .wonLevelClosed = afterWinClose});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

@@ -43,7 +43,7 @@ class MapTest : public app::testing::AppTest {
     LevelLayer* showMap(int entryLevel = 0, bool fromStartup = true) {
         common::setDefaultBool(common::key::kSound, true);
         if (entryLevel > 0) common::setDefaultInt(common::key::kCollectedStarIndex, entryLevel);
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(entryLevel, fromStartup, false);
+        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene({.level = entryLevel, .afterLoading = fromStartup});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

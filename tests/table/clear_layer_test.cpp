@@ -49,8 +49,8 @@ class ClearLayerTest : public GameLayerTest {
         host::setHostChannel(&host_);
         engine::NotificationCenter::getInstance()->setPostRecorder(
             [this](const std::string& name) { posted_.push_back(name); });
-        common::setLevelMapFactory([this](int entryLevel, bool fromStartup, bool afterWinClose) {
-            mapCalls_.push_back({entryLevel, fromStartup, afterWinClose});
+        common::setLevelMapFactory([this](const common::MapEntry& entry) {
+            mapCalls_.push_back({entry.level, entry.afterLoading, entry.wonLevelClosed});
             return engine::RefPtr<engine::Scene>();
         });
     }
