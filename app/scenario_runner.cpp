@@ -16,9 +16,9 @@
 #include "common/base/random.h"
 #include "engine/core/action_manager.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/headless_loop.h"
 #include "engine/core/node.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
@@ -135,13 +135,13 @@ std::vector<std::string> playedSounds() {
 
 ScenarioRunner::ScenarioRunner(std::ostream& out) : out_(out), previousHost_(host::hostChannel()) {
     host::setHostChannel(&host_);
-    engine::NotificationCenter::getInstance()->setPostRecorder(
-        [this](const std::string& name) { notifications_.push_back(name); });
+    engine::EventChannel::getInstance()->setPostRecorder(
+        [this](const engine::PostedEvent& posted) { notifications_.emplace_back(posted.name); });
     playedSounds();  // "events" tells what this run played, not what came before it
 }
 
 ScenarioRunner::~ScenarioRunner() {
-    engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+    engine::EventChannel::getInstance()->setPostRecorder(nullptr);
     host::setHostChannel(previousHost_);
 }
 

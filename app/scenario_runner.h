@@ -29,7 +29,7 @@ inline constexpr int kScenarioFailed = 2;
 
 class ScenarioRunner {
   public:
-    // The runner installs its own host and hears every notification while it exists.
+    // The runner installs its own host and hears every posted event while it exists.
     explicit ScenarioRunner(std::ostream& out);
     ~ScenarioRunner();
     ScenarioRunner(const ScenarioRunner&) = delete;
@@ -87,7 +87,7 @@ class ScenarioRunner {
     engine::TestDriver driver_;
     host::DesktopHost host_;
     host::HostChannel* previousHost_;
-    std::vector<std::string> notifications_;  // posted since the last "events"
+    std::vector<std::string> notifications_;  // the names of the events posted since the last "events"
 };
 
 // Opens the command line's script (a file, or "-" for standard input) and runs it with standard

@@ -1,4 +1,4 @@
-// The player picks a language: "languageChange" reloads every text on screen and fits it into its
+// The player picks a language: events::LanguageChanged reloads every text on screen and fits it into its
 // box, in the new language's fonts. Goal in a release build: at most 5 ms with the level map and
 // five dialogs built (the choice shows at once, under no fade). Each round switches to the next of
 // the twelve languages; the fonts are open after the first twelve, as they are in play.
@@ -6,8 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_content.h"
+#include "common/events.h"
 #include "common/i18n.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/scene.h"
 #include "hud/booster_unlocked_layer.h"
 #include "hud/gold_tips.h"
@@ -39,7 +40,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
             if (!built) break;
             language = (language + 1) % I18N::kLanguageCount;
             I18N::LanguageId = language;
-            engine::NotificationCenter::getInstance()->postNotification("languageChange");
+            engine::postEvent(events::LanguageChanged{});
         }
     }
     I18N::LanguageId = I18N::kEnglish;

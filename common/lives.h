@@ -28,7 +28,7 @@ std::string lifeCountdownText(int seconds);
 // life carries over; a full count starts the refill clock now.
 void loseLife(int now);
 // Gives `count` lives on top of the base count (the daily bonus); reaching five fills them and
-// restarts the clock. The caller posts "flushHeart" so that the map shows them.
+// restarts the clock. The caller posts events::LivesChanged so that the map shows them.
 void gainLives(int count, int now);
 // All five lives back at once (the coin refill, a store purchase).
 void refillLives(int now);

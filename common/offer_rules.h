@@ -33,7 +33,7 @@ struct StarterPackState {
 StarterPackState starterPackOnMapEntry(StarterPackState stored, int now);
 // The window runs up to and including its last second, which shows "00:00:00".
 bool starterPackRunning(int lastPackTime, int now);
-// The store's "showStarterPackLayer": an expired window starts again now, a running one is kept.
+// The store's events::OfferStarterPack: an expired window starts again now, a running one is kept.
 int starterPackWindowForPopup(int lastPackTime, int now);
 
 // --- pack of jokers -------------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #include "common/reward_profile.h"
 
 #include "common/base/clock.h"
+#include "common/events.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 
 namespace common {
 namespace {
@@ -55,7 +56,7 @@ void setBiggyBankGold(int coins) {
 }
 int piggyBankBought() {
     const int coins = getBiggyBankGold();
-    engine::NotificationCenter::getInstance()->postNotification("showPiggyBankBuySuccess");
+    engine::postEvent(events::PiggyBankBought{});
     commitTogether([coins] {
         setDefaultInt(key::kGold, getDefaultInt(key::kGold) + coins);
         setBiggyBankGold(0);

@@ -20,7 +20,7 @@ int getDailyDay();
 int getBiggyBankGold();
 void setBiggyBankGold(int coins);
 
-// The piggy bank was bought: "showPiggyBankBuySuccess" is posted while the bank still holds its coins
+// The piggy bank was bought: events::PiggyBankBought is posted while the bank still holds its coins
 // (the success panel shows them), then they go to the balance, the bank starts again empty and its
 // notices may show again, all stored together. The store calls this when the host reports the bank's
 // product. Answers the coins moved.

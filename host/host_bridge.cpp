@@ -47,16 +47,17 @@ void resetHostFlags() {
 }  // namespace host
 
 namespace {
-bool isSuppressed(int code) {
+bool isSuppressed(host::HostMessage message) {
+    const int code = host::codeOf(message);
     if (code >= 20 && code <= 25) return true;
     auto* store = engine::SettingsStore::getInstance();
-    return code == 3 && store && store->getBool("noads", false);
+    return message == host::HostMessage::kShowInterstitialAd && store && store->getBool("noads", false);
 }
 }  // namespace
 
-void sendMesseageToAndroid(int code) {
-    if (isSuppressed(code) || !host::hostChannel()) return;
-    host::hostChannel()->sendMessage(code);
+void sendHostMessage(host::HostMessage message) {
+    if (isSuppressed(message) || !host::hostChannel()) return;
+    host::hostChannel()->sendMessage(host::codeOf(message));
 }
 
 void sendStatistics(const char* name) {

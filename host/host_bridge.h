@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "host/host_message.h"
+
 namespace host {
 
 class HostChannel {
@@ -38,8 +40,9 @@ void resetHostFlags();
 
 // --- game side (game thread), under the game's own names ------------------------------------------------
 
-// Sends a message code to the host; codes 20 to 25 are never sent, nor 3 while "noads" is true.
-void sendMesseageToAndroid(int code);
+// Sends a message to the host. Codes 20 to 25 are never sent, whatever a message holds, nor the
+// interstitial ad while "noads" is true.
+void sendHostMessage(host::HostMessage message);
 void sendStatistics(const char* name);
 void openURL(const char* url);
 

@@ -1,6 +1,7 @@
 #include "hud/booster_unlocked_layer.h"
 
-#include "engine/core/notification_center.h"
+#include "common/events.h"
+#include "engine/core/event_channel.h"
 
 namespace {
 
@@ -47,6 +48,5 @@ void BoosterUnlockedLayer::onBtnBoosterUnlockedCloseTouch() {
 void BoosterUnlockedLayer::closeAndShowResult() {
     if (timeline()->getCurrentFrame() < kOpenEnd) return;
     close();
-    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("showClearLayer"); },
-                 kResultDelay, "result");
+    scheduleOnce([](float) { engine::postEvent(events::ShowLevelResult{}); }, kResultDelay, "result");
 }

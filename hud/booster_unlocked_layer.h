@@ -1,6 +1,6 @@
 #pragma once
 // The notice that the fireworks booster is unlocked, shown once at the end of the level that unlocks
-// it. Either of its buttons closes it and then asks for the level's result ("showClearLayer").
+// it. Either of its buttons closes it and then asks for the level's result (events::ShowLevelResult).
 
 #include "common/ui/dialog.h"
 

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "common/base/random.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "common/video_gifts.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/skeleton_animation.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
@@ -48,7 +49,6 @@ class FreeGift::Panel : public ui::Dialog {
 
 namespace {
 
-constexpr int kRequestVideo = 8;
 // The collect button answers once the panel has opened (its opening ends at frame 65).
 constexpr int kCollectReadyFrame = 66;
 constexpr int kToolCount = 6;
@@ -121,13 +121,11 @@ void FreeGift::attachPanels(ui::SceneWindows& windows) {
 // --- the free gift -----------------------------------------------------------------------------------
 
 void FreeGift::showGift() {
-    sendMesseageToAndroid(24);
     freeGiftOpen_ = true;
     freeGift_->open();
 }
 
 void FreeGift::hideGift() {
-    sendMesseageToAndroid(25);
     freeGiftOpen_ = false;
     freeGift_->close();
 }
@@ -138,12 +136,11 @@ void FreeGift::onBtnWatchTouch() {
         common::setDefaultBool(common::key::kWatchGift, false);
         common::setDefaultBool(common::key::kWatchFreeGift, true);
     });
-    sendMesseageToAndroid(kRequestVideo);
+    sendHostMessage(host::HostMessage::kPlayRewardedVideo);
 }
 
 void FreeGift::onBtnCloseTouch() {
     common::playSoundEffect("sound/Button");
-    for (int code : {25, 23, 21}) sendMesseageToAndroid(code);
     hideGift();
 }
 
@@ -159,7 +156,7 @@ void FreeGift::onBtnWatchGiftWatchTouch() {
         common::setDefaultBool(common::key::kWatchFreeGift, false);
         common::setDefaultBool(common::key::kWatchGift, true);
     });
-    sendMesseageToAndroid(kRequestVideo);
+    sendHostMessage(host::HostMessage::kPlayRewardedVideo);
 }
 
 void FreeGift::onBtnWatchGiftCloseTouch() {
@@ -167,8 +164,7 @@ void FreeGift::onBtnWatchGiftCloseTouch() {
     common::playSoundEffect("sound/Button");
     watchGift_->close();
     // The owning scene goes on once the panel is out of the way.
-    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("theEndOfEva"); },
-                 0.3f, "watch gift closed");
+    scheduleOnce([](float) { engine::postEvent(events::PopUpClosed{}); }, 0.3f, "watch gift closed");
 }
 
 // --- a watched video ---------------------------------------------------------------------------------
@@ -184,7 +180,6 @@ void FreeGift::checkVideoIsWatched(float /*dt*/) {
 }
 
 void FreeGift::showCollect() {
-    sendMesseageToAndroid(24);
     if (auto* button = dynamic_cast<engine::Widget*>(collect_->find("action_node/btn_watch")))
         button->setEnabled(true);
     collect_->open();
@@ -239,7 +234,6 @@ void FreeGift::onBtnCollectTouch() {
     if (button && !button->isEnabled()) return;
     common::playSoundEffect("sound/OpenGoldShop");
     if (button) button->setEnabled(false);
-    auto* notifications = engine::NotificationCenter::getInstance();
     switch (gifts::answeredRequest(common::getDefaultBool(common::key::kWatchGift),
                                    common::getDefaultBool(common::key::kWatchFreeGift))) {
         case gifts::Request::kWatchGift:
@@ -249,8 +243,8 @@ void FreeGift::onBtnCollectTouch() {
                 for (gifts::Reward reward : gifts::bundle(row_))
                     updateGetBoxValue(reward.type, reward.amount);
             });
-            notifications->postNotification("propflush");
-            notifications->postNotification("easeshowmoney");
+            engine::postEvent(events::BoostersChanged{});
+            engine::postEvent(events::CountToCoinBalance{});
             break;
         case gifts::Request::kFreeGift:
             common::commitTogether([this] {
@@ -277,11 +271,7 @@ void FreeGift::collectLater() {
 }
 
 void FreeGift::hideCollect() {
-    if (freeGiftOpen_) {
-        freeGift_->open();  // the player may watch another video
-    } else {
-        sendMesseageToAndroid(25);
-    }
+    if (freeGiftOpen_) freeGift_->open();  // the player may watch another video
 }
 
 void FreeGift::updateGetBoxValue(int type, int amount) {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "common/button_feedback.h"
+#include "common/events.h"
 #include "common/i18n.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/log.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/skeleton_animation.h"
@@ -53,7 +54,7 @@ engine::RefPtr<GameUILayer> GameUILayer::create(TableControls* table, const Game
 }
 
 GameUILayer::~GameUILayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
 }
 
 bool GameUILayer::init(TableControls* table, const GameUISetup& setup) {
@@ -72,17 +73,14 @@ bool GameUILayer::init(TableControls* table, const GameUISetup& setup) {
     addSettingsBar();
     addClaimTip();
     loadText();
-    engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",
-                                                           [this](engine::Ref*) { loadText(); });
+    engine::EventChannel::getInstance()->listen<events::LanguageChanged>(this, [this] { loadText(); });
     showVideoOffers_ = setup.showVideoOffers;
     setUpGiftButtons();
     // The coin store opens over the table once it exists; until then the request goes unanswered.
     onButtonTapped(scene_->findChildRecursive("btn_add"), [] {
         common::playSoundEffect("sound/Button");
-        engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
+        engine::postEvent(events::OpenCoinStore{});
     });
-    engine::NotificationCenter::getInstance()->addObserver(this, "scorepanelback",
-                                                           [this](engine::Ref*) { onScorePanelBack(); });
     // The overlay templates: every frame shown on a card is a new sprite of the same image.
     auto selection = engine::Sprite::create("layer_for_program/guide_frame.png");
     auto hint = engine::Sprite::create("layer_for_program/hint_frame.png");
@@ -240,7 +238,6 @@ void GameUILayer::setUpGiftButtons() {
             pulse->gotoFrameAndPlay(0, kGiftPulseEnd, true);
         }
         onButtonTapped(gift, [this] {
-            for (int code : {23, 24}) sendMesseageToAndroid(code);
             common::playSoundEffect("sound/Button");
             table_->giftPressed();
         });

@@ -132,12 +132,11 @@ class GameUILayer : public engine::Node {
     void addSettingsBar();
     void toggleSetBar();
     void addClaimTip();
-    // The status bar's captions and the claim tip in the current language; again on "languageChange".
+    // The status bar's captions and the claim tip in the current language; again on events::LanguageChanged.
     void loadText();
     void stopClaimTip();
     void setUpGiftButtons();
     void checkVideoStatus();
-    void onScorePanelBack();
 
     // Overlays.
     void showOverlay(Overlays& overlays, engine::Sprite* templateSprite, engine::Sprite3D* card,

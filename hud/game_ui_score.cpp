@@ -180,13 +180,6 @@ void GameUILayer::showGameScore(ShownScore now) {
     showScoreTarget(now.score);
 }
 
-// Nothing in the game asks for this yet; the notification is kept for the screens that will.
-void GameUILayer::onScorePanelBack() {
-    if (!comboPanelShown_) return;
-    timeline_->gotoFrameAndPlay(kComboHideStart, kComboHideEnd, false);
-    comboPanelShown_ = false;
-}
-
 void GameUILayer::plusExtraScore(Vec2 position, int amount, ShownScore now) {
     told_ = now;
     const Vec2 at = convertToNodeSpace(position);

@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kSceneFile = "layer_game_setting.csb";
 constexpr int kOpenStart = 0, kOpenEnd = 35;
 constexpr int kCloseStart = 80, kCloseEnd = 117;
-// Asks the host for its list of the studio's other games.
-constexpr int kMoreGamesMessage = 7;
 
 }  // namespace
 
@@ -116,5 +114,5 @@ void SettingsBar::onBtnMusicTouch() {
 
 // The promotion panel shows the other games once it exists; until then the host lists them.
 void SettingsBar::onBtnMoreTouch() {
-    sendMesseageToAndroid(kMoreGamesMessage);
+    sendHostMessage(host::HostMessage::kShowMoreGames);
 }

@@ -2,8 +2,6 @@
 
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
-#include "host/host_bridge.h"
 #include "map/level_layer.h"
 #include "shop/shop_layer.h"
 
@@ -19,10 +17,6 @@ struct Offer {
 constexpr Offer kOffers[] = {{"turnover", 24, 25}, {"reserve", 26, 27}, {"joker", 28, 29}};
 // The scene is shared with the table's quick purchase, whose panels never show here.
 constexpr const char* kOtherPanels[] = {"shuffle", "fireworks"};
-
-void postVisibilityChange() {
-    engine::NotificationCenter::getInstance()->postNotification("GameTargetVisbleChange");
-}
 
 std::string panelPath(const char* panel) {
     return std::string("action_node/") + panel;
@@ -64,19 +58,14 @@ void BoostTip1::showOnlyPanel(int k) {
 
 void BoostTip1::show(int k) {
     if (k < 1 || k > 3) return;
-    sendMesseageToAndroid(24);
     booster_ = k;
     showOnlyPanel(k);
     open();
-    postVisibilityChange();
 }
 
 void BoostTip1::hide() {
-    // The target panel beneath still counts as shown to the host.
-    if (!map_->isTargetOpen()) sendMesseageToAndroid(25);
     booster_ = 0;
     close();
-    postVisibilityChange();
 }
 
 // The booster bought is chosen at once for the coming level; it never passes through the stock.
@@ -120,12 +109,10 @@ void BoostTip2::loadText() {
 
 void BoostTip2::show() {
     open();
-    postVisibilityChange();
 }
 
 void BoostTip2::hide() {
     close();
-    postVisibilityChange();
 }
 
 void BoostTip2::onBtnOKTouch() {

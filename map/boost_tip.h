@@ -1,8 +1,7 @@
 #pragma once
 // The two notices a pre-level booster press can open over the target panel: the offer of one booster
 // for coins when none is in stock (BoostTip1), and the notice that boosters are still locked
-// (BoostTip2). Both tell the head-up display's world through "GameTargetVisbleChange" when they open
-// and close.
+// (BoostTip2).
 
 #include <string>
 

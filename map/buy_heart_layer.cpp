@@ -1,11 +1,11 @@
 #include "map/buy_heart_layer.h"
 
 #include "common/base/clock.h"
+#include "common/events.h"
 #include "common/lives.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
-#include "host/host_bridge.h"
 #include "hud/display_text.h"
 #include "shop/shop_layer.h"
 
@@ -39,7 +39,6 @@ void BuyHeartLayer::loadText() {
 }
 
 void BuyHeartLayer::show() {
-    sendMesseageToAndroid(24);
     bought_ = false;
     enableRefill(true);
     heartUpdate(0);
@@ -48,10 +47,8 @@ void BuyHeartLayer::show() {
 }
 
 void BuyHeartLayer::hide() {
-    sendMesseageToAndroid(25);
     unschedule(kTimerKey);
     close();
-    sendMesseageToAndroid(21);
 }
 
 // Counts down to the next life; once lives are full (time passed, or unlimited) there is nothing
@@ -87,8 +84,7 @@ void BuyHeartLayer::onBtnBuyHeartTouch() {
     if (!paid) return;
     bought_ = true;
     hide();
-    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("flushHeart"); },
-                 kFlushDelay, "flush_heart");
+    scheduleOnce([](float) { engine::postEvent(events::LivesChanged{}); }, kFlushDelay, "flush_heart");
 }
 
 void BuyHeartLayer::onBtnCloseTouch() {

@@ -1,7 +1,7 @@
 #pragma once
 // The buy-lives dialog: the time to the next life, and a refill of all five lives for coins, once
 // per opening. The map opens it when a level is chosen with no life left, or from the lives in the
-// status bar; a refill tells the map through "flushHeart".
+// status bar; a refill tells the map through events::LivesChanged.
 
 #include <string>
 

@@ -1,10 +1,11 @@
 #include "map/daily_bonus.h"
 
 #include "common/base/clock.h"
+#include "common/events.h"
 #include "common/lives.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "shop/shop_layer.h"
 
 namespace daily {
@@ -37,8 +38,7 @@ std::optional<DailyReward> DailyBonus::collect() {
         pay(*reward);
         storeCollection();
     });
-    if (reward->kind == DailyReward::Kind::kLives)
-        engine::NotificationCenter::getInstance()->postNotification("flushHeart");
+    if (reward->kind == DailyReward::Kind::kLives) engine::postEvent(events::LivesChanged{});
     return reward;
 }
 
@@ -57,8 +57,7 @@ std::optional<DailyReward> DailyBonus::videoWatched() {
         // Only a day that was due is stored: a panel with nothing due must not write a streak of -1.
         if (!collected && canCollect()) storeCollection();
     });
-    if (reward && reward->kind == DailyReward::Kind::kLives)
-        engine::NotificationCenter::getInstance()->postNotification("flushHeart");
+    if (reward && reward->kind == DailyReward::Kind::kLives) engine::postEvent(events::LivesChanged{});
     return reward;
 }
 
@@ -66,7 +65,7 @@ void DailyBonus::pay(const DailyReward& reward) {
     if (reward.kind == DailyReward::Kind::kCoins) {
         ShopLayer::getgold(reward.amount);
     } else {
-        common::gainLives(reward.amount, common::getTimeSec());  // "flushHeart" follows the commit
+        common::gainLives(reward.amount, common::getTimeSec());  // events::LivesChanged follows the commit
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
+#include "common/events.h"
 #include "common/layer_bg.h"
 #include "common/level_stars.h"
 #include "common/lives.h"
@@ -10,8 +11,8 @@
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
@@ -43,13 +44,14 @@ engine::RefPtr<LevelLayer> LevelLayer::create(const common::MapEntry& entry) {
 }
 
 LevelLayer::~LevelLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
 }
 
 bool LevelLayer::init(const common::MapEntry& entry) {
     setContentSize(engine::Director::kDesignSize);
     // Retry comes back for the same level: the map opens where the player left it.
-    map_ = levelmap::MapController(entry, common::currentLevel(), common::getDefaultBool(common::key::kRetryBack));
+    map_ = levelmap::MapController(entry, common::currentLevel(),
+                                   common::getDefaultBool(common::key::kRetryBack));
     if (!buildScene()) return false;
     common::setDefaultBool(common::key::kRetryBack, false);
 
@@ -60,10 +62,10 @@ bool LevelLayer::init(const common::MapEntry& entry) {
 
     windows_.listenToBackKey(this, [this] { onKeyReleased(); });
     listenToPageTurns();
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "showmoney", [this](engine::Ref*) { showGold(); });
-    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { easeShowGold(); });
-    observeEntryNotifications();
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::ShowCoinBalance>(this, [this] { showGold(); });
+    channel->listen<events::CountToCoinBalance>(this, [this] { easeShowGold(); });
+    observeEntryEvents();
     // After the music starts, which sets a volume of its own: the player's volume holds from the
     // first map on, not only from the second.
     common::playBgMusic();
@@ -164,8 +166,7 @@ void LevelLayer::nottouch() {
 
 void LevelLayer::onKeyReleased() {
     common::playSoundEffect("sound/Button");
-    sendMesseageToAndroid(25);
-    sendMesseageToAndroid(2);
+    sendHostMessage(host::HostMessage::kExitGame);
 }
 
 void LevelLayer::update(float dt) {

@@ -103,7 +103,7 @@ class LevelLayer : public engine::Node {
     void takeChestOverlay();
     void addTouchGuard();
     void runEntrySequence();
-    void observeEntryNotifications();
+    void observeEntryEvents();
     levelmap::EntryFacts entryFacts() const;
     void noteEntryPopup(const levelmap::EntryPopup& popup);
     void showEntryPopup(const levelmap::EntryPopup& popup);
@@ -184,7 +184,7 @@ class LevelLayer : public engine::Node {
     void onBtnSetTouch();
     void onBtnGoodTouch();
     void showAchievementBadge(int waiting);
-    // The map's own texts (map/level_layer_text.cpp): loaded with the scene and on "languageChange";
+    // The map's own texts (map/level_layer_text.cpp): loaded with the scene and on events::LanguageChanged;
     // the dialogs on the map load theirs themselves.
     void watchLanguage();
     void loadText();
@@ -215,7 +215,7 @@ class LevelLayer : public engine::Node {
     void onPropFlush();
     // The chosen boosters for the level about to start; their choice is used up.
     std::array<bool, 3> takeSelectedBoosters();
-    // The store, its buttons and its coin page on "showGoldShop" (map/level_layer_store.cpp).
+    // The store, its buttons and its coin page on events::OpenCoinStore (map/level_layer_store.cpp).
     void addStore();
     ShopLayer* shop_ = nullptr;
     GoldTips* goldTips_ = nullptr;  // the store's coin tip, which the daily bonus shows too

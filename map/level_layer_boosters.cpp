@@ -3,10 +3,11 @@
 // stored at once, so it outlives the panel and the map until a level starts with it. What a press
 // does is the map's controller's; this side pays, stores and shows it.
 
+#include "common/events.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "map/boost_tip.h"
 #include "map/level_layer.h"
 #include "map/target_layer.h"
@@ -28,8 +29,7 @@ void LevelLayer::buildBoosters() {
     for (int k = 1; k <= levelmap::kPreLevelBoosters; ++k)
         chosen[k - 1] = common::getDefaultBool(common::key::kBoost.at(k));
     map_.loadBoosters(common::levelStars(1) >= 1, chosen);
-    engine::NotificationCenter::getInstance()->addObserver(this, "propflush",
-                                                           [this](engine::Ref*) { onPropFlush(); });
+    engine::EventChannel::getInstance()->listen<events::BoostersChanged>(this, [this] { onPropFlush(); });
 }
 
 void LevelLayer::onBtnBoostTouch(int k) {

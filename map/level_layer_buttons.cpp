@@ -18,7 +18,6 @@ namespace {
 // The rating button waits until the player has come this far.
 constexpr int kRatingFromLevel = 9;
 constexpr float kLightTurnSeconds = 6;
-constexpr int kRankingListMessage = 101;
 
 // The rating button loops its own scene file's timeline (the offers, the gift and the daily bonus
 // loop theirs where they are built).
@@ -55,7 +54,7 @@ void LevelLayer::buildMetaButtons() {
 
 void LevelLayer::onBtnShowRankingListLayerTouch() {
     common::playSoundEffect("sound/Button");
-    sendMesseageToAndroid(kRankingListMessage);
+    sendHostMessage(host::HostMessage::kShowLeaderboard);
 }
 
 void LevelLayer::updateRightBottomPos() {

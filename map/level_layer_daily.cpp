@@ -14,8 +14,6 @@ namespace {
 constexpr int kDailyOrder = 10;
 constexpr const char* kButtonScene = "node_btn_daily.csb";
 constexpr int kButtonLoopEnd = 80;
-// Asks the host to play a rewarded video.
-constexpr int kPlayVideoMessage = 8;
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void LevelLayer::onBtnDailyCollectTouch() {
 
 void LevelLayer::onBtnDailyFreeCoinsTouch() {
     dailyBonus_.requestVideo();
-    sendMesseageToAndroid(kPlayVideoMessage);
+    sendHostMessage(host::HostMessage::kPlayRewardedVideo);
 }
 
 void LevelLayer::onDailyCloseTouch() {

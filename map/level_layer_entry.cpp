@@ -9,6 +9,7 @@
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/level_stars.h"
 #include "common/lives.h"
 #include "common/profile.h"
@@ -17,9 +18,9 @@
 #include "common/video_gifts.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
@@ -113,19 +114,16 @@ void LevelLayer::addTouchGuard() {
     addChild(guard, kTouchGuardOrder);
 }
 
-void LevelLayer::observeEntryNotifications() {
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "theEndOfEva", [this](engine::Ref*) { showEntryTargetNode(); });
-    notifications->addObserver(this, "big_add_close", [this](engine::Ref*) {
-        if (shownDialogName() != "settings") showEntryTargetNode();
-    });
-    notifications->addObserver(this, "close_piggy_bank", [this](engine::Ref*) {
+void LevelLayer::observeEntryEvents() {
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::PopUpClosed>(this, [this] { showEntryTargetNode(); });
+    channel->listen<events::PiggyBankClosed>(this, [this] {
         if (!piggyPopup_) return;
         piggyPopup_ = false;
         showEntryTargetNode();
     });
-    notifications->addObserver(this, "showTargetLayer", [this](engine::Ref*) { onShowTargetNode(); });
-    notifications->addObserver(this, "showMaxTargetLayer", [this](engine::Ref*) { onShowMaxTargetNode(); });
+    channel->listen<events::ChestRewardsShown>(this, [this] { onShowTargetNode(); });
+    channel->listen<events::ChestInformationClosed>(this, [this] { onShowMaxTargetNode(); });
 }
 
 void LevelLayer::showEntryTargetNode() {
@@ -373,9 +371,9 @@ void LevelLayer::onShowTargetNode() {
             gifts::creditReward(reward);
         }
     });
-    engine::NotificationCenter::getInstance()->postNotification("easeshowmoney");
+    engine::postEvent(events::CountToCoinBalance{});
     showBoxStarNum(common::getBoxStarNum());
-    engine::NotificationCenter::getInstance()->postNotification("propflush");
+    engine::postEvent(events::BoostersChanged{});
     checkShowLayerType();
 }
 

@@ -25,7 +25,6 @@ void LevelLayer::initGifts() {
     }
     showAsd_ = common::getDefaultBool(common::key::kShowAsd);
     giftButton_ = placeOfferButton("btn_gift", kGiftPlace, [this] {
-        for (int code : {23, 24}) sendMesseageToAndroid(code);
         common::playSoundEffect("sound/Button");
         if (freeGift_) freeGift_->showGift();
     });

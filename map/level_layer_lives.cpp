@@ -4,9 +4,10 @@
 
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
+#include "common/events.h"
 #include "common/lives.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
 #include "hud/display_text.h"
 #include "map/buy_heart_layer.h"
@@ -22,8 +23,7 @@ constexpr const char* kHeartTimerKey = "heart_update";
 void LevelLayer::buildLives() {
     buyHeart_ = windows_.attach(this, BuyHeartLayer::create(), kBuyHeartOrder);
     onButtonTapped(statusBar("game_level_heart/btn_add_lives"), [this] { onBtnAddHeartTouch(); });
-    engine::NotificationCenter::getInstance()->addObserver(this, "flushHeart",
-                                                           [this](engine::Ref*) { onFlushHeart(); });
+    engine::EventChannel::getInstance()->listen<events::LivesChanged>(this, [this] { onFlushHeart(); });
     showLives();
 }
 

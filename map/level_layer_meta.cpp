@@ -2,8 +2,9 @@
 // how many achievement rewards wait to be collected.
 
 #include "common/button_feedback.h"
+#include "common/events.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/studio/cs_loader.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
@@ -38,12 +39,10 @@ void LevelLayer::buildMetaDialogs() {
     evaluateLayer_ = windows_.attach(this, EvaluateLayer::create(), kMetaDialogOrder);
 
     addBadge(find("btn_achievement"));
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "hascompleteachievement", [this](engine::Ref*) {
-        showAchievementBadge(AchievementLayer::notReceiveNum);
-    });
-    notifications->addObserver(this, "clearcompleteachievement",
-                               [this](engine::Ref*) { showAchievementBadge(0); });
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::AchievementRewardsWaiting>(
+        this, [this] { showAchievementBadge(AchievementLayer::notReceiveNum); });
+    channel->listen<events::NoAchievementRewardsWaiting>(this, [this] { showAchievementBadge(0); });
     showAchievementBadge(AchievementLayer::notReceiveNum);
 
     onButtonTapped(find("btn_achievement"), [this] { onBtnAchievementTouch(); });

@@ -4,10 +4,12 @@
 
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/studio/cs_loader.h"
+#include "host/host_message.h"
 #include "hud/display_text.h"
 #include "map/level_layer.h"
 #include "map/starter_pack.h"
@@ -28,10 +30,10 @@ constexpr engine::Vec2 kPackOfJolerPlace{640, 676};
 constexpr engine::Vec2 kRocketGiftPlace{760, 676};
 constexpr engine::Vec2 kPlanetGiftPlace{880, 676};
 
-// Products of the offers, asked for by host message.
-constexpr int kPackOfJolerFirstRequest = 66;  // packs 1..3: 66, 67, 68
-constexpr int kRocketGiftRequest = 70;
-constexpr int kPlanetGiftRequest = 65;
+// The offers' products.
+constexpr int kPackOfJolerFirstProduct = 16;  // packs 1..3: 16, 17, 18
+constexpr int kRocketGiftProduct = 20;
+constexpr int kPlanetGiftProduct = 15;
 
 OfferLayer::Look packOfJolerLook() {
     OfferLayer::Look look{"layer_pack_of_joler.csb",
@@ -40,7 +42,7 @@ OfferLayer::Look packOfJolerLook() {
                           {{"action_node/tx_title_box/tx_title", 112}, {"action_node/tx_indro_box/tx_indro", 113}}};
     for (int pack = 1; pack <= 3; ++pack) {
         const std::string item = "action_node/starter_gold_" + std::to_string(pack);
-        look.purchases.push_back({item + "/btn_buy", kPackOfJolerFirstRequest + pack - 1});
+        look.purchases.push_back({item + "/btn_buy", host::buyProduct(kPackOfJolerFirstProduct + pack - 1)});
         look.texts.push_back({item + "/btn_buy/text", 79});
     }
     return look;
@@ -49,7 +51,7 @@ OfferLayer::Look packOfJolerLook() {
 OfferLayer::Look rocketGiftLook() {
     return {"layer_rocket_gift.csb",
             "rocket_gift",
-            {{"action_node/btn_buy", kRocketGiftRequest}},
+            {{"action_node/btn_buy", host::buyProduct(kRocketGiftProduct)}},
             {{"action_node/tx_title_box/tx_title", 120}, {"action_node/btn_buy/text", 79}}};
 }
 
@@ -57,7 +59,7 @@ OfferLayer::Look planetGiftLook() {
     return {
         "layer_planet_gift.csb",
         "planet_gift",
-        {{"action_node/btn_buy", kPlanetGiftRequest}},
+        {{"action_node/btn_buy", host::buyProduct(kPlanetGiftProduct)}},
         {{"action_node/tx_title_box/tx_title", 111}, {"action_node/text_no_ads", 78}, {"action_node/btn_buy/text", 79}}};
 }
 
@@ -100,8 +102,8 @@ void LevelLayer::initStarterPack() {
         common::playSoundEffect("sound/ButtonShow");
         if (starterPack_) starterPack_->show();
     });
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, "showStarterPackLayer", [this](engine::Ref*) { onShowStarterPackLayer(); });
+    engine::EventChannel::getInstance()->listen<events::OfferStarterPack>(
+        this, [this] { onShowStarterPackLayer(); });
     packUpdate();
 }
 

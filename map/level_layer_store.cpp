@@ -1,5 +1,5 @@
 // The store on the level map: the store button opens its booster page, the coin counter's button and
-// every "showGoldShop" its coin page.
+// every events::OpenCoinStore its coin page.
 
 #include "common/button_feedback.h"
 #include "common/sound.h"

@@ -1,5 +1,6 @@
+#include "common/events.h"
 #include "common/i18n.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/text.h"
 #include "map/level_layer.h"
 
@@ -24,8 +25,7 @@ constexpr TextBox kButtonLabelBox{84, 26};
 
 void LevelLayer::watchLanguage() {
     loadText();
-    engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",
-                                                           [this](engine::Ref*) { loadText(); });
+    engine::EventChannel::getInstance()->listen<events::LanguageChanged>(this, [this] { loadText(); });
 }
 
 void LevelLayer::loadText() {

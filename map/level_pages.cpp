@@ -16,7 +16,6 @@
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/skeleton_animation.h"
-#include "host/host_bridge.h"
 #include "hud/display_text.h"
 #include "level/hard_levels.h"
 #include "map/level_layer.h"
@@ -162,8 +161,6 @@ void LevelLayer::onBtnLevelTouch(engine::Node* button, int level, bool began) {
         showBuyLives();
         return;
     }
-    sendMesseageToAndroid(23);
-    sendMesseageToAndroid(24);
     showTargetNode(level);
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/base/clock.h"
 #include "engine/ui/text_atlas.h"
-#include "host/host_bridge.h"
+#include "host/host_message.h"
 #include "map/level_layer.h"
 
 namespace {
@@ -18,7 +18,7 @@ engine::RefPtr<StarterPack> StarterPack::create() {
 bool StarterPack::init() {
     return OfferLayer::init({"layer_starter_pack.csb",
                              "starter_pack",
-                             {{"action_node/btn_buy", kRequest}},
+                             {{"action_node/btn_buy", host::buyProduct(kProduct)}},
                              {{"action_node/text_title_box/text_title", 77},
                               {"action_node/text_no_ads", 78},
                               {"action_node/btn_buy/text", 79}}});
@@ -26,7 +26,6 @@ bool StarterPack::init() {
 
 void StarterPack::show() {
     if (isShown()) return;
-    sendMesseageToAndroid(24);
     OfferLayer::show();
     packUpdate(0);
     schedule([this](float dt) { packUpdate(dt); }, 0, kTimerKey);
@@ -34,7 +33,6 @@ void StarterPack::show() {
 
 void StarterPack::hide() {
     if (!isShown()) return;
-    sendMesseageToAndroid(25);
     unschedule(kTimerKey);
     OfferLayer::hide();
 }

@@ -8,7 +8,7 @@
 
 class StarterPack : public OfferLayer {
   public:
-    static constexpr int kRequest = 57;
+    static constexpr int kProduct = 7;
 
     static engine::RefPtr<StarterPack> create();
     bool init() override;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/level_stars.h"
-#include "host/host_bridge.h"
 #include "level/hard_levels.h"
 #include "level/level_tables.h"
 
@@ -73,7 +72,6 @@ void TargetLayer::showBoosterStock(int k, int stock) {
 }
 
 void TargetLayer::show(int level) {
-    sendMesseageToAndroid(24);
     setText("action_node/text_level", std::to_string(level));
     const int firstStarScore = level::LevelTables::instance().rows(level).stage[level::kStageStar1];
     setText("action_node/num_target_score", std::to_string(firstStarScore));
@@ -96,6 +94,5 @@ void TargetLayer::showLook(bool hard) {
 }
 
 void TargetLayer::hide() {
-    sendMesseageToAndroid(25);
     close();
 }

@@ -1,12 +1,12 @@
 #include "map/treasure_box_layer.h"
 
+#include "common/events.h"
 #include "common/reward_profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/skeleton_animation.h"
-#include "host/host_bridge.h"
 #include "hud/display_text.h"
 
 namespace {
@@ -72,8 +72,6 @@ void GameTreasureBoxLayer::show(int mode) {
     firstTap_ = true;
     lockedOpen_ = false;
     updateLanguage();
-    sendMesseageToAndroid(21);
-    sendMesseageToAndroid(20);
     if (auto* close = dynamic_cast<engine::Widget*>(at("btn_close"))) {
         close->setVisible(true);
         close->setTouchEnabled(true);
@@ -182,7 +180,6 @@ void GameTreasureBoxLayer::onBtnOpenTouch() {
                                             engine::CallFunc::create([this] { lockedOpen_ = false; })}));
         return;
     }
-    sendMesseageToAndroid(21);
     runAction(engine::Sequence::create({
         engine::DelayTime::create(1.7f),
         engine::CallFunc::create([this] { showToolLastPos(); }),
@@ -190,8 +187,7 @@ void GameTreasureBoxLayer::onBtnOpenTouch() {
         engine::CallFunc::create([this] { close(); }),
         // The closing takes 20 frames; the map is told once the dialog has gone.
         engine::DelayTime::create(0.333f + 0.3f),
-        engine::CallFunc::create(
-            [] { engine::NotificationCenter::getInstance()->postNotification("showTargetLayer"); }),
+        engine::CallFunc::create([] { engine::postEvent(events::ChestRewardsShown{}); }),
     }));
 }
 
@@ -259,8 +255,7 @@ void GameTreasureBoxLayer::onBtnCollectTouch() {
     closeGameLayerAni();
     runAction(engine::Sequence::create({
         engine::DelayTime::create(0.333f),
-        engine::CallFunc::create(
-            [] { engine::NotificationCenter::getInstance()->postNotification("showMaxTargetLayer"); }),
+        engine::CallFunc::create([] { engine::postEvent(events::ChestInformationClosed{}); }),
     }));
 }
 
@@ -271,6 +266,5 @@ void GameTreasureBoxLayer::onBtnOffTouch() {
 }
 
 void GameTreasureBoxLayer::closeGameLayerAni() {
-    sendMesseageToAndroid(21);
     close();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The star chest. Before it is full it tells how it fills (20 stars from levels); once full it drops
 // in, and three taps reveal its rewards one by one: coins, a booster, coins. The map pays them when
-// the dialog has closed ("showTargetLayer"); the continue button of the information hands the map
-// back its target panel ("showMaxTargetLayer"). Each map builds its own.
+// the dialog has closed (events::ChestRewardsShown); the continue button of the information hands the map
+// back its target panel (events::ChestInformationClosed). Each map builds its own.
 
 #include <array>
 #include <string>

@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "common/achievements.h"
+#include "common/events.h"
 #include "common/numbers.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "hud/display_text.h"
@@ -43,8 +44,9 @@ constexpr float kCoinFade = 0.2f;
 // The dialog tells the badges what waits once the scene around it is up.
 constexpr float kBadgeNoticeDelay = 0.2f;
 
-void post(const char* name) {
-    engine::NotificationCenter::getInstance()->postNotification(name);
+template <engine::Event E>
+void post(const E& event) {
+    engine::postEvent(event);
 }
 
 }  // namespace
@@ -65,11 +67,14 @@ bool AchievementLayer::init() {
         setDisplayText(find(rowPath(i, "reward2/ach_gold_mub")), std::to_string(kRewards[i - 1]));
     }
     showStatus();
-    if (hasReward_) scheduleOnce([](float) { post("hascompleteachievement"); }, kBadgeNoticeDelay, "badges");
+    if (hasReward_) {
+        scheduleOnce([](float) { engine::postEvent(events::AchievementRewardsWaiting{}); }, kBadgeNoticeDelay,
+                     "badges");
+    }
 
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "showmoney", [this](engine::Ref*) { showGold(); });
-    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { easeShowGold(); });
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::ShowCoinBalance>(this, [this] { showGold(); });
+    channel->listen<events::CountToCoinBalance>(this, [this] { easeShowGold(); });
     showGold();
     scheduleUpdate();
     return true;
@@ -97,7 +102,11 @@ void AchievementLayer::loadText() {
 
 void AchievementLayer::flushStatus() {
     showStatus();
-    post(hasReward_ ? "hascompleteachievement" : "clearcompleteachievement");
+    if (hasReward_) {
+        engine::postEvent(events::AchievementRewardsWaiting{});
+    } else {
+        engine::postEvent(events::NoAchievementRewardsWaiting{});
+    }
 }
 
 void AchievementLayer::showStatus() {
@@ -135,7 +144,7 @@ void AchievementLayer::onBtnColseTouch() {
 }
 
 void AchievementLayer::onBtnGoldAddTouch() {
-    post("showGoldShop");
+    engine::postEvent(events::OpenCoinStore{});
 }
 
 // The reward is the player's the moment the button is pressed, stored together with the collected
@@ -152,7 +161,7 @@ void AchievementLayer::flyCoin(engine::Node* receiveButton) {
     engine::Node* counter = find(kGoldNum);
     auto coin = engine::Sprite::create("images/coins.png");
     if (!receiveButton || !counter || !coin) {
-        post("easeshowmoney");
+        engine::postEvent(events::CountToCoinBalance{});
         return;
     }
     const engine::Vec2 start =
@@ -164,7 +173,8 @@ void AchievementLayer::flyCoin(engine::Node* receiveButton) {
     const float seconds = std::hypot(end.x - start.x, end.y - start.y) / kCoinSpeed;
     coin->runAction(engine::Sequence::create(
         {engine::EaseSineIn::create(engine::BezierTo::create(seconds, path).get()),
-         engine::FadeOut::create(kCoinFade), engine::CallFunc::create([] { post("easeshowmoney"); }),
+         engine::FadeOut::create(kCoinFade),
+         engine::CallFunc::create([] { engine::postEvent(events::CountToCoinBalance{}); }),
          engine::RemoveSelf::create()}));
 }
 

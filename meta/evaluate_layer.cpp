@@ -1,14 +1,9 @@
 #include "meta/evaluate_layer.h"
 
+#include "common/events.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
-
-namespace {
-
-constexpr int kRateMessage = 30;
-
-}  // namespace
 
 engine::RefPtr<EvaluateLayer> EvaluateLayer::create() {
     return engine::makeRef<EvaluateLayer>();
@@ -28,8 +23,7 @@ void EvaluateLayer::show() {
 
 void EvaluateLayer::hide() {
     close();
-    scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("theEndOfEva"); },
-                 kEndNoticeDelay, "end of rating");
+    scheduleOnce([](float) { engine::postEvent(events::PopUpClosed{}); }, kEndNoticeDelay, "end of rating");
 }
 
 void EvaluateLayer::loadText() {
@@ -47,7 +41,7 @@ void EvaluateLayer::onBtnNoRateTouch() {
 
 void EvaluateLayer::onBtnRateTouch() {
     common::setDefaultBool(common::key::kRateClick, true);
-    sendMesseageToAndroid(kRateMessage);
+    sendHostMessage(host::HostMessage::kOpenRatingPage);
     hide();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rating prompt: asks the player to rate the game. An answer either way is kept ("rateclick")
 // so that the prompt never comes again; closing it only puts it off. When the prompt is due is the
-// map's decision; closing tells the map to go on with its pop-ups ("theEndOfEva").
+// map's decision; closing tells the map to go on with its pop-ups (events::PopUpClosed).
 
 #include <string>
 

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
+#include "common/events.h"
 #include "common/i18n.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void LanguagesLayer::onBtnLanguageTouch(int language) {
     I18N::LanguageId = language;
     common::setDefaultInt(common::key::kLanguage, language);
     showCheck();
-    engine::NotificationCenter::getInstance()->postNotification("languageChange");
+    engine::postEvent(events::LanguageChanged{});
 }
 
 void LanguagesLayer::showCheck() {

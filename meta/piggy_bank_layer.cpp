@@ -3,10 +3,11 @@
 #include <string>
 
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "meta/piggy_bank_rules.h"
@@ -29,11 +30,6 @@ constexpr float kCollectWidth = 200, kCollectHeight = 55;
 constexpr int kPulseStart = 65, kPulseEnd = 125;
 // The closing's frames take this long before the dialog is gone.
 constexpr float kClosingSeconds = 0.333f;
-
-// Sent as the bank opens (21, then 20) and as it closes (21); the bridge keeps codes 20 to 25 from the
-// host, so they reach nobody today.
-constexpr int kOpenCloseMessage = 21;
-constexpr int kOpenMessage = 20;
 
 void showNode(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -70,8 +66,6 @@ void GamePiggyBankLayer::updateLanguage() {
 void GamePiggyBankLayer::show(bool /*full*/) {
     sendStatistics("piggy_bank_dialog_open");
     updateLanguage();
-    sendMesseageToAndroid(kOpenCloseMessage);
-    sendMesseageToAndroid(kOpenMessage);
     setCloseTouchable(true);
     open();
     const int coins = common::getBiggyBankGold();
@@ -107,7 +101,7 @@ void GamePiggyBankLayer::setCloseTouchable(bool touchable) {
 }
 
 void GamePiggyBankLayer::onBtnCollectTouch() {
-    sendMesseageToAndroid(kBuyRequest);
+    sendHostMessage(kBuyRequest);
 }
 
 void GamePiggyBankLayer::onBtnOffTouch() {
@@ -118,13 +112,12 @@ void GamePiggyBankLayer::onBtnOffTouch() {
 void GamePiggyBankLayer::closeGameLayerAni() {
     common::stopButtonAni(this);
     close();
-    sendMesseageToAndroid(kOpenCloseMessage);
     runAction(engine::Sequence::create({engine::DelayTime::create(kClosingSeconds),
                                         engine::CallFunc::create([this] { closeGameBuyLivesLayer(); })}));
 }
 
 void GamePiggyBankLayer::closeGameBuyLivesLayer() {
-    engine::NotificationCenter::getInstance()->postNotification("close_piggy_bank");
+    engine::postEvent(events::PiggyBankClosed{});
 }
 
 void GamePiggyBankLayer::updatePiggyBankState() {

@@ -6,6 +6,7 @@
 
 #include "common/ui/dialog.h"
 #include "common/ui/owner_screen.h"
+#include "host/host_message.h"
 
 class GamePiggyBankLayer : public ui::Dialog {
   public:
@@ -23,7 +24,7 @@ class GamePiggyBankLayer : public ui::Dialog {
     std::string windowName() const override { return "piggy_bank"; }
     void loadText() override { updateLanguage(); }
 
-    static constexpr int kBuyRequest = 64;  // the bank's product (14) asked of the host
+    static constexpr host::HostMessage kBuyRequest = host::buyProduct(14);  // the bank's product
 
   private:
     // Made only for its screen: the base's bare init() is kept out of reach, not hidden by mistake.

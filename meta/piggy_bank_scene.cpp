@@ -1,6 +1,7 @@
 #include "meta/piggy_bank_scene.h"
 
-#include "engine/core/notification_center.h"
+#include "common/events.h"
+#include "engine/core/event_channel.h"
 #include "meta/piggy_bank_layer.h"
 #include "meta/piggy_bank_success_layer.h"
 
@@ -13,11 +14,11 @@ PiggyBankDialogs attachPiggyBankDialogs(engine::Node* scene, ui::SceneWindows& w
     PiggyBankDialogs dialogs;
     dialogs.success = windows.attach(scene, GamePiggyBankSuccessLayer::create(), order + 1);
     dialogs.bank = windows.attach(scene, GamePiggyBankLayer::create(owner), order);
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(scene, "showPiggyBankBuySuccess", [success = dialogs.success](engine::Ref*) {
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::PiggyBankBought>(scene, [success = dialogs.success] {
         if (success) success->show(GamePiggyBankSuccessLayer::kBought);
     });
-    notifications->addObserver(scene, "updatePiggyBankState", [bank = dialogs.bank](engine::Ref*) {
+    channel->listen<events::PiggyBankEmptied>(scene, [bank = dialogs.bank] {
         if (bank) bank->updatePiggyBankState();
     });
     return dialogs;

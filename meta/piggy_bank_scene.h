@@ -19,9 +19,9 @@ struct PiggyBankDialogs {
 };
 
 // Builds both dialogs for the `owner` screen and attaches them to `scene` at `order` (the success panel
-// one in front), counted among its windows, and makes `scene` answer "showPiggyBankBuySuccess" (the
-// success panel, while the bank still holds the coins it shows) and "updatePiggyBankState" (the bank's
-// dialog shows itself emptied).
+// one in front), counted among its windows, and makes `scene` answer events::PiggyBankBought (the
+// success panel, while the bank still holds the coins it shows) and events::PiggyBankEmptied (the
+// bank's dialog shows itself emptied).
 PiggyBankDialogs attachPiggyBankDialogs(engine::Node* scene, ui::SceneWindows& windows, int order,
                                         ui::OwnerScreen owner);
 

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "common/events.h"
 #include "common/reward_profile.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
 
 namespace {
@@ -51,9 +52,8 @@ void GamePiggyBankSuccessLayer::show(int mode) {
 
 void GamePiggyBankSuccessLayer::onBtnCollectTouch() {
     show(kCollected);
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->postNotification("easeshowmoney");
-    notifications->postNotification("updatePiggyBankState");
+    engine::postEvent(events::CountToCoinBalance{});
+    engine::postEvent(events::PiggyBankEmptied{});
     runAction(engine::Sequence::create({engine::DelayTime::create(kCollectedSeconds),
                                         engine::CallFunc::create([this] { closeGameLayerAni(); })}));
 }

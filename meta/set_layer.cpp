@@ -16,10 +16,6 @@ constexpr int kLanguageSprites = 16;
 // An icon switched off is shown greyed.
 constexpr engine::Color3B kSwitchedOff{110, 110, 110};
 
-constexpr int kShareMessage = 1;
-constexpr int kMoreGamesMessage = 7;
-constexpr int kLeaveMessages[] = {25, 2};
-
 }  // namespace
 
 engine::RefPtr<SetLayer> SetLayer::create() {
@@ -69,11 +65,11 @@ void SetLayer::loadText() {
 }
 
 void SetLayer::onBtnShareTouch() {
-    sendMesseageToAndroid(kShareMessage);
+    sendHostMessage(host::HostMessage::kShare);
 }
 
 void SetLayer::onBtnExitTouch() {
-    for (int code : kLeaveMessages) sendMesseageToAndroid(code);
+    sendHostMessage(host::HostMessage::kExitGame);
 }
 
 void SetLayer::onBtnSoundTouch() {
@@ -86,7 +82,7 @@ void SetLayer::onBtnMusicTouch() {
 }
 
 void SetLayer::onBtnMoreGameTouch() {
-    sendMesseageToAndroid(kMoreGamesMessage);
+    sendHostMessage(host::HostMessage::kShowMoreGames);
 }
 
 void SetLayer::onBtnLanguageTouch() {

@@ -2,6 +2,7 @@
 
 #include "common/base/clock.h"
 #include "common/profile.h"
+#include "host/host_message.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool ExtraCoinsLayer::init() {
     Look look{kSceneFile, "extra_coins", {}, {{"action_node/tx_title_box/tx_title", 119}, {"action_node/tx_indro_box/tx_indro", 118}}};
     for (int pack = 1; pack <= kPacks; ++pack) {
         const std::string item = "action_node/starter_gold_" + std::to_string(pack);
-        look.purchases.push_back({item + "/btn_buy", kFirstRequest + pack - 1});
+        look.purchases.push_back({item + "/btn_buy", host::buyProduct(kFirstProduct + pack - 1)});
         look.texts.push_back({item + "/btn_buy/text", 79});
     }
     if (!OfferLayer::init(std::move(look))) return false;

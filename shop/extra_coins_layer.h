@@ -9,7 +9,7 @@
 
 class ExtraCoinsLayer : public OfferLayer {
   public:
-    static constexpr int kFirstRequest = 71;  // packs 1..3 ask for 71, 72, 73
+    static constexpr int kFirstProduct = 21;  // packs 1..3 are products 21, 22, 23
 
     static engine::RefPtr<ExtraCoinsLayer> create();
     bool init() override;

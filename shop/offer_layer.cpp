@@ -19,7 +19,7 @@ bool OfferLayer::init(Look look) {
     if (!initDialog(look_.sceneFile)) return false;
     for (const Purchase& purchase : look_.purchases) {
         wireButton(purchase.button, ui::ButtonSound::kClick,
-                   [code = purchase.request] { sendMesseageToAndroid(code); });
+                   [request = purchase.request] { sendHostMessage(request); });
     }
     wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { onBtnCloseTouch(); });
     return true;

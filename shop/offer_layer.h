@@ -12,12 +12,13 @@
 
 #include "common/offer_rules.h"
 #include "common/ui/dialog.h"
+#include "host/host_message.h"
 
 class OfferLayer : public ui::Dialog {
   public:
     struct Purchase {
         std::string button;  // path of the buy button from the scene's root
-        int request;         // the host message that asks for the product
+        host::HostMessage request;  // asks the host for the product
     };
     struct Look {
         std::string sceneFile;

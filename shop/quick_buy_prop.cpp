@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
 #include "shop/shop_layer.h"
 
@@ -13,9 +14,19 @@ namespace {
 constexpr const char* kSceneFile = "layer_buy_booster.csb";
 // The pre-level offers share the scene; their panels never show here.
 constexpr const char* kOtherPanels[] = {"reserve", "turnover"};
-// The fireworks is product 19; the host is asked for a product by 50 + its number.
-constexpr int kFireworksRequest = 50 + 19;
+constexpr int kFireworksProduct = 19;
 constexpr const char* kFireworksPrice = "$ 1.99";
+
+template <engine::Event E>
+void post() {
+    engine::postEvent(E{});
+}
+
+// A booster bought here is used at once: the table is asked to.
+template <engine::Event E>
+void askToUse() {
+    engine::postEvent(E{});
+}
 
 struct Offer {
     const char* panel;
@@ -23,17 +34,17 @@ struct Offer {
     int descriptionRow;
     int coins;  // 0: sold for real money
     const common::IntKey* count;
-    const char* useNotification;
+    void (*use)();
     const char* buyTapped;
     const char* noMoney;
     const char* bought;
 };
 
 const Offer kOffers[] = {
-    {"shuffle", 68, 69, 75, &common::key::kShuffleProp, "useshuffleprop", "game_shuffle_dialog_buy_taped",
-     "game_shuffle_dialog_buy_nomoney", "game_shuffle_dialog_buy_success"},
-    {"joker", 28, 67, 99, &common::key::kJokerProp, "usejokerprop", "game_joker_dialog_buy_taped",
-     "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
+    {"shuffle", 68, 69, 75, &common::key::kShuffleProp, &askToUse<events::UseShuffle>,
+     "game_shuffle_dialog_buy_taped", "game_shuffle_dialog_buy_nomoney", "game_shuffle_dialog_buy_success"},
+    {"joker", 28, 67, 99, &common::key::kJokerProp, &askToUse<events::UseJoker>,
+     "game_joker_dialog_buy_taped", "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
     {"fireworks", 115, 121, 0, nullptr, nullptr, "game_fireworks_dialog_buy_taped", nullptr, nullptr},
 };
 
@@ -77,7 +88,6 @@ void QuickBuyProp::showOnlyPanel(const char* shownPanel) {
 void QuickBuyProp::show(int kind) {
     const Offer* offer = offerOf(kind);
     if (!offer) return;
-    for (int code : {23, 24}) sendMesseageToAndroid(code);
     kind_ = kind;
     setText("action_node/btn_buy/num", offer->coins > 0 ? std::to_string(offer->coins) : kFireworksPrice);
     // A real-money price carries no coin.
@@ -87,7 +97,6 @@ void QuickBuyProp::show(int kind) {
 }
 
 void QuickBuyProp::hide() {
-    for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
     close();
 }
 
@@ -101,7 +110,7 @@ void QuickBuyProp::onBtnBuyTouch() {
     }
     // The offer stays open: the fireworks arrives when the host reports the purchase.
     common::playSoundEffect("sound/buy_items");
-    sendMesseageToAndroid(kFireworksRequest);
+    sendHostMessage(host::buyProduct(kFireworksProduct));
 }
 
 void QuickBuyProp::buyForCoins() {
@@ -119,9 +128,8 @@ void QuickBuyProp::buyForCoins() {
         return;
     }
     common::playSoundEffect("sound/buy_items");
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->postNotification("propflush");
-    notifications->postNotification(offer.useNotification);
+    engine::postEvent(events::BoostersChanged{});
+    offer.use();
     sendStatistics(offer.bought);
     hide();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The quick booster purchase: the card table opens it when the player taps a booster with none left.
 // It offers that one booster at once, a shuffle or a joker for coins, the fireworks for real money.
-// A coin purchase adds the booster and asks the table, by notification, to use it right away; a
+// A coin purchase adds the booster and asks the table, by an event, to use it right away; a
 // fireworks request is left to the host, whose report of the purchase the store credits.
 
 #include "common/ui/dialog.h"

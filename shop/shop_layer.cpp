@@ -6,13 +6,14 @@
 #include "common/achievements.h"
 #include "common/base/clock.h"
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/numbers.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/log.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/action_timeline.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
@@ -58,10 +59,6 @@ constexpr int kRowStore = 38, kRowAddCoins = 30, kRowNoAds = 78, kRowStarterPack
 // longer titles ran out over its ends.
 constexpr TextBox kCoinTitleBox{400, 72};
 
-// Host messages when a page opens and closes.
-constexpr int kPageOpenedMessages[] = {23, 21, 25};
-constexpr int kPageClosedMessage = 25;
-
 std::string itemPath(int item) {
     return std::string(kItems) + "item" + std::to_string(item);
 }
@@ -78,8 +75,9 @@ std::string dollars(double price) {
     return text;
 }
 
-void post(const char* notification) {
-    engine::NotificationCenter::getInstance()->postNotification(notification);
+template <engine::Event E>
+void post(const E& event) {
+    engine::postEvent(event);
 }
 
 void showNode(engine::Node* node, bool visible) {
@@ -92,17 +90,17 @@ void showNode(engine::Node* node, bool visible) {
 
 void ShopLayer::getgold(int coins) {
     common::setDefaultInt(common::key::kGold, common::getDefaultInt(common::key::kGold) + coins);
-    post("easeshowmoney");
+    engine::postEvent(events::CountToCoinBalance{});
 }
 
 bool ShopLayer::paygold(int coins) {
     const int gold = common::getDefaultInt(common::key::kGold);
     if (gold < coins) {
-        post("showGoldShop");
+        engine::postEvent(events::OpenCoinStore{});
         return false;
     }
     common::setDefaultInt(common::key::kGold, gold - coins);
-    post("showmoney");
+    engine::postEvent(events::ShowCoinBalance{});
     return true;
 }
 
@@ -124,7 +122,7 @@ ShopLayer* ShopLayer::addTo(engine::Node* scene, ui::SceneWindows& windows, int 
 }
 
 ShopLayer::~ShopLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
 }
 
 bool ShopLayer::init(ui::OwnerScreen owner, Tips tips) {
@@ -139,10 +137,10 @@ bool ShopLayer::init(ui::OwnerScreen owner, Tips tips) {
     updateShopContent();
     extraCoins_->initExtraCoinsLayer();
 
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "showGoldShop", [this](engine::Ref*) { showGoldShop(); });
-    notifications->addObserver(this, "showmoney", [this](engine::Ref*) { showGold(); });
-    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) { easeShowGold(); });
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::OpenCoinStore>(this, [this] { showGoldShop(); });
+    channel->listen<events::ShowCoinBalance>(this, [this] { showGold(); });
+    channel->listen<events::CountToCoinBalance>(this, [this] { easeShowGold(); });
     schedule([this](float dt) { updateEaseShowGold(dt); }, 0, "store_frame");
     return true;
 }
@@ -166,8 +164,7 @@ bool ShopLayer::buildPages() {
 }
 
 void ShopLayer::wireBoosterPage() {
-    boosterPage_->wireButton("action_node/btn_close", ui::ButtonSound::kClick,
-                             [this] { onBtnColsePTouch(); });
+    boosterPage_->wireButton("action_node/btn_close", ui::ButtonSound::kClick, [this] { hidePropShop(); });
     boosterPage_->wireButton("action_node/btn_add_gold", ui::ButtonSound::kClick,
                              [this] { onBtnAddGoldPTouch(); });
     for (int tag = 1; tag <= store::kBoosterItemCount; ++tag) {
@@ -237,25 +234,12 @@ bool ShopLayer::isGoldShopOpen() const {
     return coinPage_->isShown();
 }
 
-void ShopLayer::sendPageOpened() {
-    for (int code : kPageOpenedMessages) sendMesseageToAndroid(code);
-}
-
 void ShopLayer::showPropShop() {
-    sendPageOpened();
     boosterPage_->show();
-    post("GameTargetVisbleChange");
 }
 
 void ShopLayer::hidePropShop() {
-    sendMesseageToAndroid(kPageClosedMessage);
     if (boosterPage_->isShown()) boosterPage_->hide();
-    post("GameTargetVisbleChange");
-}
-
-void ShopLayer::onBtnColsePTouch() {
-    sendMesseageToAndroid(kPageClosedMessage);
-    hidePropShop();
 }
 
 void ShopLayer::onBtnAddGoldPTouch() {
@@ -264,14 +248,12 @@ void ShopLayer::onBtnAddGoldPTouch() {
 
 void ShopLayer::showGoldShop() {
     if (isGoldShopOpen()) return;
-    sendPageOpened();
     updateShowItemPos();
     updateShopContent();
     coinPage_->show();
     showCloseButtonLater();
     // The booster page steps back while the coin page lies over it.
     if (isPropShopOpen()) boosterPage_->playFrames(kBoosterStepBackStart, kBoosterStepBackEnd);
-    post("GameTargetVisbleChange");
 }
 
 void ShopLayer::showCloseButtonLater() {
@@ -286,24 +268,21 @@ void ShopLayer::showCloseButtonLater() {
 }
 
 void ShopLayer::onBtnColseGTouch() {
-    sendMesseageToAndroid(kPageClosedMessage);
     coinPage_->hide();
     if (engine::Node* close = coinPage_->find("action_node/btn_close")) common::stopButtonAni(close);
     scheduleOnce([this](float) { hideGoldShop(); }, kCoinPageHideDelay, "hide_gold_shop");
 }
 
 void ShopLayer::hideGoldShop() {
-    sendMesseageToAndroid(kPageClosedMessage);
     if (isGoldShopOpen()) coinPage_->hide();
     if (isPropShopOpen()) {
         boosterPage_->playFrames(kBoosterOpenStart, kBoosterOpenEnd);
     } else if (owner_ == ui::OwnerScreen::kLevelMap) {
         const int closing = common::getDefaultInt(common::key::kShowCloseTime);
-        // The map shows the starter pack (its observer) on these closings.
-        if (store::closingOffersStarterPack(closing)) post("showStarterPackLayer");
+        // The map shows the starter pack (it listens) on these closings.
+        if (store::closingOffersStarterPack(closing)) engine::postEvent(events::OfferStarterPack{});
         common::setDefaultInt(common::key::kShowCloseTime, closing + 1);
     }
-    post("GameTargetVisbleChange");
 }
 
 void ShopLayer::onBtnBuyPropTouch(int tag) {
@@ -316,20 +295,20 @@ void ShopLayer::onBtnBuyPropTouch(int tag) {
         if (paid) store::storeBoosterGoods(item->goods);
     });
     if (!paid) {
-        // The coin page is already opening through "showGoldShop".
+        // The coin page is already opening through events::OpenCoinStore.
         common::playSoundEffect("sound/CantPick");
         return;
     }
     common::playSoundEffect("sound/buy_items");
     common::reachAchievementIfNone(kBoosterBoughtAchievement);
     if (tips_.boostersGot) tips_.boostersGot(tag);
-    post("propflush");
+    engine::postEvent(events::BoostersChanged{});
 }
 
 void ShopLayer::onBtnBuyCoinTouch(int tag) {
     common::reachAchievementIfNone(kCoinPageBuyAchievement);
     // Nothing is credited here: the goods come when the host reports the product bought.
-    if (std::optional<int> request = store::coinItemRequest(tag)) sendMesseageToAndroid(*request);
+    if (std::optional<host::HostMessage> request = store::coinItemRequest(tag)) sendHostMessage(*request);
 }
 
 void ShopLayer::checkBoughtItem(float /*dt*/) {
@@ -350,7 +329,7 @@ void ShopLayer::handleItemBought(int k) {
 
 // What the player sees of a product just credited; its goods are stored already.
 void ShopLayer::showStoreGoods(const store::ProductGoods& goods) {
-    if (goods.boosters.any()) post("propflush");
+    if (goods.boosters.any()) engine::postEvent(events::BoostersChanged{});
     if (goods.starterPackTier > 0) {
         showNode(coinPage_->find("action_node/scrollview"), true);
         updateShopContent();
@@ -362,10 +341,10 @@ void ShopLayer::showStoreGoods(const store::ProductGoods& goods) {
         // The panel shows the coins of a gift pack when it is closed.
         showLayerPurchaseSuccessful(goods.successPanel);
     } else if (goods.coins > 0) {
-        post("easeshowmoney");
+        engine::postEvent(events::CountToCoinBalance{});
         if (tips_.coinsGot) tips_.coinsGot(goods.coins);
     }
-    if (goods.unlimitedLives) post("flushHeart");
+    if (goods.unlimitedLives) engine::postEvent(events::LivesChanged{});
     if (goods.extraCoinsOffer)
         scheduleOnce([this](float) { extraCoins_->showExtraCoinsLayer(); }, kExtraCoinsDelay, "extra_coins");
 }
@@ -437,7 +416,7 @@ void ShopLayer::onBtnOkTouch() {
     successPanel_->hide();
     const int panel = successPanelNumber_;
     if (panel == 0) return;
-    if (panel >= kFireworksPanel) post("propflush");
+    if (panel >= kFireworksPanel) engine::postEvent(events::BoostersChanged{});
     if (panel == kFireworksPanel) return;
     getgold(0);
     if (tips_.coinsGot) tips_.coinsGot(store::productGoods(kFirstGiftPackProduct + panel)->coins);

@@ -70,7 +70,6 @@ class ShopLayer : public engine::Node {
 
     void onBtnBuyPropTouch(int tag);
     void onBtnBuyCoinTouch(int tag);
-    void onBtnColsePTouch();
     void onBtnColseGTouch();
     void onBtnAddGoldPTouch();
     void onBtnOkTouch();
@@ -87,7 +86,6 @@ class ShopLayer : public engine::Node {
     void showStoreGoods(const store::ProductGoods& goods);
     void hideFirstPurchaseItem();
     void showCloseButtonLater();
-    void sendPageOpened();
 
     ui::OwnerScreen owner_ = ui::OwnerScreen::kLevelMap;
     Tips tips_;

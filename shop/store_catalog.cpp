@@ -67,15 +67,15 @@ StarterPackTier offeredStarterPackTier() {
     return {tier, product, goods.coins, goods.boosters.jokers, price.price, price.coinScale};
 }
 
-std::optional<int> coinItemRequest(int tag) {
-    if (const CoinPackItem* pack = coinPackItem(tag)) return purchaseRequest(pack->product);
+std::optional<host::HostMessage> coinItemRequest(int tag) {
+    if (const CoinPackItem* pack = coinPackItem(tag)) return host::buyProduct(pack->product);
     switch (tag) {
         case kStarterPackItem:
-            return purchaseRequest(offeredStarterPackTier().product);
+            return host::buyProduct(offeredStarterPackTier().product);
         case kFirstPurchaseItem:
-            return purchaseRequest(kFirstPurchaseProduct);
+            return host::buyProduct(kFirstPurchaseProduct);
         case kPiggyBankItem:
-            return purchaseRequest(kPiggyBankProduct);
+            return host::buyProduct(kPiggyBankProduct);
         default:
             return std::nullopt;
     }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "host/host_message.h"
 #include "shop/product_goods.h"
 
 namespace store {
@@ -37,11 +38,6 @@ inline constexpr int kFirstPurchaseProduct = 13;
 inline constexpr int kPiggyBankProduct = 14;
 inline constexpr int kStarterPackTierCount = 5;
 
-// The host is asked for product k by this message.
-constexpr int purchaseRequest(int product) {
-    return 50 + product;
-}
-
 // The starter-pack tier item 7 offers: the first not yet bought, else the last.
 struct StarterPackTier {
     int tier;  // 1..5
@@ -54,7 +50,7 @@ struct StarterPackTier {
 StarterPackTier offeredStarterPackTier();
 
 // The request a coin page item sends; none for a tag outside 1..9.
-std::optional<int> coinItemRequest(int tag);
+std::optional<host::HostMessage> coinItemRequest(int tag);
 
 // The coin page's scroll content: item 8 while the first purchase is not bought, item 9 once the
 // piggy bank was introduced; where item 8 sits and how wide the content is follow from both.

@@ -7,12 +7,13 @@
 
 #include "common/base/clock.h"
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/level_map.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/text_atlas.h"
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
@@ -54,14 +55,6 @@ constexpr float kShareDelay = 2.2f;
 constexpr Vec2 kShareCoinStart{518, 203};
 constexpr Vec2 kCoinCounter{1050.79f, 683.98f};
 constexpr int kShareRewardLevel = 10;
-
-// The host hears of the dialog, of the ad place, and of the level's result.
-constexpr int kHostDialogOpened = 24;
-constexpr int kHostDialogClosed = 25;
-constexpr int kHostInterstitial = 3;
-constexpr int kHostShare = 1;
-constexpr int kHostLevelWon = 30000;
-constexpr int kHostLevelFailed = 40000;
 
 void showNode(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -108,7 +101,7 @@ bool ClearLayer::init(int level, ui::SceneWindows& windows) {
 }
 
 ClearLayer::~ClearLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
 }
 
 bool ClearLayer::buildForms(ui::SceneWindows& windows) {
@@ -186,7 +179,7 @@ std::optional<int> ClearLayer::shownStars() const {
 
 void ClearLayer::show(const LevelOutcome& outcome) {
     if (settled_) return;
-    for (int code : {kHostDialogOpened, kHostInterstitial}) sendMesseageToAndroid(code);
+    sendHostMessage(host::HostMessage::kShowInterstitialAd);
     outcome_ = outcome;
     result_ = settleLevelResult(outcome, common::getTimeSec());
     settled_ = true;
@@ -211,7 +204,7 @@ void ClearLayer::placeScore(bool piggyBankOpen) {
 }
 
 void ClearLayer::showFailed() {
-    sendMesseageToAndroid(kHostLevelFailed + level_);
+    sendHostMessage(host::levelFailed(level_));
     failed_->open();
     common::playSoundEffect("sound/lose");
     const bool starReached = result_.stars > 0;
@@ -233,7 +226,7 @@ void ClearLayer::showFailed() {
 }
 
 void ClearLayer::showWon() {
-    sendMesseageToAndroid(kHostLevelWon + level_);
+    sendHostMessage(host::levelWon(level_));
     win_->open();
     common::playSoundEffect("sound/win");
     if (result_.stars == 3) {
@@ -251,8 +244,8 @@ void ClearLayer::showWon() {
         if (auto* next = dynamic_cast<engine::Widget*>(won("action_node/btn_next"))) next->setEnabled(false);
     }
     schedule([this](float dt) { updateEaseShowGold(dt); }, 0, "ease_gold");
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, "easeshowmoney", [this](engine::Ref* sender) { onEaseShowMoney(sender); });
+    engine::EventChannel::getInstance()->listen<events::CountToCoinBalance>(this,
+                                                                            [this] { onEaseShowMoney(); });
     engine::FiniteTimeActions stars;
     for (int star = 1; star <= result_.stars; ++star) {
         stars.push_back(engine::DelayTime::create(kStarInterval));
@@ -271,7 +264,7 @@ void ClearLayer::updateEaseScore(float) {
     setWonText("action_node/score_node/num_score", std::to_string(shownScore_));
 }
 
-void ClearLayer::onEaseShowMoney(engine::Ref*) {
+void ClearLayer::onEaseShowMoney() {
     goldTarget_ = common::getDefaultInt(common::key::kGold);
     shownGold_ = std::atoi(displayText(won("action_node/num_coins")).c_str());
     goldAnimating_ = true;
@@ -344,8 +337,7 @@ void ClearLayer::dropCoin(const PiggyDeposit& deposit, bool last) {
 void ClearLayer::landCoin(const PiggyDeposit& deposit, bool last, engine::Sprite3D* coin) {
     common::playSoundEffect("sound/add_coin");
     coin->setVisible(false);
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->postNotification("easeshowmoney");
+    engine::postEvent(events::CountToCoinBalance{});
     if (deposit.overflows()) {
         const Vec2 slot = convertToNodeSpace(kPiggySlot);
         const Vec2 out = convertToNodeSpace(kBounceOut);
@@ -360,12 +352,12 @@ void ClearLayer::landCoin(const PiggyDeposit& deposit, bool last, engine::Sprite
             {engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.1f, 1.05f)}));
     }
     if (!last) return;
-    for (int i = 0; i < result_.piggyNotices; ++i) notifications->postNotification("showPiggyBankFull");
+    for (int i = 0; i < result_.piggyNotices; ++i) engine::postEvent(events::PiggyBankFillReached{});
 }
 
 void ClearLayer::onBtnShareTouch() {
     common::playSoundEffect("sound/ButtonShow");
-    sendMesseageToAndroid(kHostShare);
+    sendHostMessage(host::HostMessage::kShare);
     engine::Node* badge = won("action_node/btn_share/sprite_coin");
     if (!badge || !badge->isVisible()) return;
     badge->setVisible(false);
@@ -393,7 +385,6 @@ void ClearLayer::addShareCoins() {
 }
 
 void ClearLayer::hide() {
-    sendMesseageToAndroid(kHostDialogClosed);
     if (win_->isShown()) win_->close();
     if (failed_->isShown()) failed_->close();
 }
@@ -408,14 +399,12 @@ void ClearLayer::onBtnRetryTouch() {
     common::playSoundEffect("sound/ButtonShow");
     if (leaving_) return;
     common::setDefaultBool(common::key::kRetryBack, true);
-    sendMesseageToAndroid(kHostDialogClosed);
     leaveFor(level_, false);
 }
 
 void ClearLayer::onBtnNextTouch() {
     common::playSoundEffect("sound/ButtonShow");
     if (level_ >= kLastLevel || leaving_) return;
-    sendMesseageToAndroid(kHostDialogClosed);
     leaveFor(level_ + 1, false);
 }
 
@@ -434,5 +423,5 @@ void ClearLayer::onBtnCloseTouch() {
 void ClearLayer::onBtnGoldAddTouch() {
     common::playSoundEffect("sound/ButtonShow");
     // The coin store opens on this once it exists.
-    engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
+    engine::postEvent(events::OpenCoinStore{});
 }

@@ -50,7 +50,7 @@ class ClearLayer : public engine::Node {
 
     void updateEaseScore(float dt);
     void updateEaseShowGold(float dt);
-    void onEaseShowMoney(engine::Ref* sender);
+    void onEaseShowMoney();
     void addShareCoins();
     void loadText(Form& form);
 

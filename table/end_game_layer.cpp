@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "host/host_bridge.h"
-
 namespace {
 
 constexpr const char* kSceneFile = "layer_quit.csb";
@@ -36,7 +34,6 @@ void EndGameLayer::loadText() {
 }
 
 void EndGameLayer::show(const QuitSummary& summary) {
-    sendMesseageToAndroid(24);
     setText("action_node/num_score1", std::to_string(summary.score));
     setText("action_node/num_score2", std::to_string(summary.oneStarScore));
     setText("action_node/num_cards1", std::to_string(summary.cardsRemoved));
@@ -57,7 +54,6 @@ void EndGameLayer::showMissing(const char* goal, bool missing) {
 }
 
 void EndGameLayer::hide() {
-    sendMesseageToAndroid(25);
     close();
 }
 

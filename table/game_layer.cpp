@@ -4,12 +4,13 @@
 
 #include "common/base/random.h"
 #include "common/effects.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/log.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/model.h"
@@ -73,7 +74,7 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
     twoJokers_ = twoJokers;
     skipHudIntro_ = skipHudIntro;
 
-    sendLevelStartMessages();
+    sendLevelStartMessage();
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     tipDelay_ = hintDelayFor(level);
     undoPrice_ = rules::UndoPrice(common::getDefaultInt(common::key::kVersion));
@@ -120,14 +121,13 @@ bool GameLayer::init(int level, bool extraTurnover, bool extraReserve, bool twoJ
 }
 
 GameLayer::~GameLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
     // The game speed belongs to the deal; a table torn down mid-deal must not leave it raised.
     if (dealing_ && engine::Director::peek()) engine::Director::peek()->setTimeScale(1.0f);
 }
 
-void GameLayer::sendLevelStartMessages() {
-    sendMesseageToAndroid(20000 + level_);
-    for (int code : {23, 21, 25}) sendMesseageToAndroid(code);
+void GameLayer::sendLevelStartMessage() {
+    sendHostMessage(host::levelStarted(level_));
     common::preloadSound("sound/Setcard");
 }
 
@@ -253,14 +253,12 @@ void GameLayer::showStartCounters() {
 
 // The store and the other screens change coins and boosters in the profile and say so.
 void GameLayer::observeCoinsAndBoosters() {
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "showmoney", [this](engine::Ref*) {
-        ui_->showGold(common::getDefaultInt(common::key::kGold));
-    });
-    notifications->addObserver(this, "easeshowmoney", [this](engine::Ref*) {
-        ui_->easeShowGold(common::getDefaultInt(common::key::kGold));
-    });
-    notifications->addObserver(this, "propflush", [this](engine::Ref*) { readBoosterCounts(); });
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::ShowCoinBalance>(
+        this, [this] { ui_->showGold(common::getDefaultInt(common::key::kGold)); });
+    channel->listen<events::CountToCoinBalance>(
+        this, [this] { ui_->easeShowGold(common::getDefaultInt(common::key::kGold)); });
+    channel->listen<events::BoostersChanged>(this, [this] { readBoosterCounts(); });
 }
 
 void GameLayer::listenToTouches() {

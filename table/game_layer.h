@@ -130,7 +130,7 @@ class GameLayer : public engine::Node, public TableControls {
     void onKeyReleased();
     bool isSettingsBarOpen() const;
     EndGameLayer* endGameLayer() const { return endGameLayer_; }
-    // The notice that the fireworks are unlocked; closed, it asks for the result ("showClearLayer").
+    // The notice that the fireworks are unlocked; closed, it asks for the result (events::ShowLevelResult).
     void showBoosterUnlocked();
     bool isBoosterUnlockedOpen() const;
 
@@ -161,9 +161,6 @@ class GameLayer : public engine::Node, public TableControls {
     }
     // The fireworks take a single card alone.
     void delectSingleCard(int index);
-    void onUseshuffleprop(engine::Ref* sender);
-    void onUsejokerprop(engine::Ref* sender);
-    void onUseFireworksprop(engine::Ref* sender);
     bool isFireworksRunning() const { return fireworks_ && fireworks_->isRunning(); }
     // Set once a shuffle began: the deals that follow are re-deals, not the level's start.
     bool shuffleMark() const { return shuffleMark_; }
@@ -176,7 +173,7 @@ class GameLayer : public engine::Node, public TableControls {
     // The table is clear: the pile cards are cashed in row by row, then the result dialog opens.
     void endGame();
     // Opens the result dialog (a cleared table, or the player gave up): once per level.
-    void onShowClearLayer(engine::Ref* sender);
+    void onShowClearLayer();
     // The name of the table's dialog that is shown ("win", "quick_buy", "add_reserve", ...), empty
     // when none is.
     std::string shownDialogName() const;
@@ -218,7 +215,7 @@ class GameLayer : public engine::Node, public TableControls {
     rules::TableLayout tableLayout() const;
 
     // Set-up steps.
-    void sendLevelStartMessages();
+    void sendLevelStartMessage();
     void observeCoinsAndBoosters();
     void addBackground();
     void addSwimmingFish(engine::Node* background);

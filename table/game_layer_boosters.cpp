@@ -5,10 +5,11 @@
 
 #include <vector>
 
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
 #include "hud/game_ui_layer.h"
 #include "shop/quick_buy_prop.h"
@@ -143,24 +144,9 @@ bool GameLayer::beginBooster(int kind) {
 // --- set-up ---------------------------------------------------------------------------------------------
 
 void GameLayer::observeBoosterRequests() {
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->addObserver(this, "useshuffleprop",
-                               [this](engine::Ref* sender) { onUseshuffleprop(sender); });
-    notifications->addObserver(this, "usejokerprop", [this](engine::Ref* sender) { onUsejokerprop(sender); });
-    notifications->addObserver(this, "useFireworksprop",
-                               [this](engine::Ref* sender) { onUseFireworksprop(sender); });
-}
-
-void GameLayer::onUseshuffleprop(engine::Ref*) {
-    shuffle();
-}
-
-void GameLayer::onUsejokerprop(engine::Ref*) {
-    addJoker();
-}
-
-void GameLayer::onUseFireworksprop(engine::Ref*) {
-    addFireworks();
+    auto* channel = engine::EventChannel::getInstance();
+    channel->listen<events::UseShuffle>(this, [this] { shuffle(); });
+    channel->listen<events::UseJoker>(this, [this] { addJoker(); });
 }
 
 // --- shuffle --------------------------------------------------------------------------------------------

@@ -2,11 +2,12 @@
 // earns a star is celebrated, and the result dialog opens (after the fireworks booster is unlocked,
 // on the first level from 20 on that is cleared).
 
+#include "common/events.h"
 #include "common/profile.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/log.h"
-#include "engine/core/notification_center.h"
 #include "engine/ui/skeleton_animation.h"
 #include "hud/game_ui_layer.h"
 #include "table/clear_layer.h"
@@ -37,8 +38,8 @@ void GameLayer::addResultDialog() {
     }
     clearLayer_ = dialog.get();
     addChild(dialog, kResultOrder);
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, "showClearLayer", [this](engine::Ref* sender) { onShowClearLayer(sender); });
+    engine::EventChannel::getInstance()->listen<events::ShowLevelResult>(this,
+                                                                         [this] { onShowClearLayer(); });
 }
 
 void GameLayer::addWinSkeleton() {
@@ -89,22 +90,21 @@ void GameLayer::runOffRow(const std::vector<int>& cards) {
 
 void GameLayer::finishEndGame() {
     if (winSkeleton_) winSkeleton_->setVisible(false);
-    auto* notifications = engine::NotificationCenter::getInstance();
     if (level_ < kFireworksUnlockLevel || common::getDefaultBool(common::key::kShowFireWorks)) {
-        notifications->postNotification("showClearLayer");
+        engine::postEvent(events::ShowLevelResult{});
         return;
     }
     common::setDefaultBool(common::key::kShowFireWorks, true);
-    // The booster-unlocked dialog posts "showClearLayer" as it closes; without it the result
+    // The booster-unlocked dialog posts events::ShowLevelResult as it closes; without it the result
     // follows at once.
     if (boosterUnlocked_) {
         showBoosterUnlocked();
     } else {
-        notifications->postNotification("showClearLayer");
+        engine::postEvent(events::ShowLevelResult{});
     }
 }
 
-void GameLayer::onShowClearLayer(engine::Ref*) {
+void GameLayer::onShowClearLayer() {
     if (!clearLayer_) return;
     // Giving up ends the level as well: the table and the settings bar take no more input.
     ready_ = false;

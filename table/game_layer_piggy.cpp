@@ -1,7 +1,8 @@
 // The piggy bank over the card table: the won level that fills it opens it (over the result), and a
 // purchase made here ends with its success panel, as on the map.
 
-#include "engine/core/notification_center.h"
+#include "common/events.h"
+#include "engine/core/event_channel.h"
 #include "meta/piggy_bank_layer.h"
 #include "meta/piggy_bank_scene.h"
 #include "table/game_layer.h"
@@ -17,8 +18,8 @@ constexpr int kPiggyBankOrder = 8;
 
 void GameLayer::addPiggyBankDialogs() {
     piggyBank_ = piggy::attachPiggyBankDialogs(this, windows_, kPiggyBankOrder, ui::OwnerScreen::kTable).bank;
-    engine::NotificationCenter::getInstance()->addObserver(this, "showPiggyBankFull",
-                                                           [this](engine::Ref*) { onShowPiggyBankFull(); });
+    engine::EventChannel::getInstance()->listen<events::PiggyBankFillReached>(this,
+                                                                              [this] { onShowPiggyBankFull(); });
 }
 
 void GameLayer::onShowPiggyBankFull() {

@@ -118,7 +118,8 @@ void GameLayer::onBtnCloseAddReserveNodeTouch() {
     hideAddReserveNode();
 }
 
-// The store's own payment: the display follows it through "showmoney", as every coin display does.
+// The store's own payment: the display follows it through events::ShowCoinBalance, as every coin
+// display does.
 bool GameLayer::paygold(int coins) {
     return ShopLayer::paygold(coins);
 }

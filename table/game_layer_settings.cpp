@@ -4,10 +4,11 @@
 #include <algorithm>
 
 #include "common/base/clock.h"
+#include "common/events.h"
 #include "common/lives.h"
 #include "common/profile.h"
 #include "common/sound.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "hud/booster_unlocked_layer.h"
 #include "hud/game_ui_layer.h"
 #include "meta/achievement_layer.h"
@@ -57,7 +58,7 @@ void GameLayer::quitPressed() {
 // levels given up feed the offers. The level is over: the bar folds away under the result.
 void GameLayer::giveUp() {
     if (isSettingsBarOpen()) ui_->hideSetBar();
-    engine::NotificationCenter::getInstance()->postNotification("showClearLayer");
+    engine::postEvent(events::ShowLevelResult{});
     common::setDefaultInt(common::key::kFailedTimes, common::getDefaultInt(common::key::kFailedTimes) + 1);
     if (common::getDefaultBool(common::key::kShowFireWorks)) {
         const auto& rocketKey = common::key::kRocketGiftFailedTimes;
@@ -78,13 +79,11 @@ bool GameLayer::isBoosterUnlockedOpen() const {
 }
 
 void GameLayer::observeAchievementBadges() {
-    auto* notifications = engine::NotificationCenter::getInstance();
+    auto* channel = engine::EventChannel::getInstance();
     // The level's achievements dialog counted what waits when it was built and tells it shortly after.
-    notifications->addObserver(this, "hascompleteachievement", [this](engine::Ref*) {
-        ui_->showAchievementBadges(AchievementLayer::notReceiveNum);
-    });
-    notifications->addObserver(this, "clearcompleteachievement",
-                               [this](engine::Ref*) { ui_->hideAchievementBadges(); });
+    channel->listen<events::AchievementRewardsWaiting>(
+        this, [this] { ui_->showAchievementBadges(AchievementLayer::notReceiveNum); });
+    channel->listen<events::NoAchievementRewardsWaiting>(this, [this] { ui_->hideAchievementBadges(); });
     if (!common::getDefaultBool(common::key::kNotShowTip)) {
         scheduleOnce([this](float) { checkadctip(); }, kClaimTipDelay, "claim tip");
     }

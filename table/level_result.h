@@ -35,7 +35,7 @@ struct LevelResult {
     bool piggyBankOpen = false;
     int piggyBankBefore = 0;
     std::vector<PiggyDeposit> deposits;  // in star order
-    // "showPiggyBankFull" notices due when the last deposit lands (the bank full, half full).
+    // events::PiggyBankFillReached notices due when the last deposit lands (the bank full, half full).
     int piggyNotices = 0;
 };
 

@@ -1,11 +1,12 @@
 #include "common/ui/dialog.h"
 
 #include "common/button_feedback.h"
+#include "common/events.h"
 #include "common/i18n.h"
 #include "common/sound.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "engine/ui/text.h"
 
@@ -27,13 +28,12 @@ bool Dialog::initDialog(const std::string& sceneFile) {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         touchBlocker, this);
     loadText();
-    engine::NotificationCenter::getInstance()->addObserver(this, "languageChange",
-                                                           [this](engine::Ref*) { loadText(); });
+    engine::EventChannel::getInstance()->listen<events::LanguageChanged>(this, [this] { loadText(); });
     return true;
 }
 
 Dialog::~Dialog() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::EventChannel::getInstance()->removeListeners(this);
 }
 
 void Dialog::InitActAction() {

@@ -44,7 +44,7 @@ class Dialog : public engine::Node {
     // that holds the dialog runs it as it attaches it (ui::SceneWindows).
     void InitActAction();
 
-    // The dialog's texts in the current language; run when it is built and on "languageChange".
+    // The dialog's texts in the current language; run when it is built and on events::LanguageChanged.
     virtual void loadText() {}
 
     // The name reports give the dialog while it is shown ("quit", "win", ...: the scenario runner's

@@ -5,8 +5,8 @@
 
 #include "engine/core/action_manager.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/scheduler.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ Node::~Node() {
         director->getScheduler()->unscheduleAll(this);
         if (hasEventListeners_) director->getEventDispatcher()->removeEventListenersForTarget(this);
     }
-    NotificationCenter::getInstance()->removeAllObservers(this);
+    EventChannel::getInstance()->removeListeners(this);
 }
 
 // --- tree ---------------------------------------------------------------------------------------------

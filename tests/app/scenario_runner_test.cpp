@@ -11,10 +11,11 @@
 
 #include "common/base/clock.h"
 #include "common/base/random.h"
+#include "common/events.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
@@ -48,7 +49,7 @@ class ScenarioRunnerTest : public ::testing::Test {
     void TearDown() override {
         level::LevelTables::instance().mutableRows(kLevel) = savedLevel_;
         engine::Director::reset();
-        engine::NotificationCenter::getInstance()->clear();
+        engine::EventChannel::getInstance()->clear();
         engine::SettingsStore::setInstance(nullptr);
         common::setClock(std::nullopt);
         host::resetHostFlags();
@@ -224,15 +225,15 @@ TEST_F(ScenarioRunnerTest, EventsListWhatWasSentSinceTheLastEvents) {
     scene_->scheduleOnce(
         [](float) {
             engine::AudioEngine::getInstance()->effects().play("sound/combo1");
-            sendMesseageToAndroid(5);
+            sendHostMessage(host::HostMessage::kShowMoreGames);
             sendStatistics("level_start");
             openURL("https://example.org/game");
-            engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
+            engine::postEvent(events::OpenCoinStore{});
         },
         0.1f, "send");
     std::vector<json> lines = run("advance 0.2\nevents\nevents\n");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], json::parse(R"({"type":"events","sounds":["sound/combo1"],"host":[5],
+    EXPECT_EQ(lines[0], json::parse(R"({"type":"events","sounds":["sound/combo1"],"host":[7],
         "stats":["level_start"],"urls":["https://example.org/game"],"notifications":["showGoldShop"]})"));
     EXPECT_EQ(lines[1], json::parse(R"({"type":"events","sounds":[],"host":[],"stats":[],"urls":[],
         "notifications":[]})"));

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/file_utils.h"
-#include "engine/core/notification_center.h"
 #include "engine/studio/cs_loader.h"
 #include "tests/common/profile_fixture.h"
 
@@ -26,7 +26,7 @@ class ContentTest : public ProfileTest {
 
     void TearDown() override {
         engine::Director::reset();
-        engine::NotificationCenter::getInstance()->clear();
+        engine::EventChannel::getInstance()->clear();
         engine::CSLoader::purgeCache();
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
         ProfileTest::TearDown();

@@ -4,8 +4,9 @@
 
 #include <ostream>
 
+#include "common/events.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "tests/common/profile_fixture.h"
 
 namespace common {
@@ -95,11 +96,10 @@ TEST_F(ProfileTest, BuyingThePiggyBankMovesItsCoinsAndReArmsItsNotices) {
         setDefaultBool(key::kPiggyBankFullFirst, true);
         setDefaultBool(key::kPiggyBankFullShowen, c.bank >= 600);
         int bankWhenTold = -1;
-        auto* notifications = engine::NotificationCenter::getInstance();
-        notifications->addObserver(this, "showPiggyBankBuySuccess",
-                                   [&](engine::Ref*) { bankWhenTold = getBiggyBankGold(); });
+        auto* channel = engine::EventChannel::getInstance();
+        channel->listen<events::PiggyBankBought>(this, [&] { bankWhenTold = getBiggyBankGold(); });
         EXPECT_EQ(piggyBankBought(), c.bank);
-        notifications->removeAllObservers(this);
+        channel->removeListeners(this);
         EXPECT_EQ(bankWhenTold, c.bank);
         EXPECT_EQ(getDefaultInt(key::kGold), c.gold + c.bank);
         EXPECT_EQ(getBiggyBankGold(), 0);

@@ -54,7 +54,7 @@ TEST_F(HostBridgeTest, MessageFilteringDropsCodes20To25AndAdBreaksWithNoAds) {
     };
     for (const auto& c : cases) {
         store().setBool("noads", c.noAds);
-        sendMesseageToAndroid(c.code);
+        sendHostMessage(static_cast<host::HostMessage>(c.code));
         auto events = host_.takeEvents();
         EXPECT_EQ(events.messages.size(), c.sent ? 1u : 0u) << "code " << c.code << " noads " << c.noAds;
         if (c.sent && !events.messages.empty()) {
@@ -74,7 +74,7 @@ TEST_F(HostBridgeTest, StatisticsAndLinksReachTheHost) {
 
 TEST_F(HostBridgeTest, NothingIsSentWithoutAChannel) {
     host::setHostChannel(nullptr);
-    sendMesseageToAndroid(1);  // must not crash
+    sendHostMessage(host::HostMessage::kShare);  // must not crash
     host::setHostChannel(&host_);
     EXPECT_TRUE(host_.takeEvents().messages.empty());
 }

@@ -6,25 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
+#include "common/events.h"
 #include "engine/core/director.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/scene.h"
 #include "engine/core/test_driver.h"
 #include "tests/common/content_fixture.h"
+#include "tests/common/posted_events.h"
 
 namespace {
-
-using Strings = std::vector<std::string>;
 
 class BoosterUnlockedTest : public common::testing::ContentTest,
                             public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         ContentTest::SetUp();
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
         auto scene = engine::Scene::create();
         auto layer = BoosterUnlockedLayer::create();
         ASSERT_NE(layer, nullptr);
@@ -34,13 +33,13 @@ class BoosterUnlockedTest : public common::testing::ContentTest,
     }
 
     void TearDown() override {
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        engine::EventChannel::getInstance()->setPostRecorder(nullptr);
         ContentTest::TearDown();
     }
 
     BoosterUnlockedLayer* layer_ = nullptr;
     engine::TestDriver driver_;
-    Strings posted_;
+    PostedEvents posted_;
 };
 
 TEST_P(BoosterUnlockedTest, AButtonTakesNoTapDuringTheOpening) {
@@ -60,11 +59,11 @@ TEST_P(BoosterUnlockedTest, AButtonClosesTheNoticeAndThenAsksForTheResult) {
     driver_.advance(0.25);
     EXPECT_TRUE(posted_.empty());
     driver_.advance(0.1);
-    EXPECT_EQ(posted_, Strings{"showClearLayer"});
+    EXPECT_EQ(posted_, postsOf<events::ShowLevelResult>());
     // A second tap while it closes asks for nothing more.
     driver_.tap(driver_.find(std::string("*/") + GetParam()));
     driver_.advance(1.0);
-    EXPECT_EQ(posted_, Strings{"showClearLayer"});
+    EXPECT_EQ(posted_, postsOf<events::ShowLevelResult>());
     EXPECT_FALSE(layer_->isVisible());
 }
 

@@ -6,8 +6,10 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/notification_center.h"
+#include "common/events.h"
+#include "engine/core/event_channel.h"
 #include "host/host_bridge.h"
+#include "tests/common/posted_events.h"
 #include "tests/hud/display_fixture.h"
 
 namespace {
@@ -19,7 +21,6 @@ class DisplayButtonsTest : public GameUILayerTest {
   protected:
     void TearDown() override {
         host::resetHostFlags();
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
         GameUILayerTest::TearDown();
     }
 
@@ -90,12 +91,11 @@ TEST_F(DisplayButtonsTest, TheGiftButtonsOpenTheTablesVideoGifts) {
 }
 
 TEST_F(DisplayButtonsTest, TheCoinButtonAsksForTheCoinStore) {
-    Strings posted;
-    engine::NotificationCenter::getInstance()->setPostRecorder(
-        [&posted](const std::string& name) { posted.push_back(name); });
+    PostedEvents posted;
+    PostRecording recording(posted);
     showDisplay();
     driver_.tap(driver_.find("*/btn_add"));
-    EXPECT_EQ(posted, Strings{"showGoldShop"});
+    EXPECT_EQ(posted, postsOf<events::OpenCoinStore>());
     EXPECT_TRUE(table_.calls.empty());
 }
 

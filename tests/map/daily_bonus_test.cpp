@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "common/base/clock.h"
+#include "common/events.h"
 #include "common/lives.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
+#include "tests/common/posted_events.h"
 #include "tests/common/profile_fixture.h"
 
 namespace daily {
@@ -25,11 +26,11 @@ class DailyBonusTest : public common::testing::ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
     }
     void TearDown() override {
-        engine::NotificationCenter::getInstance()->setPostRecorder({});
+        engine::EventChannel::getInstance()->setPostRecorder({});
         ProfileTest::TearDown();
     }
     static int gold() { return common::getDefaultInt(common::key::kGold); }
@@ -39,7 +40,7 @@ class DailyBonusTest : public common::testing::ProfileTest {
         common::setLastDaiyTime(kStart);
     }
     DailyBonus bonus_;
-    std::vector<std::string> posted_;
+    PostedEvents posted_;
 };
 
 TEST_F(DailyBonusTest, AFreshProfileCollectsDayOneAndStoresTheStreak) {
@@ -53,7 +54,7 @@ TEST_F(DailyBonusTest, AFreshProfileCollectsDayOneAndStoresTheStreak) {
     EXPECT_EQ(common::getLastDaiyTime(), kStart);
     EXPECT_FALSE(bonus_.canCollect());
     EXPECT_TRUE(DailyBonus::collectedToday());
-    EXPECT_EQ(posted_, std::vector<std::string>{"easeshowmoney"});
+    EXPECT_EQ(posted_, postsOf<events::CountToCoinBalance>());
 }
 
 // Each window at its edges: the day offered, what collecting it pays and the streak stored.
@@ -106,7 +107,7 @@ TEST_F(DailyBonusTest, TheVideoBeforeCollectingPaysDoubleAndCollectsTheDay) {
     EXPECT_TRUE(DailyBonus::collectedToday());
     EXPECT_FALSE(DailyBonus::videoOffered(true)) << "one video per window";
     EXPECT_EQ(common::currentLives(kStart + 30 * kHour), 4) << "day 2 doubled: two lives more";
-    EXPECT_EQ(posted_, std::vector<std::string>{"flushHeart"});
+    EXPECT_EQ(posted_, postsOf<events::LivesChanged>());
 }
 
 TEST_F(DailyBonusTest, TheVideoAfterCollectingPaysTheDayOnceMore) {

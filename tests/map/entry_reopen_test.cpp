@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/notification_center.h"
+#include "common/events.h"
+#include "tests/common/posted_events.h"
 #include "tests/map/entry_fixture.h"
 
 namespace map_testing {
@@ -56,16 +57,15 @@ TEST_F(EntryReopenTest, ClosingAPopUpOfTheEntryOpensTheEntryLevelsPanel) {
         const char* what;
         int passed;
         bool piggyDue;  // level 6 passed and the piggy bank not offered: it pops up
-        const char* closed;
+        void (*close)();  // posts the closing
         int entryLevel;
         int targetLevel;  // 0: no panel
     };
     const Case cases[] = {
-        {"the rating prompt", 3, false, "theEndOfEva", 4, 4},
-        {"the promotion", 3, false, "big_add_close", 4, 4},
-        {"the piggy bank the entry opened", 7, true, "close_piggy_bank", 8, 8},
-        {"a piggy bank the player opened", 3, false, "close_piggy_bank", 4, 0},
-        {"the rating prompt over a map entered without a level", 3, false, "theEndOfEva", 0, 0},
+        {"the rating prompt", 3, false, &post<events::PopUpClosed>, 4, 4},
+        {"the piggy bank the entry opened", 7, true, &post<events::PiggyBankClosed>, 8, 8},
+        {"a piggy bank the player opened", 3, false, &post<events::PiggyBankClosed>, 4, 0},
+        {"the rating prompt over a map entered without a level", 3, false, &post<events::PopUpClosed>, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,7 +79,7 @@ TEST_F(EntryReopenTest, ClosingAPopUpOfTheEntryOpensTheEntryLevelsPanel) {
         ASSERT_NE(map, nullptr);
         advanceTo(1.0);
         ASSERT_FALSE(map->isTargetOpen());
-        engine::NotificationCenter::getInstance()->postNotification(c.closed);
+        c.close();
         advanceTo(1.1);
         EXPECT_EQ(map->targetLevel(), c.targetLevel);
         EXPECT_EQ(map->isTargetOpen(), c.targetLevel != 0);

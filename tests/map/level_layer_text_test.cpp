@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/events.h"
 #include "common/i18n.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/headless_loop.h"
-#include "engine/core/notification_center.h"
 #include "engine/ui/text.h"
 #include "map/level_layer.h"
 #include "tests/app/app_fixture.h"
@@ -26,7 +27,7 @@ class LevelLayerTextTest : public app::testing::AppTest {
     }
     static void switchTo(int language) {
         I18N::LanguageId = language;
-        engine::NotificationCenter::getInstance()->postNotification("languageChange");
+        engine::postEvent(events::LanguageChanged{});
     }
     LevelLayer* showMapWithTarget() {
         engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(common::MapEntry::forLevel(5));

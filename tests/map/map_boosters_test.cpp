@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "common/events.h"
+#include "engine/core/event_channel.h"
 #include "level/level_tables.h"
 #include "table/game_layer.h"
 #include "tests/map/map_fixture.h"
@@ -127,10 +129,7 @@ TEST_P(BoosterPurchaseTest, ABoosterWithNoneInStockIsOfferedFor50Coins) {
     EXPECT_EQ(look(c.booster), (c.bought ? kChosen0 : Look{"0", false, true, false, true}));
     // Too few coins open the store's coin page over the offer.
     EXPECT_EQ(map->shownDialogName(), c.bought ? "target" : "store_coins");
-    const std::vector<std::string> expected =
-        c.bought ? std::vector<std::string>{"showmoney", "GameTargetVisbleChange"}
-                 : std::vector<std::string>{"showGoldShop", "GameTargetVisbleChange"};
-    EXPECT_EQ(posted_, expected);
+    EXPECT_EQ(posted_, c.bought ? postsOf<events::ShowCoinBalance>() : postsOf<events::OpenCoinStore>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, BoosterPurchaseTest,
@@ -143,11 +142,8 @@ TEST_F(BoostersTest, TheOfferClosesWithoutBuying) {
     LevelLayer* map = showPanel(5, 0, 100);
     ASSERT_NE(map, nullptr);
     tap(booster(2));
-    EXPECT_EQ(posted_, std::vector<std::string>{"GameTargetVisbleChange"});
-    posted_.clear();
     tap("*/boost_tip1/*/btn_close");
     EXPECT_EQ(map->shownDialogName(), "target");
-    EXPECT_EQ(posted_, std::vector<std::string>{"GameTargetVisbleChange"});
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
     EXPECT_FALSE(chosen(2));
 }
@@ -160,14 +156,12 @@ TEST_F(BoostersTest, OnAFreshProfileEveryBoosterShowsTheLockedNotice) {
     EXPECT_EQ(look(1), (Look{"3", false, true, true, false}));
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
-        posted_.clear();
         tap(booster(k));
         EXPECT_EQ(map->shownDialogName(), "boost_tip2");
         EXPECT_EQ(sounds(), std::vector<std::string>{"sound/CantPick"});
         tap(k == 1 ? "*/layer_item_locked/*/btn_close" : "*/layer_item_locked/*/btn_ok");
         EXPECT_EQ(map->shownDialogName(), "target");
         EXPECT_EQ(sounds(), std::vector<std::string>{"sound/Button"});
-        EXPECT_EQ(posted_, (std::vector<std::string>{"GameTargetVisbleChange", "GameTargetVisbleChange"}));
     }
     EXPECT_EQ(stock(1), 3);
     EXPECT_FALSE(chosen(1));
@@ -210,7 +204,7 @@ TEST_F(BoostersTest, AChoiceSurvivesANewMapScene) {
 TEST_F(BoostersTest, StockGivenElsewhereShowsOnThePanel) {
     ASSERT_NE(showPanel(5, 0), nullptr);
     common::setDefaultInt(common::key::kBoosterNum.at(1), 4);
-    engine::NotificationCenter::getInstance()->postNotification("propflush");
+    engine::postEvent(events::BoostersChanged{});
     EXPECT_EQ(text(booster(2, "game_markbg/num")), "4");
 }
 

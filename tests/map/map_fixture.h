@@ -8,8 +8,8 @@
 #include "common/base/clock.h"
 #include "common/profile.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/headless_loop.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/test_driver.h"
 #include "engine/services/audio.h"
 #include "engine/ui/text.h"
@@ -17,6 +17,7 @@
 #include "hud/display_text.h"
 #include "map/level_layer.h"
 #include "tests/app/app_fixture.h"
+#include "tests/common/posted_events.h"
 
 namespace levelmap::testing {
 
@@ -28,11 +29,11 @@ class MapTest : public app::testing::AppTest {
         AppTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("res", true);
         common::setClock(kNow);
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
     }
     void TearDown() override {
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        engine::EventChannel::getInstance()->setPostRecorder(nullptr);
         common::setClock(std::nullopt);
         AppTest::TearDown();
     }
@@ -43,7 +44,8 @@ class MapTest : public app::testing::AppTest {
     LevelLayer* showMap(int entryLevel = 0, bool fromStartup = true) {
         common::setDefaultBool(common::key::kSound, true);
         if (entryLevel > 0) common::setDefaultInt(common::key::kCollectedStarIndex, entryLevel);
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene({.level = entryLevel, .afterLoading = fromStartup});
+        engine::RefPtr<engine::Scene> scene =
+            LevelLayer::createScene({.level = entryLevel, .afterLoading = fromStartup});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
@@ -84,7 +86,7 @@ class MapTest : public app::testing::AppTest {
     }
 
     engine::TestDriver driver_;
-    std::vector<std::string> posted_;
+    PostedEvents posted_;
 };
 
 }  // namespace levelmap::testing

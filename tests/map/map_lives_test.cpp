@@ -5,7 +5,10 @@
 
 #include <ostream>
 
+#include "common/events.h"
 #include "common/lives.h"
+#include "engine/core/event_channel.h"
+#include "tests/common/posted_events.h"
 #include "tests/map/map_fixture.h"
 
 namespace levelmap::testing {
@@ -134,10 +137,8 @@ TEST_P(RefillTest, TheRefillBuysFiveLivesFor99Coins) {
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.refilled ? c.gold - 99 : c.gold);
     // Too few coins open the store's coin page over the dialog.
     EXPECT_EQ(map->shownDialogName(), c.refilled ? "" : "store_coins");
-    const std::vector<std::string> expected =
-        c.refilled ? std::vector<std::string>{"showmoney", "flushHeart"}
-                   : std::vector<std::string>{"showGoldShop", "GameTargetVisbleChange"};
-    EXPECT_EQ(posted_, expected);
+    EXPECT_EQ(posted_, (c.refilled ? postsOf<events::ShowCoinBalance, events::LivesChanged>()
+                                   : postsOf<events::OpenCoinStore>()));
     EXPECT_EQ(text(std::string(kHeart) + "num"), c.refilled ? "5" : "1");
 }
 
@@ -189,7 +190,7 @@ TEST_F(MapTest, TheRefillIsDisabledOnceLivesAreFull) {
     EXPECT_EQ(map->shownDialogName(), "");
 }
 
-// Lives given elsewhere ("flushHeart") reach the status bar; a map entered for a level then opens
+// Lives given elsewhere (events::LivesChanged) reach the status bar; a map entered for a level then opens
 // that level's target panel.
 TEST_F(MapTest, LivesGivenElsewhereReopenTheLevelThePlayerHeadsFor) {
     for (int entryLevel : {0, 4}) {
@@ -202,7 +203,7 @@ TEST_F(MapTest, LivesGivenElsewhereReopenTheLevelThePlayerHeadsFor) {
         EXPECT_EQ(map->shownDialogName(), entryLevel > 0 ? "buy_lives" : "");  // no life to play with
         if (entryLevel > 0) tap("*/layer_buy_lives/*/btn_close");
         common::gainLives(2, kNow);
-        engine::NotificationCenter::getInstance()->postNotification("flushHeart");
+        engine::postEvent(events::LivesChanged{});
         engine::HeadlessLoop::advance(1.2);
         EXPECT_EQ(text(std::string(kHeart) + "num"), "2");
         EXPECT_EQ(map->shownDialogName(), entryLevel > 0 ? "target" : "");

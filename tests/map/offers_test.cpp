@@ -9,11 +9,12 @@
 
 #include "common/base/clock.h"
 #include "common/base/random.h"
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/video_gifts.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/headless_loop.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/test_driver.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
@@ -43,7 +44,8 @@ class OffersTest : public app::testing::AppTest {
     // its pop-ups (no stars fly in first).
     LevelLayer* showMap(int entryLevel = 0) {
         if (entryLevel > 0) common::setDefaultBool("retry_back", true);
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene({.level = entryLevel, .afterLoading = entryLevel == 0});
+        engine::RefPtr<engine::Scene> scene =
+            LevelLayer::createScene({.level = entryLevel, .afterLoading = entryLevel == 0});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);
@@ -258,7 +260,7 @@ TEST_F(OffersTest, TheStoreHandOffRestartsAnExpiredStarterPack) {
     LevelLayer* map = showMap();
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(visible("*/btn_starter_pack"));
-    engine::NotificationCenter::getInstance()->postNotification("showStarterPackLayer");
+    engine::postEvent(events::OfferStarterPack{});
     engine::HeadlessLoop::advance(1.5);
     EXPECT_EQ(map->shownDialogName(), "starter_pack");
     EXPECT_EQ(common::getDefaultInt("lastPackTime", 0), kT);

@@ -31,7 +31,10 @@ class PiggyBankLayerTest : public RewardMapTest {
         auto* widget = dynamic_cast<engine::Widget*>(node(kBuy));
         return widget && widget->isEnabled();
     }
-    bool posted(const std::string& name) const { return std::ranges::count(posted_, name) > 0; }
+    template <engine::Event E>
+    bool posted() const {
+        return postsOfType<E>(posted_) > 0;
+    }
 };
 
 TEST_F(PiggyBankLayerTest, TheButtonShowsOnceLevelSixIsPassedOrTheBankWasOffered) {
@@ -119,7 +122,7 @@ TEST_F(PiggyBankLayerTest, ClosingTellsTheMap) {
     posted_.clear();
     tap("*/layer_game_piggy_bank/*/btn_close");
     EXPECT_FALSE(map->isWindowOpen());
-    EXPECT_TRUE(posted("close_piggy_bank"));
+    EXPECT_TRUE(posted<events::PiggyBankClosed>());
 }
 
 TEST_F(PiggyBankLayerTest, APurchaseMovesTheCoinsAndEndsWithTheSuccessPanel) {
@@ -143,8 +146,8 @@ TEST_F(PiggyBankLayerTest, APurchaseMovesTheCoinsAndEndsWithTheSuccessPanel) {
     tap("*/node_success_1/btn_piggy", 0.5);
     EXPECT_TRUE(shown("*/node_success_2"));
     EXPECT_EQ(displayText(node("*/node_success_2/gold_num")), "450");
-    EXPECT_TRUE(posted("easeshowmoney"));
-    EXPECT_TRUE(posted("updatePiggyBankState"));
+    EXPECT_TRUE(posted<events::CountToCoinBalance>());
+    EXPECT_TRUE(posted<events::PiggyBankEmptied>());
     driver_.advance(3);
     EXPECT_FALSE(map->isWindowOpen()) << "the panel closes by itself";
     EXPECT_EQ(displayText(node("*/status_bar/game_gold/num")), "450");

@@ -7,12 +7,13 @@
 #include "common/base/clock.h"
 #include "common/profile.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/headless_loop.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/test_driver.h"
 #include "host/desktop_host.h"
 #include "map/level_layer.h"
 #include "tests/app/app_fixture.h"
+#include "tests/common/posted_events.h"
 
 namespace rewards::testing {
 
@@ -26,11 +27,11 @@ class RewardMapTest : public app::testing::AppTest {
         host::resetHostFlags();
         host::setHostChannel(&host_);
         common::setClock(kNow);
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
     }
     void TearDown() override {
-        engine::NotificationCenter::getInstance()->setPostRecorder({});
+        engine::EventChannel::getInstance()->setPostRecorder({});
         host::setHostChannel(nullptr);
         host::resetHostFlags();
         common::setClock(std::nullopt);
@@ -66,7 +67,7 @@ class RewardMapTest : public app::testing::AppTest {
 
     engine::TestDriver driver_;
     host::DesktopHost host_;
-    std::vector<std::string> posted_;
+    PostedEvents posted_;
 };
 
 }  // namespace rewards::testing

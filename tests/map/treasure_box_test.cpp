@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/events.h"
 #include "common/i18n.h"
 #include "common/reward_profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "hud/display_text.h"
 #include "tests/map/entry_fixture.h"
 
@@ -172,7 +173,7 @@ TEST_F(TreasureBoxTest, ArabicReadsTheStarLineFromTheRight) {
     for (int round = 0; round < 2; ++round) {  // there and back twice: no drift
         for (int language : {I18N::kArabic, I18N::kEnglish}) {
             I18N::LanguageId = language;
-            engine::NotificationCenter::getInstance()->postNotification("languageChange");
+            engine::postEvent(events::LanguageChanged{});
             const float side = language == I18N::kArabic ? -1.0f : 1.0f;
             for (size_t i = 0; i < std::size(line); ++i)
                 EXPECT_FLOAT_EQ(infoNode(line[i])->getPositionX(), side * english[i]) << line[i];

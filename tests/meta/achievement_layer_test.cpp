@@ -7,9 +7,12 @@
 #include <string>
 
 #include "common/achievements.h"
+#include "common/events.h"
 #include "common/i18n.h"
 #include "common/profile.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
+#include "tests/common/posted_events.h"
 #include "tests/meta/dialog_fixture.h"
 
 namespace meta::testing {
@@ -94,14 +97,14 @@ TEST_F(AchievementLayerTest, TheBadgesHearWhatWaitsOnceTheDialogIsBuilt) {
     build<AchievementLayer>();
     EXPECT_TRUE(posted_.empty());
     driver_.advance(0.25);
-    EXPECT_EQ(posted_, Strings{"hascompleteachievement"});
+    EXPECT_EQ(posted_, postsOf<events::AchievementRewardsWaiting>());
     EXPECT_EQ(AchievementLayer::notReceiveNum, 1);
 }
 
 TEST_F(AchievementLayerTest, NothingWaitingClearsTheBadgesOnShow) {
     build<AchievementLayer>()->show();
     driver_.advance(0.25);
-    EXPECT_EQ(posted_, Strings{"clearcompleteachievement"});
+    EXPECT_EQ(posted_, postsOf<events::NoAchievementRewardsWaiting>());
 }
 
 // The reward is stored with the press; the counters count up when the coin lands.
@@ -118,13 +121,13 @@ TEST_F(AchievementLayerTest, CollectingPaysOnceAndTheCoinCarriesTheCounterUp) {
     EXPECT_FALSE(played("sound/Button.ogg"));
     EXPECT_EQ(common::achievementState(2), common::AchievementState::kCollected);
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), 125);
-    EXPECT_EQ(posted_, Strings{"clearcompleteachievement"});
+    EXPECT_EQ(posted_, postsOf<events::NoAchievementRewardsWaiting>());
     EXPECT_TRUE(visible(row(2, "completed_38")));
     EXPECT_EQ(text("*/action_node/num_complete"), "1/25");
     EXPECT_EQ(text("*/action_node/btn_add_gold/num"), "100") << "the counter waits for the coin";
 
     driver_.advance(2.0);
-    EXPECT_EQ(posted_, (Strings{"clearcompleteachievement", "easeshowmoney"}));
+    EXPECT_EQ(posted_, (postsOf<events::NoAchievementRewardsWaiting, events::CountToCoinBalance>()));
     EXPECT_EQ(text("*/action_node/btn_add_gold/num"), "125");
 
     tap(row(2, "btn_receive"));
@@ -143,7 +146,7 @@ TEST_F(AchievementLayerTest, CoinsButtonAsksForTheCoinStoreAndCloseHides) {
     AchievementLayer& layer = open();
     posted_.clear();
     tap("*/action_node/btn_add_gold");
-    EXPECT_EQ(posted_, Strings{"showGoldShop"});
+    EXPECT_EQ(posted_, postsOf<events::OpenCoinStore>());
     tap("*/action_node/btn_close");
     EXPECT_FALSE(layer.isShown());
     driver_.advance(1.0);
@@ -154,10 +157,10 @@ TEST_F(AchievementLayerTest, TheCounterJumpsOnShowmoneyAndCountsOnEaseshowmoney)
     common::setDefaultInt(common::key::kGold, 0);
     open();
     common::setDefaultInt(common::key::kGold, 1000);
-    engine::NotificationCenter::getInstance()->postNotification("easeshowmoney");
+    engine::postEvent(events::CountToCoinBalance{});
     driver_.advance(1.0 / 60);
     EXPECT_EQ(text("*/action_node/btn_add_gold/num"), "48");
-    engine::NotificationCenter::getInstance()->postNotification("showmoney");
+    engine::postEvent(events::ShowCoinBalance{});
     EXPECT_EQ(text("*/action_node/btn_add_gold/num"), "1000");
 }
 

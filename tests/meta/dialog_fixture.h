@@ -9,25 +9,24 @@
 
 #include "common/i18n.h"
 #include "engine/core/director.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/scene.h"
 #include "engine/core/test_driver.h"
 #include "engine/services/audio.h"
 #include "engine/ui/text.h"
 #include "host/desktop_host.h"
 #include "tests/common/content_fixture.h"
+#include "tests/common/posted_events.h"
 
 namespace meta::testing {
-
-using Strings = std::vector<std::string>;
 
 class DialogTest : public common::testing::ContentTest {
   protected:
     void SetUp() override {
         ContentTest::SetUp();
         host::setHostChannel(&host_);
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
         scene_ = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene_.get());
     }
@@ -35,7 +34,7 @@ class DialogTest : public common::testing::ContentTest {
     void TearDown() override {
         I18N::LanguageId = I18N::kEnglish;
         engine::Director::reset();
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        engine::EventChannel::getInstance()->setPostRecorder(nullptr);
         host::setHostChannel(nullptr);
         ContentTest::TearDown();
     }
@@ -72,7 +71,7 @@ class DialogTest : public common::testing::ContentTest {
     engine::RefPtr<engine::Scene> scene_;
     engine::TestDriver driver_;
     host::DesktopHost host_;
-    Strings posted_;
+    PostedEvents posted_;
 };
 
 }  // namespace meta::testing

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/events.h"
 #include "common/profile.h"
+#include "engine/core/event_channel.h"
+#include "tests/common/posted_events.h"
 #include "tests/meta/dialog_fixture.h"
 
 namespace meta::testing {
@@ -38,7 +41,7 @@ TEST_P(EvaluateLayerTest, EachButtonClosesThePromptAndTellsTheMapAQuarterSecondL
     driver_.advance(0.2);
     EXPECT_TRUE(posted_.empty());
     driver_.advance(0.1);
-    EXPECT_EQ(posted_, Strings{"theEndOfEva"});
+    EXPECT_EQ(posted_, postsOf<events::PopUpClosed>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EvaluateLayerTest,

@@ -132,7 +132,7 @@ TEST_F(SetLayerTest, PickingItalianStoresItAndEveryDialogReloads) {
 
     EXPECT_EQ(I18N::LanguageId, I18N::kItalian);
     EXPECT_EQ(common::getDefaultInt(common::key::kLanguage), 11);
-    EXPECT_EQ(std::count(posted_.begin(), posted_.end(), "languageChange"), 1);
+    EXPECT_EQ(postsOfType<events::LanguageChanged>(posted_), 1);
     EXPECT_EQ(title->getString(), ItalianText[8]);
     EXPECT_EQ(text("*/layer_setting/action_node/text_title"), ItalianText[48]);
     for (int language = 0; language < I18N::kLanguageCount; ++language) {

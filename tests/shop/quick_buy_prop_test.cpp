@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "common/events.h"
 #include "common/profile.h"
 #include "engine/core/director.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/scene.h"
 #include "engine/core/test_driver.h"
 #include "engine/ui/text.h"
 #include "host/desktop_host.h"
 #include "tests/common/content_fixture.h"
+#include "tests/common/posted_events.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ class QuickBuyPropTest : public common::testing::ContentTest {
     void SetUp() override {
         ContentTest::SetUp();
         host::setHostChannel(&host_);
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
         auto scene = engine::Scene::create();
         auto offer = QuickBuyProp::create();
         ASSERT_NE(offer, nullptr);
@@ -39,7 +41,7 @@ class QuickBuyPropTest : public common::testing::ContentTest {
 
     void TearDown() override {
         engine::Director::reset();
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        engine::EventChannel::getInstance()->setPostRecorder(nullptr);
         host::setHostChannel(nullptr);
         ContentTest::TearDown();
     }
@@ -62,7 +64,7 @@ class QuickBuyPropTest : public common::testing::ContentTest {
     QuickBuyProp* offer_ = nullptr;
     engine::TestDriver driver_;
     host::DesktopHost host_;
-    Strings posted_;
+    PostedEvents posted_;
 };
 
 struct CoinOfferCase {
@@ -71,7 +73,7 @@ struct CoinOfferCase {
     const char* price;
     int gold;
     const common::IntKey* count;
-    const char* use;
+    engine::PostedEvent use;
     Strings events;
 };
 
@@ -95,10 +97,11 @@ TEST_P(CoinOfferTest, ExactlyThePriceBuysTheBoosterAndTheTableIsAskedToUseIt) {
     EXPECT_FALSE(offer_->isShown());
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), 0);
     EXPECT_EQ(common::getDefaultInt(*c.count), 1);
-    EXPECT_EQ(posted_, (Strings{"showmoney", "propflush", c.use}));
+    EXPECT_EQ(posted_, (PostedEvents{engine::PostedEvent::of<events::ShowCoinBalance>(),
+                                     engine::PostedEvent::of<events::BoostersChanged>(), c.use}));
     const host::DesktopHost::Events sent = host_.takeEvents();
     EXPECT_EQ(sent.statistics, c.events);
-    EXPECT_TRUE(sent.messages.empty()) << "the bridge keeps the dialog codes 21 to 25 from the host";
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,14 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     "75",
                                     75,
                                     &common::key::kShuffleProp,
-                                    "useshuffleprop",
+                                    engine::PostedEvent::of<events::UseShuffle>(),
                                     {"game_shuffle_dialog_buy_taped", "game_shuffle_dialog_buy_success"}},
                       CoinOfferCase{QuickBuyProp::kJoker,
                                     "joker",
                                     "99",
                                     99,
                                     &common::key::kJokerProp,
-                                    "usejokerprop",
+                                    engine::PostedEvent::of<events::UseJoker>(),
                                     {"game_joker_dialog_buy_taped", "game_joker_dialog_buy_success"}}));
 
 struct ShortCase {
@@ -139,7 +142,7 @@ TEST_P(TooFewCoinsTest, OneCoinShortOpensTheCoinPageAndTheOfferStays) {
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.gold);
     EXPECT_EQ(common::getDefaultInt(common::key::kShuffleProp), 0);
     EXPECT_EQ(common::getDefaultInt(common::key::kJokerProp), 0);
-    EXPECT_EQ(posted_, Strings{"showGoldShop"});
+    EXPECT_EQ(posted_, postsOf<events::OpenCoinStore>());
     EXPECT_EQ(host_.takeEvents().statistics, c.events);
 }
 

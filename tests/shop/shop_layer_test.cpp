@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <string>
 #include <vector>
 
+#include "common/events.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
+#include "tests/common/posted_events.h"
 #include "tests/common/profile_fixture.h"
 
 namespace {
@@ -19,15 +20,15 @@ class ShopLayerTest : public common::testing::ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
     }
     void TearDown() override {
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        engine::EventChannel::getInstance()->setPostRecorder(nullptr);
         ProfileTest::TearDown();
     }
 
-    std::vector<std::string> posted_;
+    PostedEvents posted_;
 };
 
 struct PayCase {
@@ -35,7 +36,7 @@ struct PayCase {
     int price;
     bool paid;
     int goldAfter;
-    std::string posted;
+    PostedEvents posted;
 };
 
 void PrintTo(const PayCase& c, std::ostream* out) {
@@ -49,13 +50,13 @@ TEST_P(PaygoldTest, TakesTheCoinsOnlyWhenTheBalanceHoldsThem) {
     common::setDefaultInt(common::key::kGold, c.gold);
     EXPECT_EQ(ShopLayer::paygold(c.price), c.paid);
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.goldAfter);
-    EXPECT_EQ(posted_, std::vector<std::string>{c.posted});
+    EXPECT_EQ(posted_, c.posted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, PaygoldTest,
-                         ::testing::Values(PayCase{275, 275, true, 0, "showmoney"},
-                                           PayCase{274, 275, false, 274, "showGoldShop"},
-                                           PayCase{0, 0, true, 0, "showmoney"}));
+                         ::testing::Values(PayCase{275, 275, true, 0, postsOf<events::ShowCoinBalance>()},
+                                           PayCase{274, 275, false, 274, postsOf<events::OpenCoinStore>()},
+                                           PayCase{0, 0, true, 0, postsOf<events::ShowCoinBalance>()}));
 
 TEST_F(ShopLayerTest, GetgoldAddsAndTheDisplaysCountUp) {
     common::setDefaultInt(common::key::kGold, 40);
@@ -63,7 +64,7 @@ TEST_F(ShopLayerTest, GetgoldAddsAndTheDisplaysCountUp) {
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
     ShopLayer::getgold(0);  // only the count-up
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
-    EXPECT_EQ(posted_, (std::vector<std::string>{"easeshowmoney", "easeshowmoney"}));
+    EXPECT_EQ(posted_, (postsOf<events::CountToCoinBalance, events::CountToCoinBalance>()));
 }
 
 }  // namespace

@@ -3,19 +3,19 @@
 // owner_ in its constructor gets the table's), with its coin and booster tips recorded instead of
 // shown and the host's messages and the notifications posted kept for the test to read.
 
-#include <string>
 #include <vector>
 
 #include "common/base/clock.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/director.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/scene.h"
 #include "engine/core/test_driver.h"
 #include "host/desktop_host.h"
 #include "host/host_bridge.h"
 #include "shop/shop_layer.h"
 #include "tests/common/content_fixture.h"
+#include "tests/common/posted_events.h"
 
 namespace store::testing {
 
@@ -29,8 +29,8 @@ class StoreTest : public common::testing::ContentTest {
         common::setClock(kNow);
         host::resetHostFlags();
         host::setHostChannel(&host_);
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
         auto scene = engine::Scene::create();
         shop_ = ShopLayer::addTo(scene.get(), windows_, 1, owner_,
                                  {.coinsGot = [this](int coins) { coinTips_.push_back(coins); },
@@ -41,7 +41,7 @@ class StoreTest : public common::testing::ContentTest {
 
     void TearDown() override {
         engine::Director::reset();
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        engine::EventChannel::getInstance()->setPostRecorder(nullptr);
         host::setHostChannel(nullptr);
         host::resetHostFlags();
         ContentTest::TearDown();
@@ -60,7 +60,7 @@ class StoreTest : public common::testing::ContentTest {
     ui::SceneWindows windows_;
     engine::TestDriver driver_;
     host::DesktopHost host_;
-    std::vector<std::string> posted_;
+    PostedEvents posted_;
     std::vector<int> coinTips_;
     std::vector<int> boosterTips_;
 };

@@ -4,21 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/events.h"
 #include "common/profile.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "shop/store_catalog.h"
+#include "tests/common/posted_events.h"
 #include "tests/shop/store_fixture.h"
 
 namespace store::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
 using Ints = std::vector<int>;
 using namespace common::key;
 
@@ -76,7 +79,7 @@ TEST_P(BoosterPurchaseTest, ExactlyThePriceBuysThePack) {
     EXPECT_EQ(common::getDefaultInt(kGold), 0);
     EXPECT_EQ(common::getDefaultInt(*c.counter), 2 + c.count);
     EXPECT_EQ(boosterTips_, Ints{c.tag});
-    EXPECT_EQ(posted_, (Strings{"showmoney", "propflush"}));
+    EXPECT_EQ(posted_, (postsOf<events::ShowCoinBalance, events::BoostersChanged>()));
     EXPECT_EQ(common::getDefaultInt(kAchievementStatus.at(8)), 1) << "the first booster bought";
     EXPECT_EQ(windows_.shownWindowName(), "store_boosters");
 }
@@ -165,7 +168,9 @@ TEST_F(StorePagesTest, TheStarterPackItemOffersTheNextTier) {
             driver_.advance(0.05);
         }
         const Tier& tier = kTiers[bought];
-        EXPECT_EQ(coinItemRequest(kStarterPackItem), tier.request);
+        const std::optional<host::HostMessage> request = coinItemRequest(kStarterPackItem);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(host::codeOf(*request), tier.request);
         EXPECT_EQ(text(coinItem(7) + "/btn_buy/num"), tier.price);
         EXPECT_EQ(text(coinItem(7) + "/coin_num"), tier.coins);
         for (const char* count :
@@ -259,9 +264,7 @@ TEST_F(StorePagesTest, ClosingTheCoinPageOnTheMapOffersTheStarterPackAtTheListed
         shop_->showGoldShop();
         forgetEvents();
         shop_->hideGoldShop();
-        for (const std::string& name : posted_) {
-            if (name == "showStarterPackLayer") offeredAt.push_back(closing);
-        }
+        if (postsOfType<events::OfferStarterPack>(posted_) > 0) offeredAt.push_back(closing);
     }
     EXPECT_EQ(offeredAt, (Ints{1, 4, 10, 15}));
     EXPECT_EQ(common::getDefaultInt(kShowCloseTime), 21);
@@ -271,12 +274,12 @@ TEST_F(TableStorePagesTest, ClosingItOnTheTableOffersNothing) {
     shop_->showGoldShop();
     forgetEvents();
     shop_->hideGoldShop();
-    EXPECT_EQ(posted_, Strings{"GameTargetVisbleChange"});
+    EXPECT_TRUE(posted_.empty());
     EXPECT_EQ(common::getDefaultInt(kShowCloseTime), 1);
 }
 
 TEST_F(StorePagesTest, ShowGoldShopPostedAnywhereOpensTheCoinPage) {
-    engine::NotificationCenter::getInstance()->postNotification("showGoldShop");
+    engine::postEvent(events::OpenCoinStore{});
     EXPECT_TRUE(shop_->isGoldShopOpen());
 }
 

@@ -147,12 +147,13 @@ Profile expectedAfter(const ProductCase& c) {
     return p;
 }
 
-Strings expectedNotifications(const ProductCase& c) {
-    Strings posted;
-    if (c.jokers || c.eachBooster || c.fireworks) posted.push_back("propflush");
-    if (c.piggyBank) return {"showPiggyBankBuySuccess"};
-    if (!c.coinTips.empty()) posted.push_back("easeshowmoney");
-    if (c.lives) posted.push_back("flushHeart");
+PostedEvents expectedEvents(const ProductCase& c) {
+    PostedEvents posted;
+    if (c.jokers || c.eachBooster || c.fireworks)
+        posted.push_back(engine::PostedEvent::of<events::BoostersChanged>());
+    if (c.piggyBank) return postsOf<events::PiggyBankBought>();
+    if (!c.coinTips.empty()) posted.push_back(engine::PostedEvent::of<events::CountToCoinBalance>());
+    if (c.lives) posted.push_back(engine::PostedEvent::of<events::LivesChanged>());
     return posted;
 }
 
@@ -166,7 +167,7 @@ TEST_P(ProductTest, CreditsExactlyItsGoods) {
     driver_.advance(0.05);
     EXPECT_EQ(readProfile(), expectedAfter(c));
     EXPECT_TRUE(host::pendingProducts().empty());
-    EXPECT_EQ(posted_, expectedNotifications(c));
+    EXPECT_EQ(posted_, expectedEvents(c));
     EXPECT_EQ(coinTips_, c.coinTips);
     EXPECT_EQ(windows_.shownWindowName(), c.dialog ? c.dialog : "");
     EXPECT_EQ(host_.takeEvents().statistics, c.statistics);
@@ -275,7 +276,7 @@ TEST_F(StoreTest, AProductPendingAtStartUpIsCreditedOnceTheStoreIsUp) {
 struct PanelCase {
     int product;
     Ints coinTips;
-    Strings posted;
+    PostedEvents posted;
 };
 
 void PrintTo(const PanelCase& c, std::ostream* out) {
@@ -299,12 +300,13 @@ TEST_P(SuccessPanelTest, ItsOkShowsThePacksCoinsAndBoosters) {
     EXPECT_EQ(windows_.shownWindowName(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(GiftPacks, SuccessPanelTest,
-                         ::testing::Values(PanelCase{15, {}, {}}, PanelCase{16, {80}, {"easeshowmoney"}},
-                                           PanelCase{17, {100}, {"easeshowmoney"}},
-                                           PanelCase{18, {150}, {"easeshowmoney"}},
-                                           PanelCase{19, {}, {"propflush"}},
-                                           PanelCase{20, {100}, {"propflush", "easeshowmoney"}}));
+INSTANTIATE_TEST_SUITE_P(
+    GiftPacks, SuccessPanelTest,
+    ::testing::Values(PanelCase{15, {}, {}}, PanelCase{16, {80}, postsOf<events::CountToCoinBalance>()},
+                      PanelCase{17, {100}, postsOf<events::CountToCoinBalance>()},
+                      PanelCase{18, {150}, postsOf<events::CountToCoinBalance>()},
+                      PanelCase{19, {}, postsOf<events::BoostersChanged>()},
+                      PanelCase{20, {100}, postsOf<events::BoostersChanged, events::CountToCoinBalance>()}));
 
 TEST_F(StoreTest, OnlyTheShownPanelsPicturesAreVisible) {
     host_.reportBought(17);

@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "common/events.h"
 #include "common/level_map.h"
 #include "common/lives.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
 #include "host/desktop_host.h"
 #include "hud/display_text.h"
+#include "tests/common/posted_events.h"
 #include "tests/table/game_layer_fixture.h"
 
 namespace {
@@ -47,8 +49,8 @@ class ClearLayerTest : public GameLayerTest {
         GameLayerTest::SetUp();
         common::setClock(kNow);
         host::setHostChannel(&host_);
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
         common::setLevelMapFactory([this](const common::MapEntry& entry) {
             mapCalls_.push_back({entry.level, entry.afterLoading, entry.wonLevelClosed});
             return engine::RefPtr<engine::Scene>();
@@ -58,7 +60,7 @@ class ClearLayerTest : public GameLayerTest {
     void TearDown() override {
         common::setLevelMapFactory(nullptr);
         engine::Director::reset();
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        engine::EventChannel::getInstance()->setPostRecorder(nullptr);
         host::setHostChannel(nullptr);
         GameLayerTest::TearDown();
     }
@@ -95,12 +97,9 @@ class ClearLayerTest : public GameLayerTest {
         return node && node->isVisible();
     }
     void press(const std::string& path) { ASSERT_TRUE(driver_.tap(driver_.find(path))) << path; }
-    int count(const std::string& notification) const {
-        return static_cast<int>(std::count(posted_.begin(), posted_.end(), notification));
-    }
 
     host::DesktopHost host_;
-    std::vector<std::string> posted_;
+    PostedEvents posted_;
     std::vector<MapCall> mapCalls_;
 };
 
@@ -168,7 +167,7 @@ TEST_F(ClearLayerTest, TheFailedFormMarksTheGoalsMissedAndAGiveUpCostsALife) {
         if (c.clear) clearTable(game);
         if (c.kingsTaken) tapCard(game, kClubKing);
         driver_.advance(c.clear ? kResultSeconds : 1.0);
-        if (!c.clear) engine::NotificationCenter::getInstance()->postNotification("showClearLayer");
+        if (!c.clear) engine::postEvent(events::ShowLevelResult{});
         driver_.advance(1.5);
         EXPECT_EQ(game.shownDialogName(), "failed");
         EXPECT_FALSE(game.isReady());
@@ -183,7 +182,7 @@ TEST_F(ClearLayerTest, TheFailedFormMarksTheGoalsMissedAndAGiveUpCostsALife) {
         EXPECT_EQ(displayText(driver_.find("*/layer_you_failed/*/num_card2")), "3");
         EXPECT_EQ(common::currentLives(kNow), --lives);
         // A second request opens nothing more and costs nothing more.
-        engine::NotificationCenter::getInstance()->postNotification("showClearLayer");
+        engine::postEvent(events::ShowLevelResult{});
         EXPECT_EQ(common::currentLives(kNow), lives);
     }
 }
@@ -275,7 +274,7 @@ TEST_F(ClearLayerTest, NewStarsFillTheIntroducedPiggyBankUpToItsCapacity) {
         EXPECT_EQ(visible("*/layer_win/*/img_panel"), !c.introduced);
         EXPECT_EQ(visible("*/layer_win/*/score_panel"), !c.introduced);
         EXPECT_EQ(common::getBiggyBankGold(), c.bankAfter);
-        EXPECT_EQ(count("showPiggyBankFull"), c.notices);
+        EXPECT_EQ(postsOfType<events::PiggyBankFillReached>(posted_), c.notices);
         EXPECT_EQ(displayText(driver_.find("*/tx_collect_gold")), std::to_string(c.bankAfter));
         EXPECT_EQ(displayText(driver_.find("*/layer_win/*/num_score")), std::to_string(kClearedScore));
     }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/events.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "hud/game_ui_layer.h"
 #include "tests/table/game_layer_fixture.h"
 
@@ -48,11 +49,10 @@ TEST_F(NoticesTest, TheBadgesCountTheRewardsWaiting) {
         EXPECT_TRUE(badgeShown(button)) << button;
         EXPECT_EQ(badgeCount(button), "2") << button;
     }
-    auto* notifications = engine::NotificationCenter::getInstance();
-    notifications->postNotification("clearcompleteachievement");
+    engine::postEvent(events::NoAchievementRewardsWaiting{});
     EXPECT_FALSE(badgeShown("btn_setting"));
     EXPECT_FALSE(badgeShown("btn_setting_achievements"));
-    notifications->postNotification("hascompleteachievement");
+    engine::postEvent(events::AchievementRewardsWaiting{});
     EXPECT_TRUE(badgeShown("btn_setting"));
 }
 

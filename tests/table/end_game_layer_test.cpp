@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "common/base/clock.h"
+#include "common/events.h"
 #include "common/profile.h"
-#include "engine/core/notification_center.h"
+#include "engine/core/event_channel.h"
 #include "shop/quick_buy_prop.h"
+#include "tests/common/posted_events.h"
 #include "tests/table/game_layer_fixture.h"
 
 namespace table::testing {
 namespace {
-
-using Strings = std::vector<std::string>;
 
 constexpr int kNow = 1'700'000'000;
 constexpr double kSettle = 1.2;  // a dialog's opening or closing, or the bar's, and a little more
@@ -29,12 +29,12 @@ class QuitTest : public GameLayerTest {
     void SetUp() override {
         GameLayerTest::SetUp();
         common::setClock(kNow);
-        engine::NotificationCenter::getInstance()->setPostRecorder(
-            [this](const std::string& name) { posted_.push_back(name); });
+        engine::EventChannel::getInstance()->setPostRecorder(
+            [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
     }
 
     void TearDown() override {
-        engine::NotificationCenter::getInstance()->setPostRecorder(nullptr);
+        engine::EventChannel::getInstance()->setPostRecorder(nullptr);
         GameLayerTest::TearDown();
     }
 
@@ -56,7 +56,7 @@ class QuitTest : public GameLayerTest {
         return displayText(driver_.find("*/layer_quit/*/" + name));
     }
 
-    Strings posted_;
+    PostedEvents posted_;
 };
 
 TEST_F(QuitTest, TheBackKeyOpensAndClosesTheSettingsBar) {
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Lives, TriesTest,
                                            TriesCase{"ClockSetBack", 3, kNow + 5000, "3"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Giving up opens the result dialog (the table's observer of "showClearLayer") and counts the level
+// Giving up opens the result dialog (the table's observer of events::ShowLevelResult) and counts the level
 // as given up, also for the rocket offer once the fireworks are unlocked. The life is the result
 // dialog's to take.
 TEST_F(QuitTest, GivingUpAsksForTheResultAndCountsTheLevelGivenUp) {
@@ -191,7 +191,7 @@ TEST_F(QuitTest, GivingUpAsksForTheResultAndCountsTheLevelGivenUp) {
         const int lives = common::getDefaultInt(common::key::kLastHeart);
         posted_.clear();
         driver_.tap(driver_.find("*/layer_quit/*/btn_yes"));
-        EXPECT_EQ(posted_, Strings{"showClearLayer"});
+        EXPECT_EQ(posted_, postsOf<events::ShowLevelResult>());
         EXPECT_EQ(common::getDefaultInt(common::key::kFailedTimes), 3);
         EXPECT_EQ(common::getDefaultInt(common::key::kRocketGiftFailedTimes), fireworksUnlocked ? 2 : 1);
         // The failed result takes the life; the quit dialog is gone at once, not closing over it.

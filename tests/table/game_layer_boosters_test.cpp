@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "common/base/random.h"
+#include "common/events.h"
 #include "common/profile.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/headless_loop.h"
 #include "host/desktop_host.h"
 #include "shop/quick_buy_prop.h"
@@ -86,7 +88,7 @@ TEST_P(BoosterCountTest, PlayPropSpendsOneWritesItAndShowsTheBuyMarkOnceNoneIsLe
 
     // Another screen added some: the button follows.
     common::setDefaultInt(*c.key, 3);
-    engine::NotificationCenter::getInstance()->postNotification("propflush");
+    engine::postEvent(events::BoostersChanged{});
     EXPECT_EQ(game.boosterCount(c.kind), 3);
     EXPECT_EQ(shown((std::string(c.button) + "/num").c_str()), "3");
     EXPECT_FALSE(visible(button + "/textatlas"));

@@ -123,7 +123,7 @@ TEST_F(PiggyTableTest, TheBankBoughtOverTheTableMovesTheCoinsAndEndsWithTheSucce
     host_.takeEvents();
     press("*/piggy_bank_node_1/btn_collect");
     driver_.advance(0.2);
-    EXPECT_EQ(host_.takeEvents().messages, std::vector<int>{GamePiggyBankLayer::kBuyRequest});
+    EXPECT_EQ(host_.takeEvents().messages, std::vector<int>{host::codeOf(GamePiggyBankLayer::kBuyRequest)});
     EXPECT_EQ(gold(), goldAfterWin) << "nothing moves before the host reports the purchase";
 
     host::DesktopHost::reportBought(kPiggyProduct);

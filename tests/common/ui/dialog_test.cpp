@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "common/events.h"
 #include "common/profile.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/file_utils.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 #include "engine/core/test_driver.h"
 #include "engine/services/audio.h"
@@ -171,14 +172,14 @@ TEST_F(DialogTest, WhileShownItTakesEveryTouchAndOnceClosingItsButtonsAndTheTouc
 
 TEST_F(DialogTest, TextsLoadWhenBuiltAndAgainOnEveryLanguageChange) {
     EXPECT_EQ(title(), "Title 1");
-    engine::NotificationCenter::getInstance()->postNotification("languageChange");
+    engine::postEvent(events::LanguageChanged{});
     EXPECT_EQ(title(), "Title 2");
     auto* text = dynamic_cast<engine::Text*>(dialog_->find("action_node/text_title"));
     EXPECT_EQ(text->getFontName(), "ObelixPro.woff.ttf");
 
     // A dialog that is gone hears no more language changes (the sanitizer build sees a late call).
     ProbeDialog::create();
-    engine::NotificationCenter::getInstance()->postNotification("languageChange");
+    engine::postEvent(events::LanguageChanged{});
     EXPECT_EQ(title(), "Title 3");
 }
 

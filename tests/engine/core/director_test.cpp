@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/event_channel.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "engine/core/scheduler.h"
@@ -13,16 +15,20 @@
 namespace engine::test {
 namespace {
 
-// Observes "score" while it lives and counts its own destruction.
-class ObservingNode : public Node {
+struct Score {
+    static constexpr std::string_view kName = "score";
+};
+
+// Listens to the score while it lives and counts its own destruction.
+class ListeningNode : public Node {
   public:
-    static RefPtr<ObservingNode> create(int* destroyed) { return makeRef<ObservingNode>(destroyed); }
+    static RefPtr<ListeningNode> create(int* destroyed) { return makeRef<ListeningNode>(destroyed); }
     bool init(int* destroyed) {
         destroyed_ = destroyed;
-        NotificationCenter::getInstance()->addObserver(this, "score", [](Ref*) {});
+        EventChannel::getInstance()->listen<Score>(this, [] {});
         return true;
     }
-    ~ObservingNode() override { ++*destroyed_; }
+    ~ListeningNode() override { ++*destroyed_; }
 
   private:
     using Node::init;
@@ -46,10 +52,10 @@ class CountedScene : public Scene {
 
 class DirectorTest : public RunningSceneTest {
   protected:
-    // Replaces the fixture's scene by one that reports its destruction, with an observing child.
+    // Replaces the fixture's scene by one that reports its destruction, with a listening child.
     void runCountedScene() {
         RefPtr<CountedScene> scene = CountedScene::create(&scenesDestroyed_);
-        scene->addChild(ObservingNode::create(&nodesDestroyed_));
+        scene->addChild(ListeningNode::create(&nodesDestroyed_));
         director()->replaceScene(scene);
         counted_ = scene.get();
     }
@@ -59,11 +65,11 @@ class DirectorTest : public RunningSceneTest {
     Scene* counted_ = nullptr;
 };
 
-TEST_F(DirectorTest, ReplacingDestroysTheOldSceneTreeAndItsObservers) {
+TEST_F(DirectorTest, ReplacingDestroysTheOldSceneTreeAndItsListeners) {
     runCountedScene();
     ASSERT_EQ(director()->getRunningScene(), counted_);
     EXPECT_TRUE(counted_->isRunning());
-    EXPECT_EQ(NotificationCenter::getInstance()->observerCount("score"), 1u);
+    EXPECT_EQ(EventChannel::getInstance()->listenerCount<Score>(), 1u);
 
     RefPtr<Scene> next = Scene::create();
     director()->replaceScene(next);
@@ -71,7 +77,7 @@ TEST_F(DirectorTest, ReplacingDestroysTheOldSceneTreeAndItsObservers) {
     EXPECT_TRUE(next->isRunning());
     EXPECT_EQ(scenesDestroyed_, 1);
     EXPECT_EQ(nodesDestroyed_, 1);
-    EXPECT_EQ(NotificationCenter::getInstance()->observerCount("score"), 0u);
+    EXPECT_EQ(EventChannel::getInstance()->listenerCount<Score>(), 0u);
 }
 
 TEST_F(DirectorTest, AReplacementAskedForInsideAFrameWaitsForTheNextFrame) {

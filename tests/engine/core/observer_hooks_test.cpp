@@ -1,33 +1,43 @@
-// The hooks through which the scenario runner watches the game: the names of all posts, and the
+// The hooks through which the scenario runner watches the game: the names of all posted events, and the
 // actions a node runs.
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/action_manager.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/event_channel.h"
 #include "running_scene_fixture.h"
 
 namespace engine {
 namespace {
 
-TEST(PostRecorder, HearsEveryPostInOrderWhetherObservedOrNot) {
-    NotificationCenter* center = NotificationCenter::getInstance();
-    std::vector<std::string> heard;
-    int observer = 0;
+struct Coins {
+    static constexpr std::string_view kName = "coins";
+};
+struct Unheard {
+    static constexpr std::string_view kName = "nobody listens";
+};
+
+TEST(PostRecorder, HearsEveryPostInOrderWhetherListenedToOrNot) {
+    EventChannel* channel = EventChannel::getInstance();
+    std::vector<PostedEvent> heard;
+    int owner = 0;
     bool recordedFirst = false;
-    center->addObserver(&observer, "coins",
-                        [&](Ref*) { recordedFirst = heard == std::vector<std::string>{"coins"}; });
-    center->setPostRecorder([&](const std::string& name) { heard.push_back(name); });
-    center->postNotification("coins");
-    center->postNotification("nobody listens");
-    center->setPostRecorder(nullptr);
-    center->postNotification("after");
-    center->clear();
+    channel->listen<Coins>(&owner, [&] { recordedFirst = heard.size() == 1; });
+    channel->setPostRecorder([&](const PostedEvent& posted) { heard.push_back(posted); });
+    channel->post(Coins{});
+    channel->post(Unheard{});
+    channel->setPostRecorder(nullptr);
+    channel->post(Unheard{});
+    channel->clear();
     EXPECT_TRUE(recordedFirst);
-    EXPECT_EQ(heard, (std::vector<std::string>{"coins", "nobody listens"}));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(heard[0] == PostedEvent::of<Coins>() && heard[1] == PostedEvent::of<Unheard>());
+    EXPECT_EQ(heard[0].name, "coins");
+    EXPECT_EQ(heard[1].name, "nobody listens");
 }
 
 using ActionsOfTarget = test::RunningSceneTest;

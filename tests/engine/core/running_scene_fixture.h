@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/director.h"
+#include "engine/core/event_channel.h"
 #include "engine/core/headless_loop.h"
-#include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 
 namespace engine::test {
@@ -30,7 +30,7 @@ class RunningSceneTest : public ::testing::Test {
     }
     void TearDown() override {
         Director::reset();
-        NotificationCenter::getInstance()->clear();
+        EventChannel::getInstance()->clear();
     }
 
     static Director* director() { return Director::getInstance(); }

@@ -33,7 +33,8 @@ TEST(MapStartPage, OpensOnTheLevelJustWonOrWhereThePlayerLeftIt) {
         {"closing a loss keeps curpage", MapEntry::closingLostLevel(), false, 6, 44, 6},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MapController(c.entry, c.currentLevel, c.retryBack).startPage(c.storedPage), c.page) << c.what;
+        EXPECT_EQ(MapController(c.entry, c.currentLevel, c.retryBack).startPage(c.storedPage), c.page)
+            << c.what;
     }
 }
 
@@ -108,16 +109,22 @@ TEST(MapEntryPopups, FollowTheOrderOfTheirChecks) {
          with([](Situation& s) { s.facts.rate4 = false, s.facts.rate8 = true; }),
          {"target@0.0"}},
         {"level 12 passed asks whatever 8 and 2 hold",
-         with([](Situation& s) { s.facts.rate8 = true, s.facts.level8Passed = true, s.facts.level12Passed = true; }),
+         with([](Situation& s) {
+             s.facts.rate8 = true, s.facts.level8Passed = true, s.facts.level12Passed = true;
+         }),
          {"rating12@0.5"}},
         {"level 12's asked: nothing more",
-         with([](Situation& s) { s.facts.rate12 = true, s.facts.level8Passed = true, s.facts.level12Passed = true; }),
+         with([](Situation& s) {
+             s.facts.rate12 = true, s.facts.level8Passed = true, s.facts.level12Passed = true;
+         }),
          {"target@0.0"}},
         {"rated once: never again",
          with([](Situation& s) { s.facts.rateClicked = true, s.facts.level12Passed = true; }),
          {"target@0.0"}},
         {"from start-up: no prompt, and no panel either",
-         with([](Situation& s) { s.entry.level = 0, s.entry.afterLoading = true, s.facts.level12Passed = true; }),
+         with([](Situation& s) {
+             s.entry.level = 0, s.entry.afterLoading = true, s.facts.level12Passed = true;
+         }),
          {}},
         {"closing a loss: no panel", with([](Situation& s) { s.entry.level = 0; }), {}},
         {"no life left", with([](Situation& s) { s.facts.lives = 0; }), {"buy_lives@0.0"}},
@@ -152,12 +159,14 @@ TEST(MapEntryPopups, FollowTheOrderOfTheirChecks) {
          {}},
         {"closing a win: the prompt, then the next pop-up",
          with([](Situation& s) {
-             s.entry.level = 0, s.entry.wonLevelClosed = true, s.facts.rate4 = false, s.facts.level6Passed = true;
+             s.entry.level = 0, s.entry.wonLevelClosed = true, s.facts.rate4 = false,
+             s.facts.level6Passed = true;
          }),
          {"rating2@0.5", "piggy@0.3"}},
         {"closing a win with no life: no buy-lives dialog",
          with([](Situation& s) {
-             s.entry.level = 0, s.entry.wonLevelClosed = true, s.facts.lives = 0, s.facts.rocketGiftDue = true;
+             s.entry.level = 0, s.entry.wonLevelClosed = true, s.facts.lives = 0,
+             s.facts.rocketGiftDue = true;
          }),
          {"rocket_gift@0.0"}},
     };
@@ -226,12 +235,21 @@ TEST(MapPreLevelBoosters, APressChoosesFromStockOrPutsBack) {
         {"no such booster", true, 5, {{0, 3, P::kIgnored}, {4, 3, P::kIgnored}}, {}},
         {"chosen, then put back", true, 5, {{1, 2, P::kChosen}, {1, 1, P::kPutBack}}, {}},
         {"none in stock: the quick purchase", true, 5, {{2, 0, P::kOutOfStock}}, {}},
-        {"a chosen one is put back with no stock left", true, 5, {{3, 1, P::kChosen}, {3, 0, P::kPutBack}},
+        {"a chosen one is put back with no stock left",
+         true,
+         5,
+         {{3, 1, P::kChosen}, {3, 0, P::kPutBack}},
          {}},
-        {"level 2 deals the reserve", true, 2, {{2, 5, P::kIncluded}, {3, 5, P::kChosen}},
+        {"level 2 deals the reserve",
+         true,
+         2,
+         {{2, 5, P::kIncluded}, {3, 5, P::kChosen}},
          {false, false, true}},
-        {"level 3 deals the reserve and the jokers", true, 3,
-         {{2, 5, P::kIncluded}, {3, 5, P::kIncluded}, {1, 5, P::kChosen}}, {true, false, false}},
+        {"level 3 deals the reserve and the jokers",
+         true,
+         3,
+         {{2, 5, P::kIncluded}, {3, 5, P::kIncluded}, {1, 5, P::kChosen}},
+         {true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
