@@ -8,16 +8,17 @@
 #include <string>
 
 #include "common/base/map_entry.h"
-#include "common/offer_rules.h"
 #include "common/profile_keys.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/ui/page_view.h"
 #include "map/control/map_controller.h"
+#include "map/control/offers_controller.h"
 #include "map/daily_bonus.h"
 #include "map/map_layout.h"
 #include "map/map_rules.h"
+#include "shop/offer_layer.h"
 
 namespace engine {
 class ActionTimeline;
@@ -33,7 +34,6 @@ class FreeGift;
 class GamePiggyBankLayer;
 class GameTreasureBoxLayer;
 class GoldTips;
-class OfferLayer;
 class SetLayer;
 class ShopLayer;
 class StarterPack;
@@ -77,9 +77,7 @@ class LevelLayer : public engine::Node {
     // --- offers (level_layer_offers.cpp) ---
     // Start of the starter pack's window, mirrored from "lastPackTime" by every map's creation.
     static int lastPackTime;
-    void initPackOfJolerLayer();
     void showPackOfJolerLayer();
-    void initRocketGiftLayer();
     void showRocketGiftLayer();
     void showPlanetGiftLayer();
 
@@ -134,9 +132,9 @@ class LevelLayer : public engine::Node {
 
   private:
     // --- offers (level_layer_offers.cpp) ---
-    // A short-windowed offer with its map button, panel and the keys that keep it.
+    // A short-windowed offer's map button, panel and the keys that keep its window.
     struct TimedOffer {
-        offers::ShortWindow window;
+        offers::TimedOffer which = offers::TimedOffer::kPackOfJokers;
         engine::Node* button = nullptr;
         OfferLayer* panel = nullptr;
         common::BoolKey runningKey;
@@ -144,16 +142,19 @@ class LevelLayer : public engine::Node {
         common::NowDefaultKey startKey;
     };
     void initOffers();
+    void storeOfferStarts(const offers::EntryStarts& starts, const offers::StoredOffers& stored);
     void initStarterPack();
     void packUpdate();
     void onShowStarterPackLayer();
-    void updateOfferWindows(float dt);
-    void loadTimedOffer(TimedOffer& offer);
+    void buildTimedOffer(TimedOffer& offer, OfferLayer::Look look, const std::string& button,
+                         engine::Vec2 place, int panelOrder);
     void showTimedOffer(TimedOffer& offer);
+    void updateOfferWindows(float dt);
     void updateTimedOffer(TimedOffer& offer, float dt);
     // The map button `name`: the one the scene places, else its own scene file added at `place`.
     engine::Node* placeOfferButton(const std::string& name, engine::Vec2 place,
                                    std::function<void()> onTouch);
+    offers::OffersController offers_;
     StarterPack* starterPack_ = nullptr;
     engine::Node* starterPackButton_ = nullptr;
     TimedOffer packOfJoler_;
