@@ -10,12 +10,6 @@ void setDailyCount(int day);
 int getLastDaiyTime();
 void setLastDaiyTime(int unixSeconds);
 
-// The daily-bonus day (1..7) that can be collected now, or -1 when none can. A day comes due from
-// one day (86401 s) after the last collection until just before two days; after that the streak
-// starts again at day 1. Day 7 repeats for as long as the streak holds. Storing the collection is
-// the caller's.
-int getDailyDay();
-
 // Coins saved in the piggy bank.
 int getBiggyBankGold();
 void setBiggyBankGold(int coins);

@@ -10,55 +10,67 @@
 
 namespace daily {
 
+DailyRecord DailyBonus::load() {
+    using namespace common;
+    return {getDailyCount(), getLastDaiyTime(), getDefaultBool(key::kDailyCollected),
+            getDefaultBool(key::kDailyWatched), getDefaultInt(key::kFreeCoinsDay)};
+}
+
+void DailyBonus::store(const DailyRecord& before, const DailyRecord& now) {
+    using namespace common;
+    if (now.count != before.count) setDailyCount(now.count);
+    if (now.lastCollected != before.lastCollected) setLastDaiyTime(now.lastCollected);
+    if (now.collectedToday != before.collectedToday) setDefaultBool(key::kDailyCollected, now.collectedToday);
+    if (now.videoWatched != before.videoWatched) setDefaultBool(key::kDailyWatched, now.videoWatched);
+    if (now.videoDay != before.videoDay) setDefaultInt(key::kFreeCoinsDay, now.videoDay);
+}
+
 void DailyBonus::refresh() {
-    day_ = common::getDailyDay();
-    count_ = common::getDailyCount();
+    const DailyRecord before = load();
+    DailyRecord record = before;
+    controller_.refresh(record, common::getTimeSec());
+    store(before, record);
 }
 
 void DailyBonus::open() {
     common::commitTogether([this] {
-        refresh();
-        const bool dayDue = canCollect();
-        common::setDefaultBool(common::key::kDailyCollected, !dayDue);
-        if (dayDue) {
-            common::setDefaultBool(common::key::kDailyWatched, false);
-            common::setDefaultInt(common::key::kFreeCoinsDay, day_);
-        }
+        const DailyRecord before = load();
+        DailyRecord record = before;
+        controller_.open(record, common::getTimeSec());
+        store(before, record);
     });
 }
 
 bool DailyBonus::collectedToday() {
-    return common::getDefaultBool(common::key::kDailyCollected);
+    return load().collectedToday;
 }
 
-std::optional<DailyReward> DailyBonus::collect() {
-    std::optional<DailyReward> reward = rewardOfDay(day_);
-    if (!reward) return std::nullopt;
-    common::commitTogether([&] {
-        pay(*reward);
-        storeCollection();
-    });
-    if (reward->kind == DailyReward::Kind::kLives) engine::postEvent(events::LivesChanged{});
-    return reward;
-}
-
-bool DailyBonus::videoOffered(bool videoReady) {
-    return videoReady && !common::getDefaultBool(common::key::kDailyWatched);
-}
-
-std::optional<DailyReward> DailyBonus::videoWatched() {
-    waitingForVideo_ = false;
+template <typename Operation>
+std::optional<DailyReward> DailyBonus::payAndStore(Operation operation) {
     std::optional<DailyReward> reward;
     common::commitTogether([&] {
-        common::setDefaultBool(common::key::kDailyWatched, true);
-        const bool collected = collectedToday();
-        reward = videoReward(common::getDefaultInt(common::key::kFreeCoinsDay), collected);
+        const DailyRecord before = load();
+        DailyRecord record = before;
+        reward = operation(record, common::getTimeSec());
         if (reward) pay(*reward);
-        // Only a day that was due is stored: a panel with nothing due must not write a streak of -1.
-        if (!collected && canCollect()) storeCollection();
+        store(before, record);
     });
     if (reward && reward->kind == DailyReward::Kind::kLives) engine::postEvent(events::LivesChanged{});
     return reward;
+}
+
+std::optional<DailyReward> DailyBonus::collect() {
+    if (!canCollect()) return std::nullopt;
+    return payAndStore([this](DailyRecord& record, int now) { return controller_.collect(record, now); });
+}
+
+bool DailyBonus::videoOffered(bool videoReady) {
+    return DailyController::videoOffered(load(), videoReady);
+}
+
+std::optional<DailyReward> DailyBonus::videoWatched() {
+    return payAndStore(
+        [this](DailyRecord& record, int now) { return controller_.videoWatched(record, now); });
 }
 
 void DailyBonus::pay(const DailyReward& reward) {
@@ -67,13 +79,6 @@ void DailyBonus::pay(const DailyReward& reward) {
     } else {
         common::gainLives(reward.amount, common::getTimeSec());  // events::LivesChanged follows the commit
     }
-}
-
-void DailyBonus::storeCollection() {
-    common::setDailyCount(day_);
-    common::setLastDaiyTime(common::getTimeSec());
-    refresh();
-    if (!canCollect()) common::setDefaultBool(common::key::kDailyCollected, true);
 }
 
 }  // namespace daily

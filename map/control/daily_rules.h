@@ -1,7 +1,7 @@
 #pragma once
 // The daily bonus's decisions that need no scene: what each day of the streak pays, what a watched
 // video adds to it, and how each of the seven day slots looks for the day due and the streak so far.
-// Which day is due now is the profile's (common::getDailyDay).
+// Which day is due, and the collection itself, are the daily controller's (daily_controller.h).
 
 #include <optional>
 
