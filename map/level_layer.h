@@ -113,13 +113,7 @@ class LevelLayer : public engine::Node {
     void showTreasureBoxOpenLayer();
     void onTreasureBoxShowTouch();
     void onShowTargetNode();
-    void onShowMaxTargetNode();
     void showEntryTargetNode();
-    // The dialogs of other screens the entry opens; each is one call once they are joined here.
-    void popUpRating();
-    void popUpPiggyBank(bool full);
-    void popUpPackOfJokers();
-    void popUpRocketGift();
 
     bool piggyPopup_ = false;  // the piggy bank was opened by the entry
     int animatedStars_ = 0;    // stars of the level whose stars fly into the chest
@@ -181,9 +175,6 @@ class LevelLayer : public engine::Node {
     // The achievements, settings and rating dialogs, their buttons and the achievements badge
     // (level_layer_meta.cpp).
     void buildMetaDialogs();
-    void onBtnAchievementTouch();
-    void onBtnSetTouch();
-    void onBtnGoodTouch();
     void showAchievementBadge(int waiting);
     // The map's own texts (map/level_layer_text.cpp): loaded with the scene and on events::LanguageChanged;
     // the dialogs on the map load theirs themselves.
@@ -227,11 +218,7 @@ class LevelLayer : public engine::Node {
     // The daily bonus's button and panel (level_layer_daily.cpp).
     void buildDailyBonus();
     void onDailyShowTouch();
-    void onBtnDailyCollectTouch();
-    void onBtnDailyFreeCoinsTouch();
-    void onDailyCloseTouch();
     void checkDailyVideo();
-    void videoWatchedReadBack();
     void showDailyReward(const std::optional<daily::DailyReward>& reward);
     DailyLayer* daily_ = nullptr;
     daily::DailyBonus dailyBonus_;

@@ -123,7 +123,8 @@ void LevelLayer::observeEntryEvents() {
         showEntryTargetNode();
     });
     channel->listen<events::ChestRewardsShown>(this, [this] { onShowTargetNode(); });
-    channel->listen<events::ChestInformationClosed>(this, [this] { onShowMaxTargetNode(); });
+    // The chest's information closes onto the panel of the level the player has reached.
+    channel->listen<events::ChestInformationClosed>(this, [this] { showTargetNode(map_.currentLevel()); });
 }
 
 void LevelLayer::showEntryTargetNode() {
@@ -213,20 +214,20 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
                                            : popup.ratingLevel == 8 ? common::key::kRate8
                                                                     : common::key::kRate4;
             common::setDefaultBool(asked, true);
-            popUpRating();
+            if (evaluateLayer_) evaluateLayer_->show();
             break;
         }
         case PopupKind::kBuyLives:
             showBuyLives();
             break;
         case PopupKind::kPiggyBank:
-            popUpPiggyBank(popup.piggyBankFull);
+            if (piggyBank_) piggyBank_->show(popup.piggyBankFull);
             break;
         case PopupKind::kPackOfJokers:
-            popUpPackOfJokers();
+            showPackOfJolerLayer();
             break;
         case PopupKind::kRocketGift:
-            popUpRocketGift();
+            showRocketGiftLayer();
             break;
         case PopupKind::kTargetPanel:
             showEntryTargetNode();
@@ -375,26 +376,4 @@ void LevelLayer::onShowTargetNode() {
     showBoxStarNum(common::getBoxStarNum());
     engine::postEvent(events::BoostersChanged{});
     checkShowLayerType();
-}
-
-void LevelLayer::onShowMaxTargetNode() {
-    if (map_.currentLevel() > 0) showTargetNode(map_.currentLevel());
-}
-
-// --- dialogs of other screens --------------------------------------------------------------------------
-
-void LevelLayer::popUpRating() {
-    if (evaluateLayer_) evaluateLayer_->show();
-}
-
-void LevelLayer::popUpPiggyBank(bool full) {
-    if (piggyBank_) piggyBank_->show(full);
-}
-
-void LevelLayer::popUpPackOfJokers() {
-    showPackOfJolerLayer();
-}
-
-void LevelLayer::popUpRocketGift() {
-    showRocketGiftLayer();
 }
