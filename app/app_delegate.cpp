@@ -2,6 +2,7 @@
 
 #include "app/loading_layer.h"
 #include "common/first_run.h"
+#include "common/goods_store.h"
 #include "common/i18n.h"
 #include "common/profile.h"
 #include "common/profile_keys.h"
@@ -9,7 +10,6 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/ui/sprite_frame.h"
-#include "host/host_bridge.h"
 
 namespace app {
 
@@ -47,7 +47,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     chooseLanguage(languageForThisRun_);
     common::addEnterTimes();
     // A purchase an older build left uncredited joins the pending list the store credits on the map.
-    initBoughtItemParam();
+    common::playerGoods().purchases().adoptSingleSlot();
     loadBackgroundSpriteSheets();
     engine::RefPtr<engine::Scene> loading = LoadingLayer::createScene();
     if (!loading) {

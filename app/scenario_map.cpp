@@ -4,10 +4,8 @@
 
 #include "app/scenario_runner.h"
 #include "common/base/clock.h"
-#include "common/lives.h"
-#include "common/profile.h"
+#include "common/goods_store.h"
 #include "engine/core/director.h"
-#include "host/pending_purchases.h"
 #include "map/level_layer.h"
 
 namespace app {
@@ -22,12 +20,12 @@ ordered_json mapJson(const LevelLayer& map) {
     return {{"type", "map"},
             {"currentLevel", map.currentLevel()},
             {"page", map.currentPage()},
-            {"lives", common::currentLives(common::getTimeSec())},
+            {"lives", common::playerGoods().lives().current(common::getTimeSec())},
             {"livesText", map.livesText()},
             {"targetLevel", map.targetLevel()},
             {"dialog", dialog.empty() ? ordered_json() : ordered_json(dialog)},
-            {"gold", common::getDefaultInt(common::key::kGold)},
-            {"pending", host::pendingProducts()}};
+            {"gold", common::playerGoods().count(goods::Good::kCoins)},
+            {"pending", common::reportedPurchases().all()}};
 }
 
 }  // namespace

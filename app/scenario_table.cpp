@@ -4,10 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenario_runner.h"
-#include "common/profile.h"
+#include "common/goods_store.h"
 #include "engine/core/director.h"
 #include "engine/core/headless_loop.h"
-#include "host/pending_purchases.h"
 #include "table/game_layer.h"
 
 namespace app {
@@ -49,8 +48,8 @@ ordered_json stateJson(const GameLayer& table) {
             {"history", table.historySize()},
             {"dialog", dialog.empty() ? ordered_json() : ordered_json(dialog)},
             {"stars", stars ? ordered_json(*stars) : ordered_json()},
-            {"gold", common::getDefaultInt(common::key::kGold)},
-            {"pending", host::pendingProducts()}};
+            {"gold", common::playerGoods().count(goods::Good::kCoins)},
+            {"pending", common::reportedPurchases().all()}};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/achievements.h"
 
+#include "common/goods_store.h"
 #include "common/profile.h"
 
 namespace common {
@@ -26,11 +27,9 @@ void reachAchievementIfNone(int id) {
 
 bool collectAchievementReward(int id, int coins) {
     if (achievementState(id) != AchievementState::kReached) return false;
-    commitTogether([&] {
+    return playerGoods().credit(goods::Good::kCoins, coins, goods::Shown::kByCaller, [id] {
         setDefaultInt(key::kAchievementStatus.at(id), static_cast<int>(AchievementState::kCollected));
-        setDefaultInt(key::kGold, getDefaultInt(key::kGold) + coins);
     });
-    return true;
 }
 
 }  // namespace common

@@ -14,8 +14,9 @@ AchievementState achievementState(int id);
 // Marks achievement `id` reached if it is still open; a reached or collected one stays as it is, and
 // an id outside 1..25 is ignored.
 void reachAchievementIfNone(int id);
-// Collects a reached achievement: it becomes collected and `coins` are added to "gold", both or
-// neither. False, with nothing changed, unless the achievement was reached.
+// Collects a reached achievement: it becomes collected and `coins` are credited, both or neither;
+// the dialog's coin flight shows them. False, with nothing changed, unless the achievement was
+// reached.
 bool collectAchievementReward(int id, int coins);
 
 }  // namespace common

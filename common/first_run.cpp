@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/base/clock.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 
 namespace common {
@@ -19,20 +20,21 @@ constexpr FirstRunValue firstRun(const IntKey& key, LaunchTime value) {
     return {key.name, value};
 }
 
+// A new player's coins and boosters.
+constexpr goods::GoodCount kStartingGoods[] = {
+    {goods::Good::kCoins, 0},     {goods::Good::kShuffles, 1}, {goods::Good::kJokers, 1},
+    {goods::Good::kFireworks, 1}, {goods::Good::kUndos, 2},
+};
+
 constexpr std::array kFirstRunProfile = {
     firstRun(key::kMusic, true),
     firstRun(key::kSound, true),
-    firstRun(key::kGold, 0),
     firstRun(key::kCardBackType, 1),
     firstRun(key::kHaveCardBack1, true),
     firstRun(key::kHaveCardBack2, false),
     firstRun(key::kHaveCardBack3, false),
     firstRun(key::kGuide1, false),
     firstRun(key::kGuide3, false),
-    firstRun(key::kShuffleProp, 1),
-    firstRun(key::kJokerProp, 1),
-    firstRun(key::kFireworksProp, 1),
-    firstRun(key::kUndoProp, 2),
     firstRun(key::kNoAds, false),
     firstRun(key::kRateClick, false),
     firstRun(key::kNotShowTip, false),
@@ -57,6 +59,7 @@ std::span<const FirstRunValue> firstRunProfile() {
 
 bool initFirstRunProfile() {
     if (getDefaultBool(key::kIsExist)) return false;
+    playerGoods().startWith(kStartingGoods);
     for (const FirstRunValue& entry : kFirstRunProfile) std::visit(FirstRunWriter{entry.key}, entry.value);
     return true;
 }

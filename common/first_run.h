@@ -19,11 +19,12 @@ struct FirstRunValue {
 };
 
 // The starting profile, in the order it is written. "isExist" comes near the end, after the values a
-// new player is given, and "version" and "start_time" close the list.
+// new player is given, and "version" and "start_time" close the list. The starting coins and
+// boosters are the goods model's and are written before the list.
 std::span<const FirstRunValue> firstRunProfile();
 
-// Writes the starting profile unless "isExist" says an earlier launch did; then nothing is written,
-// even for keys that are missing. True when it wrote.
+// Writes the starting goods and then the starting profile unless "isExist" says an earlier launch
+// did; then nothing is written, even for keys that are missing. True when it wrote.
 bool initFirstRunProfile();
 
 // "enter_times" += 1; the launch calls it once, after the first-run step.

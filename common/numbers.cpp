@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/base/random.h"
@@ -18,6 +19,12 @@ int nextShownGold(int shown, int target) {
     if (gap > 500) return shown + 48;
     if (gap > 100) return shown + 8;
     return gap > 0 ? shown + 2 : shown - 2;
+}
+
+std::string lifeCountdownText(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d : %02d", seconds / 60, seconds % 60);
+    return text;
 }
 
 int ChackArray(int v, const int* values, int count) {

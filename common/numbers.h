@@ -13,6 +13,9 @@ std::string getSeqKey();
 // steps while far, so a large gain does not take long, and the exact target once within 2.
 int nextShownGold(int shown, int target);
 
+// The lives' countdown as the status bar and the buy-lives dialog show it, "mm : ss".
+std::string lifeCountdownText(int seconds);
+
 // 1 when v equals none of the first `count` entries of `values`, else 0.
 int ChackArray(int v, const int* values, int count);
 

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "common/base/clock.h"
+#include "common/goods_store.h"
 #include "engine/core/log.h"
 #include "engine/services/settings_store.h"
 
@@ -86,13 +87,9 @@ void setDefaultInt(const NowDefaultKey& key, int value) {
     writeValue(key.name, value);
 }
 
+// Through the goods model, so that the goods changed inside are told once, after the commit.
 void commitTogether(const std::function<void()>& writes) {
-    engine::SettingsStore* store = engine::SettingsStore::getInstance();
-    if (store) {
-        store->commitTogether(writes);
-    } else {
-        writes();
-    }
+    playerGoods().commitTogether(writes);
 }
 
 }  // namespace common

@@ -30,7 +30,9 @@ int getDefaultInt(const NowDefaultKey& key);
 void setDefaultInt(const NowDefaultKey& key, int value);
 
 // Writes that belong together (a reward and its bookkeeping) are stored all or none: a kill while
-// `writes` runs leaves none of them. Without a store `writes` runs and its writes are dropped.
+// `writes` runs leaves none of them. It is the goods model's transaction (common/goods_store.h): the
+// goods changed inside are told to the displays once, after the commit. Without a store `writes`
+// runs and its writes are dropped.
 void commitTogether(const std::function<void()>& writes);
 
 }  // namespace common

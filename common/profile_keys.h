@@ -5,10 +5,16 @@
 //
 // Keys marked "kept" are written but read by nothing yet: older profiles carry them too, and a coming
 // feature will read them (docs/profile.md says which and why).
+//
+// The goods' keys (coins, boosters, lives, the chest, the piggy bank, the pending purchases) belong to
+// the goods model, which alone writes them (goods/keys.h, scripts/check-goods-writes.py); they are
+// named here from its list, so that a test or a tool can read them like any other key.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "goods/keys.h"
 
 namespace common {
 
@@ -84,13 +90,13 @@ inline constexpr BoolKey kHaveCardBack2{"havecardback2"};  // kept
 inline constexpr BoolKey kHaveCardBack3{"havecardback3"};  // kept
 inline constexpr BoolKey kNoAds{"noads", false};
 
-// Coins and boosters
-inline constexpr IntKey kGold{"gold", 0};
-inline constexpr IntKey kShuffleProp{"shuffleprop", 0};
-inline constexpr IntKey kJokerProp{"jokerprop", 0};
-inline constexpr IntKey kFireworksProp{"fireworksprop", 0};
-inline constexpr IntKey kUndoProp{"undoprop", 0};
-inline constexpr IntKeyPattern kBoosterNum{"booster_num_%d", 0};  // k = 0..2 for booster k+1
+// Coins and boosters (the goods model's)
+inline constexpr IntKey kGold{goods::keys::kCoins.name, goods::keys::kCoins.defaultValue};
+inline constexpr IntKey kShuffleProp{goods::keys::kShuffles.name, goods::keys::kShuffles.defaultValue};
+inline constexpr IntKey kJokerProp{goods::keys::kJokers.name, goods::keys::kJokers.defaultValue};
+inline constexpr IntKey kFireworksProp{goods::keys::kFireworks.name, goods::keys::kFireworks.defaultValue};
+inline constexpr IntKey kUndoProp{goods::keys::kUndos.name, goods::keys::kUndos.defaultValue};
+inline constexpr IntKeyPattern kBoosterNum{goods::keys::kPreLevelBoosterFormat, 0};  // k = 0..2: booster k+1
 inline constexpr BoolKeyPattern kBoost{"boost%d", false};         // booster k = 1..3 armed
 inline constexpr BoolKey kShowFireWorks{"bShowFireWorks", false};
 
@@ -101,14 +107,17 @@ inline constexpr IntKey kCurPage{"curpage", 0};
 inline constexpr BoolKey kRetryBack{"retry_back", false};
 inline constexpr IntKey kSwinTimes{"swintimes", 0};
 inline constexpr IntKey kFailedTimes{"failedTimes", 0};
-inline constexpr IntKey kCollectedStarIndex{"collectedStarIndex", 0};
-inline constexpr IntKey kBoxStarNum{"box_star_num", 0};
-inline constexpr IntKey kBoxOpenTimes{"box_open_times", 0};
 
-// Lives
-inline constexpr IntKey kLastHeart{"lastHeart", 5};
-inline constexpr IntKey kLastHeartTime{"lastHeartTime", 0};
-inline constexpr IntKey kUnlimit{"unlimit", 0};
+// The star chest and the lives (the goods model's)
+inline constexpr IntKey kCollectedStarIndex{goods::keys::kStarsCollectedBelow.name,
+                                            goods::keys::kStarsCollectedBelow.defaultValue};
+inline constexpr IntKey kBoxStarNum{goods::keys::kChestStars.name, goods::keys::kChestStars.defaultValue};
+inline constexpr IntKey kBoxOpenTimes{goods::keys::kChestsOpened.name,
+                                      goods::keys::kChestsOpened.defaultValue};
+inline constexpr IntKey kLastHeart{goods::keys::kLives.name, goods::keys::kLives.defaultValue};
+inline constexpr IntKey kLastHeartTime{goods::keys::kLivesSetAt.name, goods::keys::kLivesSetAt.defaultValue};
+inline constexpr IntKey kUnlimit{goods::keys::kUnlimitedLivesFrom.name,
+                                 goods::keys::kUnlimitedLivesFrom.defaultValue};
 
 // Tutorial and tips
 inline constexpr BoolKey kGuide1{"guide1", false};
@@ -134,9 +143,11 @@ inline constexpr IntKey kLastPackTime{"lastPackTime", 0};
 inline constexpr IntKey kStarterPack1Bought{"game_starter_pack_bought", 0};
 inline constexpr IntKeyPattern kLaterStarterPackBought{"game_starter_pack%d_bought", 0};  // 2..5
 inline constexpr BoolKey kFirstPurchase{"bFirstPurchase", false};
-inline constexpr IntKey kGameBoughtItem{"game_bought_item", -1};
+inline constexpr IntKey kGameBoughtItem{goods::keys::kSingleSlotPurchase.name,
+                                        goods::keys::kSingleSlotPurchase.defaultValue};  // the goods model's
 inline constexpr IntKey kShowCloseTime{"showCloseTime", 1};
-inline constexpr IntKey kBiggyBankGoldNum{"biggyBankGoldNum", 0};
+inline constexpr IntKey kBiggyBankGoldNum{goods::keys::kPiggyBankCoins.name,
+                                          goods::keys::kPiggyBankCoins.defaultValue};  // the goods model's
 inline constexpr BoolKey kBiggyBankOpen{"biggyBankOpen", false};      // the dialog was shown once
 inline constexpr BoolKey kBiggyBankOffered{"bBiggyBankOpen", false};  // offered from the map
 inline constexpr IntKey kShowBiggyBankTimes{"showBiggyBankTimes", 1};

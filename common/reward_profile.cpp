@@ -1,6 +1,7 @@
 #include "common/reward_profile.h"
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 
@@ -19,35 +20,16 @@ void setLastDaiyTime(int unixSeconds) {
     setDefaultInt(key::kDailyTime, unixSeconds);
 }
 
-int getBiggyBankGold() {
-    return getDefaultInt(key::kBiggyBankGoldNum);
-}
-void setBiggyBankGold(int coins) {
-    setDefaultInt(key::kBiggyBankGoldNum, coins);
-}
 int piggyBankBought() {
-    const int coins = getBiggyBankGold();
+    goods::Goods& goods = playerGoods();
+    const int coins = goods.count(goods::Good::kPiggyBankCoins);
     engine::postEvent(events::PiggyBankBought{});
-    commitTogether([coins] {
-        setDefaultInt(key::kGold, getDefaultInt(key::kGold) + coins);
-        setBiggyBankGold(0);
+    goods.trySpend(goods::Good::kPiggyBankCoins, coins, goods::Shown::kByCaller, [&] {
+        goods.credit(goods::Good::kCoins, coins, goods::Shown::kByCaller);
         setDefaultBool(key::kPiggyBankFullShowen, false);
         setDefaultBool(key::kPiggyBankFullFirst, false);
     });
     return coins;
-}
-
-int getBoxStarNum() {
-    return getDefaultInt(key::kBoxStarNum);
-}
-void setBoxStarNum(int stars) {
-    setDefaultInt(key::kBoxStarNum, stars);
-}
-int getBoxOpenTimes() {
-    return getDefaultInt(key::kBoxOpenTimes);
-}
-void setBoxOpenTimes(int times) {
-    setDefaultInt(key::kBoxOpenTimes, times);
 }
 
 }  // namespace common

@@ -1,6 +1,6 @@
 #include "common/video_gifts.h"
 
-#include "common/profile.h"
+#include "common/goods_store.h"
 
 namespace gifts {
 
@@ -21,10 +21,6 @@ constexpr BundleRow kBundles[kBundleCount] = {
     {30, 2, 5},  {30, 3, 5},  {30, 2, 4},  {20, 3, 5}, {30, 2, 5},  {20, 2, 3}, {20, 4, 5}, {40, 3, 4},
     {20, 2, 5},  {20, 2, 4},  {40, 3, 6},
 };
-
-void addTo(const common::IntKey& key, int amount) {
-    common::setDefaultInt(key, common::getDefaultInt(key) + amount);
-}
 
 }  // namespace
 
@@ -55,25 +51,26 @@ std::vector<IconPlace> iconLayout(int count) {
     }
 }
 
-void creditReward(Reward reward) {
-    switch (reward.type) {
+std::optional<goods::Good> goodOf(int rewardType) {
+    switch (rewardType) {
         case kCoins:
-            addTo(common::key::kGold, reward.amount);
-            break;
+            return goods::Good::kCoins;
         case kJokers:
-            addTo(common::key::kJokerProp, reward.amount);
-            break;
+            return goods::Good::kJokers;
         case kShuffles:
-            addTo(common::key::kShuffleProp, reward.amount);
-            break;
+            return goods::Good::kShuffles;
         case kBooster1:
         case kBooster2:
         case kBooster3:
-            addTo(common::key::kBoosterNum.at(reward.type - kBooster1), reward.amount);
-            break;
+            return goods::preLevelBooster(rewardType - kBooster1 + 1);
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+void creditReward(Reward reward, goods::Shown shown) {
+    if (const std::optional<goods::Good> good = goodOf(reward.type))
+        common::playerGoods().credit(*good, reward.amount, shown);
 }
 
 Request answeredRequest(bool watchGiftRequested, bool freeGiftRequested) {

@@ -5,7 +5,10 @@
 // still pays what was asked for before it.
 
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "goods/good.h"
 
 namespace gifts {
 
@@ -34,8 +37,10 @@ struct IconPlace {
 };
 std::vector<IconPlace> iconLayout(int count);
 
-// Adds a reward to the profile: coins to "gold", boosters to their counters.
-void creditReward(Reward reward);
+// The good a reward type pays in; none for kNoReward or an unknown type.
+std::optional<goods::Good> goodOf(int rewardType);
+// Credits a reward to the player's goods, shown as `shown` says; a reward of no good pays nothing.
+void creditReward(Reward reward, goods::Shown shown);
 
 // Which request a watched video answers. The watch gift is asked for from its own panel, which also
 // clears the free gift's request, so both are never set by the game itself; should a profile hold

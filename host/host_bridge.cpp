@@ -77,15 +77,3 @@ bool isVideoWatched() {
 void setVideoWatchedRead() {
     host::videoWatched = false;
 }
-
-int getBoughtItemParm() {
-    return host::oldestPendingProduct();
-}
-
-void resetBoughtItemParam() {
-    host::removeOldestPendingProduct();
-}
-
-void initBoughtItemParam() {
-    host::adoptSingleSlotPurchase();
-}

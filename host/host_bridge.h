@@ -50,11 +50,4 @@ void openURL(const char* url);
 bool isVideoReady();
 bool isVideoWatched();
 void setVideoWatchedRead();
-// The oldest product reported bought and not yet credited, -1 for none. Every report is kept in the
-// settings store from the first poll that sees it, in order (host/pending_purchases.h).
-int getBoughtItemParm();
-// Takes the oldest pending product off the list: its goods are credited. Call it in the same
-// settings-store transaction as the goods, so that a kill keeps both or neither.
-void resetBoughtItemParam();
-// At start-up: a pending product left in "game_bought_item" by an older build joins the list.
-void initBoughtItemParam();
+// The products reported bought are the goods' pending purchases: common::reportedPurchases().

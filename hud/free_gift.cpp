@@ -15,7 +15,6 @@
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
-#include "shop/shop_layer.h"
 
 // One of the three panels: a dialog that its owner opens, closes and fills.
 class FreeGift::Panel : public ui::Dialog {
@@ -243,15 +242,12 @@ void FreeGift::onBtnCollectTouch() {
                 for (gifts::Reward reward : gifts::bundle(row_))
                     updateGetBoxValue(reward.type, reward.amount);
             });
-            engine::postEvent(events::BoostersChanged{});
-            engine::postEvent(events::CountToCoinBalance{});
             break;
         case gifts::Request::kFreeGift:
             common::commitTogether([this] {
                 common::setDefaultBool(common::key::kWatchFreeGift, false);
                 updateGetBoxValue(gifts::kCoins, gifts::kFreeGiftCoins);
             });
-            ShopLayer::getgold(0);  // every coin display counts up to the new balance
             break;
         case gifts::Request::kNone:
             break;
@@ -275,5 +271,5 @@ void FreeGift::hideCollect() {
 }
 
 void FreeGift::updateGetBoxValue(int type, int amount) {
-    gifts::creditReward({type, amount});
+    gifts::creditReward({type, amount}, goods::Shown::kCountingUp);
 }

@@ -27,7 +27,7 @@ class FreeGift : public engine::Node {
     void hideCollect();
     // Every frame: a video the host reports watched opens the collect panel.
     void checkVideoIsWatched(float dt);
-    // Credits one reward of a bundle: coins to "gold", boosters to their counters.
+    // Credits one reward of a bundle to the player's goods; the coin counters count up to it.
     void updateGetBoxValue(int type, int amount);
 
     // The bundle row the collect panel shows, -1 before one was drawn.

@@ -2,12 +2,13 @@
 
 #include "common/base/clock.h"
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_display.h"
+#include "common/goods_store.h"
+#include "common/numbers.h"
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
 #include "hud/display_text.h"
-#include "shop/shop_layer.h"
 
 namespace {
 
@@ -54,17 +55,16 @@ void BuyHeartLayer::hide() {
 // Counts down to the next life; once lives are full (time passed, or unlimited) there is nothing
 // left to buy.
 void BuyHeartLayer::heartUpdate(float /*dt*/) {
-    const int now = common::getTimeSec();
-    const int lives = common::currentLives(now);
-    setDisplayText(find("action_node/heart_count"), std::to_string(lives));
-    if (lives >= common::kMaxLives) {
+    const levelmap::LivesLook lives = lives_.look(common::getTimeSec());
+    setDisplayText(find("action_node/heart_count"), std::to_string(lives.count));
+    if (lives.full) {
         setDisplayText(find("action_node/num_time"), common::lifeCountdownText(0));
         unschedule(kTimerKey);
         bought_ = true;
         enableRefill(false);
         return;
     }
-    setDisplayText(find("action_node/num_time"), common::lifeCountdownText(common::secondsToNextLife(now)));
+    setDisplayText(find("action_node/num_time"), common::lifeCountdownText(lives.secondsToNext));
 }
 
 void BuyHeartLayer::enableRefill(bool enabled) {
@@ -74,17 +74,16 @@ void BuyHeartLayer::enableRefill(bool enabled) {
 
 void BuyHeartLayer::onBtnBuyHeartTouch() {
     if (bought_) return;
-    // The coins and the lives they buy are stored as one.
-    bool paid = false;
-    common::commitTogether([&] {
-        paid = ShopLayer::paygold(kRefillPrice);
-        if (paid) common::refillLives(common::getTimeSec());
-    });
-    // Too few coins: the coin page opens over the dialog, which waits beneath it.
-    if (!paid) return;
+    // The status bar shows the lives once the dialog has gone. Too few coins: the coin page opens
+    // over the dialog, which waits beneath it.
+    if (!lives_.refillForCoins(common::getTimeSec(), goods::Shown::kByCaller)) {
+        engine::postEvent(events::OpenCoinStore{});
+        return;
+    }
     bought_ = true;
     hide();
-    scheduleOnce([](float) { engine::postEvent(events::LivesChanged{}); }, kFlushDelay, "flush_heart");
+    scheduleOnce([](float) { common::showGoodsChange({.lives = goods::Shown::kAtOnce}); }, kFlushDelay,
+                 "flush_heart");
 }
 
 void BuyHeartLayer::onBtnCloseTouch() {

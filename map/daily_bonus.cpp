@@ -2,11 +2,10 @@
 
 #include "common/base/clock.h"
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/event_channel.h"
-#include "shop/shop_layer.h"
 
 namespace daily {
 
@@ -55,7 +54,6 @@ std::optional<DailyReward> DailyBonus::payAndStore(Operation operation) {
         if (reward) pay(*reward);
         store(before, record);
     });
-    if (reward && reward->kind == DailyReward::Kind::kLives) engine::postEvent(events::LivesChanged{});
     return reward;
 }
 
@@ -73,11 +71,13 @@ std::optional<DailyReward> DailyBonus::videoWatched() {
         [this](DailyRecord& record, int now) { return controller_.videoWatched(record, now); });
 }
 
+// The coin counters count up and the lives show as the collection commits.
 void DailyBonus::pay(const DailyReward& reward) {
+    goods::Goods& goods = common::playerGoods();
     if (reward.kind == DailyReward::Kind::kCoins) {
-        ShopLayer::getgold(reward.amount);
+        goods.credit(goods::Good::kCoins, reward.amount, goods::Shown::kCountingUp);
     } else {
-        common::gainLives(reward.amount, common::getTimeSec());  // events::LivesChanged follows the commit
+        goods.lives().gain(reward.amount, common::getTimeSec(), goods::Shown::kAtOnce);
     }
 }
 

@@ -3,9 +3,9 @@
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/layer_bg.h"
 #include "common/level_stars.h"
-#include "common/lives.h"
 #include "common/numbers.h"
 #include "common/profile.h"
 #include "common/sound.h"
@@ -181,13 +181,13 @@ void LevelLayer::update(float dt) {
 }
 
 void LevelLayer::showGold() {
-    shownGold_ = targetGold_ = common::getDefaultInt(common::key::kGold);
+    shownGold_ = targetGold_ = common::playerGoods().count(goods::Good::kCoins);
     countingGold_ = false;
     setDisplayText(statusBar("game_gold/num"), std::to_string(shownGold_));
 }
 
 void LevelLayer::easeShowGold() {
-    targetGold_ = common::getDefaultInt(common::key::kGold);
+    targetGold_ = common::playerGoods().count(goods::Good::kCoins);
     countingGold_ = true;
 }
 

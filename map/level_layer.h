@@ -8,11 +8,14 @@
 #include <string>
 
 #include "common/base/map_entry.h"
+#include "common/goods_store.h"
 #include "common/profile_keys.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/ui/page_view.h"
+#include "map/control/chest_controller.h"
+#include "map/control/lives_controller.h"
 #include "map/control/map_controller.h"
 #include "map/control/offers_controller.h"
 #include "map/daily_bonus.h"
@@ -45,7 +48,7 @@ class LevelLayer : public engine::Node {
     static constexpr float kFadeSeconds = 1.0f;
 
     // The map as `entry` enters it (common/base/map_entry.h: after loading, for a level after Retry or
-    // Next, on closing a won or a lost level).
+    // Next, on closing a won or a lost level, with the stars a win put into the star chest).
     static engine::RefPtr<engine::Scene> createScene(const common::MapEntry& entry);
     static engine::RefPtr<LevelLayer> create(const common::MapEntry& entry);
     bool init(const common::MapEntry& entry);
@@ -116,7 +119,9 @@ class LevelLayer : public engine::Node {
     void showEntryTargetNode();
 
     bool piggyPopup_ = false;  // the piggy bank was opened by the entry
-    int animatedStars_ = 0;    // stars of the level whose stars fly into the chest
+    int animatedStars_ = 0;    // the stars of the level won that fly into the chest
+    levelmap::ChestController chestController_{common::playerGoods()};
+    levelmap::LivesController livesController_{common::playerGoods()};
     engine::Node* starAni_[3] = {};
     engine::Node* box_ = nullptr;
     engine::Node* boxOpen_ = nullptr;

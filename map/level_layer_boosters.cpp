@@ -4,6 +4,7 @@
 // does is the map's controller's; this side pays, stores and shows it.
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
 #include "common/sound.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kBoostTipOrder = 9;
 
 int stockOf(int k) {
-    return common::getDefaultInt(common::key::kBoosterNum.at(k - 1));
+    return common::playerGoods().count(goods::preLevelBooster(k));
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ void LevelLayer::buildBoosters() {
 }
 
 void LevelLayer::onBtnBoostTouch(int k) {
-    const int stock = k >= 1 && k <= levelmap::kPreLevelBoosters ? stockOf(k) : 0;
-    switch (map_.pressBooster(k, stock)) {
+    const auto storeChoice = [k](bool chosen) { common::setDefaultBool(common::key::kBoost.at(k), chosen); };
+    switch (map_.pressBooster(k, common::playerGoods(), storeChoice)) {
         case levelmap::BoosterPress::kIgnored:
         case levelmap::BoosterPress::kIncluded:
             return;
@@ -52,11 +53,6 @@ void LevelLayer::onBtnBoostTouch(int k) {
         case levelmap::BoosterPress::kChosen:
             break;
     }
-    const bool chosen = map_.boosterChosen(k);
-    common::commitTogether([&] {
-        common::setDefaultBool(common::key::kBoost.at(k), chosen);
-        common::setDefaultInt(common::key::kBoosterNum.at(k - 1), chosen ? stock - 1 : stock + 1);
-    });
     showBoostBtnStatus(k);
 }
 

@@ -1,8 +1,9 @@
-// What the map does on being entered: after a win the stars of the level just won fly into the star
-// chest; then one pop-up (rating, buy lives, piggy bank, offers) or the target panel of the level the
-// player heads for. A full chest waits to be opened instead, and the rewards it gave are credited
-// when its dialog has closed.
+// What the map does on being entered: after a win the stars it gave the star chest fly there (they
+// are the chest's already: the flight only shows them); then one pop-up (rating, buy lives, piggy
+// bank, offers) or the target panel of the level the player heads for. A full chest waits
+// to be opened instead, and the rewards it gave are credited when its dialog has closed.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,10 +11,9 @@
 #include "common/button_feedback.h"
 #include "common/effects.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/level_stars.h"
-#include "common/lives.h"
 #include "common/profile.h"
-#include "common/reward_profile.h"
 #include "common/sound.h"
 #include "common/video_gifts.h"
 #include "engine/core/actions.h"
@@ -85,7 +85,8 @@ void LevelLayer::takeChestButton() {
     box->setPosition(kBoxPosition);
     addChild(box, kBoxOrder);
     box_ = box.get();
-    showBoxStarNum(common::getBoxStarNum());
+    chestController_.showCount();
+    showBoxStarNum(chestController_.shownStars());
     onButtonTapped(box_, [this] { onTreasureBoxShowTouch(); });
 }
 
@@ -134,8 +135,7 @@ void LevelLayer::showEntryTargetNode() {
 levelmap::EntryFacts LevelLayer::entryFacts() const {
     using namespace common;
     return {
-        .lives = currentLives(getTimeSec()),
-        .collectedStarIndex = getDefaultInt(key::kCollectedStarIndex),
+        .lives = playerGoods().lives().current(getTimeSec()),
         .rateClicked = getDefaultBool(key::kRateClick),
         .rate4 = getDefaultBool(key::kRate4),
         .rate8 = getDefaultBool(key::kRate8),
@@ -146,7 +146,7 @@ levelmap::EntryFacts LevelLayer::entryFacts() const {
         .level12Passed = levelStars(12) >= 1,
         .piggyBankShowTimes = getDefaultInt(key::kShowBiggyBankTimes),
         .piggyBankOffered = getDefaultBool(key::kBiggyBankOffered),
-        .piggyBankCoins = getBiggyBankGold(),
+        .piggyBankCoins = playerGoods().count(goods::Good::kPiggyBankCoins),
         .packOfJokersDue = getDefaultBool(key::kShowPackOfJolerLayer),
         .rocketGiftDue = getDefaultBool(key::kShowRocketGiftLayer),
     };
@@ -237,17 +237,20 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
 
 // --- the stars' flight ------------------------------------------------------------------------------
 
+// The stars fly from the button of the level before the one the player now heads for: the win that
+// gave the chest its stars took the player past it (level_result.h). The chest's count on its button
+// starts without them and takes each as it lands.
 void LevelLayer::showStarFlight() {
-    common::setDefaultInt(common::key::kCollectedStarIndex, map_.currentLevel());
     const int won = map_.currentLevel() - 1;
     engine::Node* item = won >= 1 ? pages_->findChildRecursive("level_" + std::to_string(won)) : nullptr;
     engine::Node* button = item ? item->getChildByName("btn_level") : nullptr;
-    animatedStars_ = common::levelStars(won);
-    // A map entered as if after a win with nothing won (a designer's script) goes straight on.
-    if (!button || animatedStars_ < 1) {
+    animatedStars_ = std::min(map_.entry().chestStars, 3);
+    if (!button) {
         checkShowLayerType();
         return;
     }
+    chestController_.beginFlight(animatedStars_);
+    showBoxStarNum(chestController_.shownStars());
     map_.holdTouches(true);
     for (int k = 0; k < 3; ++k) {
         if (starAni_[k]) starAni_[k]->setPosition(item->getPosition() + kFlyingStarOffset[k]);
@@ -297,17 +300,16 @@ void LevelLayer::onBoxStarArrived(int index) {
         burst->setScale(0.5f);
         burst->setLocalZOrder(kStarBurstOrder);
     }
-    const int stars = common::getBoxStarNum() + 1;
-    common::setBoxStarNum(stars);
+    chestController_.starLanded();
+    showBoxStarNum(chestController_.shownStars());
     if (index == 1 && box_) box_->runAction(bump().get());
     common::playSoundEffect(index == 1   ? "sound/star_chest_collect_1"
                             : index == 2 ? "sound/star_chest_collect_2"
                                          : "sound/star_chest_collect_3");
-    showBoxStarNum(stars);
     if (index != animatedStars_) return;
     runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
                                             map_.holdTouches(false);
-                                            if (common::getBoxStarNum() < levelmap::kChestStars) {
+                                            if (!chestController_.full()) {
                                                 checkShowLayerType();
                                                 return;
                                             }
@@ -321,7 +323,7 @@ void LevelLayer::onBoxStarArrived(int index) {
 void LevelLayer::showBoxStarNum(int stars) {
     if (!box_) return;
     setDisplayText(box_->getChildByName("star_num"),
-                   std::to_string(stars) + "/" + std::to_string(levelmap::kChestStars));
+                   std::to_string(stars) + "/" + std::to_string(goods::kStarsPerChest));
 }
 
 // --- the star chest -----------------------------------------------------------------------------------
@@ -340,14 +342,12 @@ void LevelLayer::showTreasureBoxOpenLayer() {
 void LevelLayer::onTreasureBoxShowTouch() {
     common::playSoundEffect("sound/Button");
     if (!chest_) return;
-    const int stars = common::getBoxStarNum();
-    if (stars < levelmap::kChestStars) {
+    if (!chestController_.full()) {
         chest_->show(GameTreasureBoxLayer::kInformation);
         return;
     }
-    // The 20 stars are spent with the rewards, when they are credited: a chest closed any other way
-    // keeps them.
-    showBoxStarNum(stars - levelmap::kChestStars);
+    chestController_.showOpening();
+    showBoxStarNum(chestController_.shownStars());
     if (boxOpenTimeline_) boxOpenTimeline_->gotoFrameAndPause(0);
     chest_->show(GameTreasureBoxLayer::kOpen);
 }
@@ -359,21 +359,14 @@ void LevelLayer::onShowTargetNode() {
         box_->stopAllActions();
         box_->setScale(1.0f);
     }
-    const int stars = common::getBoxStarNum();
-    if (stars < levelmap::kChestStars) {
+    const bool opened = chestController_.open([](int openedBefore) {
+        for (const levelmap::Reward& reward : levelmap::chestRewards(openedBefore))
+            gifts::creditReward(reward, goods::Shown::kCountingUp);
+    });
+    if (!opened) {
         engine::log("level map: no full chest to credit");
         return;
     }
-    const int opened = common::getBoxOpenTimes();
-    common::commitTogether([this, stars, opened] {
-        common::setBoxStarNum(stars - levelmap::kChestStars);
-        common::setBoxOpenTimes(opened + 1);
-        for (const levelmap::Reward& reward : levelmap::chestRewards(opened)) {
-            gifts::creditReward(reward);
-        }
-    });
-    engine::postEvent(events::CountToCoinBalance{});
-    showBoxStarNum(common::getBoxStarNum());
-    engine::postEvent(events::BoostersChanged{});
+    showBoxStarNum(chestController_.shownStars());
     checkShowLayerType();
 }

@@ -5,7 +5,8 @@
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
+#include "common/numbers.h"
 #include "common/sound.h"
 #include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
@@ -35,38 +36,34 @@ void LevelLayer::showBuyLives() {
 // themselves: while refilling, and while unlimited (the period runs out).
 void LevelLayer::showLives() {
     heartUpdate(0);
-    const int now = common::getTimeSec();
-    const bool changing = common::currentLives(now) < common::kMaxLives || common::hasUnlimitedLives(now);
-    if (changing && !isScheduled(kHeartTimerKey))
+    if (livesController_.changing(common::getTimeSec()) && !isScheduled(kHeartTimerKey))
         schedule([this](float dt) { heartUpdate(dt); }, 0, kHeartTimerKey);
 }
 
 void LevelLayer::heartUpdate(float /*dt*/) {
     const int now = common::getTimeSec();
-    const bool unlimited = common::hasUnlimitedLives(now);
-    const int lives = common::currentLives(now);
-    const bool full = lives >= common::kMaxLives;
-    setDisplayText(statusBar("game_level_heart/num"), std::to_string(lives));
-    if (engine::Node* sign = statusBar("game_level_heart/sprite_unlimited")) sign->setVisible(unlimited);
-    if (engine::Node* text = statusBar("game_level_heart/text_full")) text->setVisible(full);
+    const levelmap::LivesLook lives = livesController_.look(now);
+    setDisplayText(statusBar("game_level_heart/num"), std::to_string(lives.count));
+    if (engine::Node* sign = statusBar("game_level_heart/sprite_unlimited"))
+        sign->setVisible(lives.unlimited);
+    if (engine::Node* text = statusBar("game_level_heart/text_full")) text->setVisible(lives.full);
     if (engine::Node* time = statusBar("game_level_heart/num_time")) {
-        time->setVisible(!full);
-        if (!full) setDisplayText(time, common::lifeCountdownText(common::secondsToNextLife(now)));
+        time->setVisible(!lives.full);
+        if (!lives.full) setDisplayText(time, common::lifeCountdownText(lives.secondsToNext));
     }
     if (auto* add = dynamic_cast<engine::Widget*>(statusBar("game_level_heart/btn_add_lives"))) {
-        add->setEnabled(!full);
+        add->setEnabled(!lives.full);
     }
-    if (full && !unlimited) unschedule(kHeartTimerKey);
+    if (!livesController_.changing(now)) unschedule(kHeartTimerKey);
 }
 
 std::string LevelLayer::livesText() const {
-    const int now = common::getTimeSec();
-    if (common::currentLives(now) >= common::kMaxLives) return "Full";
-    return common::lifeCountdownText(common::secondsToNextLife(now));
+    const levelmap::LivesLook lives = livesController_.look(common::getTimeSec());
+    return lives.full ? "Full" : common::lifeCountdownText(lives.secondsToNext);
 }
 
 void LevelLayer::onBtnAddHeartTouch() {
-    if (common::currentLives(common::getTimeSec()) >= common::kMaxLives) return;
+    if (!livesController_.canBuyMore(common::getTimeSec())) return;
     common::playSoundEffect("sound/Button");
     showBuyLives();
 }

@@ -5,6 +5,7 @@
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/event_channel.h"
@@ -36,10 +37,11 @@ constexpr int kRocketGiftProduct = 20;
 constexpr int kPlanetGiftProduct = 15;
 
 OfferLayer::Look packOfJolerLook() {
-    OfferLayer::Look look{"layer_pack_of_joler.csb",
-                          "pack_of_jokers",
-                          {},
-                          {{"action_node/tx_title_box/tx_title", 112}, {"action_node/tx_indro_box/tx_indro", 113}}};
+    OfferLayer::Look look{
+        "layer_pack_of_joler.csb",
+        "pack_of_jokers",
+        {},
+        {{"action_node/tx_title_box/tx_title", 112}, {"action_node/tx_indro_box/tx_indro", 113}}};
     for (int pack = 1; pack <= 3; ++pack) {
         const std::string item = "action_node/starter_gold_" + std::to_string(pack);
         look.purchases.push_back({item + "/btn_buy", host::buyProduct(kPackOfJolerFirstProduct + pack - 1)});
@@ -56,21 +58,27 @@ OfferLayer::Look rocketGiftLook() {
 }
 
 OfferLayer::Look planetGiftLook() {
-    return {
-        "layer_planet_gift.csb",
-        "planet_gift",
-        {{"action_node/btn_buy", host::buyProduct(kPlanetGiftProduct)}},
-        {{"action_node/tx_title_box/tx_title", 111}, {"action_node/text_no_ads", 78}, {"action_node/btn_buy/text", 79}}};
+    return {"layer_planet_gift.csb",
+            "planet_gift",
+            {{"action_node/btn_buy", host::buyProduct(kPlanetGiftProduct)}},
+            {{"action_node/tx_title_box/tx_title", 111},
+             {"action_node/text_no_ads", 78},
+             {"action_node/btn_buy/text", 79}}};
 }
 
 }  // namespace
 
 void LevelLayer::initOffers() {
     using namespace common;
-    packOfJoler_ = {offers::TimedOffer::kPackOfJokers, nullptr, nullptr, key::kShowPackOfJoler,
-                    key::kShowPackOfJolerLayer, key::kPackOfJolerOldTime};
-    rocketGift_ = {offers::TimedOffer::kRocketGift, nullptr, nullptr, key::kShowRocketGift,
-                   key::kShowRocketGiftLayer, key::kRocketGiftOldTime};
+    packOfJoler_ = {offers::TimedOffer::kPackOfJokers,
+                    nullptr,
+                    nullptr,
+                    key::kShowPackOfJoler,
+                    key::kShowPackOfJolerLayer,
+                    key::kPackOfJolerOldTime};
+    rocketGift_ = {
+        offers::TimedOffer::kRocketGift, nullptr, nullptr, key::kShowRocketGift, key::kShowRocketGiftLayer,
+        key::kRocketGiftOldTime};
     const auto storedWindow = [](const TimedOffer& offer) {
         return offers::ShortWindow{getDefaultBool(offer.runningKey), getDefaultBool(offer.popupKey),
                                    getDefaultInt(offer.startKey)};
@@ -81,7 +89,7 @@ void LevelLayer::initOffers() {
         .rocketGift = storedWindow(rocketGift_),
         .giveUps = getDefaultInt(key::kFailedTimes),
         .packOfJokersOffered = getDefaultInt(key::kFailedTimesIndex),
-        .rocketGiftFacts = {getDefaultBool(key::kShowFireWorks), getDefaultInt(key::kFireworksProp),
+        .rocketGiftFacts = {getDefaultBool(key::kShowFireWorks), playerGoods().count(goods::Good::kFireworks),
                             getDefaultBool(key::kFirstShowRocketGiftLayer),
                             getDefaultInt(key::kRocketGiftFailedTimes)},
     };
@@ -89,7 +97,8 @@ void LevelLayer::initOffers() {
     lastPackTime = offers_.starterPackStart();
 
     initStarterPack();
-    buildTimedOffer(packOfJoler_, packOfJolerLook(), "btn_pack_of_joler", kPackOfJolerPlace, kPackOfJolerOrder);
+    buildTimedOffer(packOfJoler_, packOfJolerLook(), "btn_pack_of_joler", kPackOfJolerPlace,
+                    kPackOfJolerOrder);
     buildTimedOffer(rocketGift_, rocketGiftLook(), "btn_rocket_gift", kRocketGiftPlace, kGiftPanelOrder);
 
     planetGift_ = windows_.attach(this, OfferLayer::create(planetGiftLook()), kGiftPanelOrder);

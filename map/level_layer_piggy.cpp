@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/button_feedback.h"
+#include "common/goods_store.h"
 #include "common/i18n.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
-#include "common/reward_profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/ui/text.h"
@@ -48,7 +48,8 @@ void LevelLayer::buildPiggyBank() {
     piggyBank_ = piggy::attachPiggyBankDialogs(this, windows_, kPiggyOrder, ui::OwnerScreen::kLevelMap).bank;
     if (engine::Node* button = find(kButton)) {
         onButtonTapped(button, [this] { onBtnShowPiggyBankLayerTouch(); });
-        if (common::getBiggyBankGold() >= piggy::kCapacity) startPulse(button);
+        if (common::playerGoods().count(goods::Good::kPiggyBankCoins) >= goods::kPiggyBankCapacity)
+            startPulse(button);
     }
     updatePiggyButton();
 }
@@ -64,7 +65,7 @@ void LevelLayer::updatePiggyButton() {
     // The map's entry may offer the bank on its own before level 6 is passed: the button comes with it.
     const bool offered = common::getDefaultBool(common::key::kBiggyBankOffered);
     button->setVisible(piggy::buttonShown(common::levelStars(piggy::kButtonLevel) > 0, offered));
-    const int coins = common::getBiggyBankGold();
+    const int coins = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     const piggy::ButtonLook look = piggy::buttonLook(coins);
     if (!look.full && button->getActionByTag(kPulseTag)) {
         button->stopActionByTag(kPulseTag);

@@ -5,8 +5,8 @@
 
 #include "common/base/clock.h"
 #include "common/button_feedback.h"
+#include "common/goods_store.h"
 #include "common/level_stars.h"
-#include "common/lives.h"
 #include "common/load_skeleton.h"
 #include "common/profile.h"
 #include "common/sound.h"
@@ -157,7 +157,7 @@ void LevelLayer::onBtnLevelTouch(engine::Node* button, int level, bool began) {
     // A drag only turns the page, with or without lives.
     if (levelmap::wasDragged(touchedButtonAt_, button->getWorldPosition())) return;
     common::playSoundEffect("sound/Button");
-    if (common::currentLives(common::getTimeSec()) == 0) {
+    if (common::playerGoods().lives().current(common::getTimeSec()) == 0) {
         showBuyLives();
         return;
     }

@@ -34,7 +34,7 @@ std::vector<StarFlight> starFlights(int stars);
 
 // --- the star chest ---------------------------------------------------------------------------------
 
-inline constexpr int kChestStars = 20;
+// A chest opens with goods::kStarsPerChest stars (goods/chest.h); three taps reveal its rewards.
 inline constexpr int kChestTaps = 3;
 inline constexpr int kChestRewardRows = 43;
 

@@ -1,6 +1,7 @@
 #include "map/treasure_box_layer.h"
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/reward_profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -95,7 +96,7 @@ void GameTreasureBoxLayer::show(int mode) {
         chest->stopAllActions();
         chest->setPosition(fromScreen(640, 200));
     }
-    rewards_ = levelmap::chestRewards(common::getBoxOpenTimes());
+    rewards_ = levelmap::chestRewards(common::playerGoods().chest().opened());
     revealed_ = {};
     tapsLeft_ += levelmap::kChestTaps;
     if (engine::Node* opened = at("game_node_open")) opened->setVisible(true);

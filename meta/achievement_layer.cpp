@@ -5,8 +5,8 @@
 
 #include "common/achievements.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/numbers.h"
-#include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "engine/core/event_channel.h"
@@ -179,13 +179,13 @@ void AchievementLayer::flyCoin(engine::Node* receiveButton) {
 }
 
 void AchievementLayer::showGold() {
-    shownGold_ = targetGold_ = common::getDefaultInt(common::key::kGold);
+    shownGold_ = targetGold_ = common::playerGoods().count(goods::Good::kCoins);
     countingGold_ = false;
     showShownGold();
 }
 
 void AchievementLayer::easeShowGold() {
-    targetGold_ = common::getDefaultInt(common::key::kGold);
+    targetGold_ = common::playerGoods().count(goods::Good::kCoins);
     countingGold_ = true;
 }
 

@@ -4,8 +4,8 @@
 
 #include "common/effects.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
-#include "common/reward_profile.h"
 #include "engine/core/actions.h"
 #include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
@@ -53,7 +53,7 @@ bool GamePiggyBankLayer::init(ui::OwnerScreen owner) {
 
 void GamePiggyBankLayer::updateLanguage() {
     setRowText("game_node/tx_title", kTitleRow);
-    const int coins = common::getBiggyBankGold();
+    const int coins = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     setRowText(std::string(kBank) + "tx_indro", piggy::bankLook(coins, true, onTable()).explanationRow);
     setRowText(std::string(kBank) + "tx_piggy_bank_full", kFullRow);
     setRowText(std::string(kIntroduction) + "tx_got_piggy_bank", kGotPiggyBankRow);
@@ -68,7 +68,7 @@ void GamePiggyBankLayer::show(bool /*full*/) {
     updateLanguage();
     setCloseTouchable(true);
     open();
-    const int coins = common::getBiggyBankGold();
+    const int coins = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     const piggy::BankLook look =
         piggy::bankLook(coins, common::getDefaultBool(common::key::kBiggyBankOpen), onTable());
     if (look.buyable) common::showButtonAni(this, timeline(), kPulseStart, kPulseEnd);

@@ -1,5 +1,7 @@
 #include "meta/piggy_bank_rules.h"
 
+#include "goods/good.h"
+
 namespace piggy {
 namespace {
 
@@ -10,8 +12,8 @@ constexpr int kBuyNowRow = 101;  // "You can now buy your piggy bank ..."
 
 BankLook bankLook(int coins, bool introduced, bool onTable) {
     BankLook look;
-    look.buyable = coins >= kBuyableFrom;
-    look.full = coins >= kCapacity;
+    look.buyable = coins >= goods::kPiggyBankBuyableFrom;
+    look.full = coins >= goods::kPiggyBankCapacity;
     look.introduction = !introduced;
     // Only over the table does a bank worth buying invite the purchase in words.
     look.explanationRow = onTable && look.buyable && !look.full ? kBuyNowRow : kGatherRow;
@@ -19,7 +21,7 @@ BankLook bankLook(int coins, bool introduced, bool onTable) {
 }
 
 ButtonLook buttonLook(int coins) {
-    if (coins >= kCapacity) return {true, {35.91f, 152.22f}, {87.39f, 150.63f}};
+    if (coins >= goods::kPiggyBankCapacity) return {true, {35.91f, 152.22f}, {87.39f, 150.63f}};
     return {false, {104.91f, 152.22f}, {54.39f, 150.63f}};
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The piggy bank's decisions that need no scene: when its dialog may sell it, what the dialog and the
-// map's piggy button show for the coins inside, and when the map shows the button.
+// map's piggy button show for the coins inside, and when the map shows the button. Its capacity and
+// the coins from which it sells are the goods' (goods/good.h).
 
 #include "engine/core/math.h"
 
 namespace piggy {
 
-inline constexpr int kCapacity = 600;
-inline constexpr int kBuyableFrom = 300;
 // The map shows the button once this level is passed.
 inline constexpr int kButtonLevel = 6;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/reward_profile.h"
 #include "engine/core/actions.h"
 #include "engine/core/event_channel.h"
@@ -46,7 +47,8 @@ void GamePiggyBankSuccessLayer::show(int mode) {
         if (engine::Node* panel = find(node)) panel->setVisible(false);
     }
     if (mode == kBought)
-        setText(std::string(kCollectedNode) + "/gold_num", std::to_string(common::getBiggyBankGold()));
+        setText(std::string(kCollectedNode) + "/gold_num",
+                std::to_string(common::playerGoods().count(goods::Good::kPiggyBankCoins)));
     if (engine::Node* panel = find(mode == kBought ? kBoughtNode : kCollectedNode)) panel->setVisible(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 
 namespace store {
@@ -72,18 +72,23 @@ const std::array<ProductGoods, kLastProduct> kProducts = {
     ProductGoods{.coins = 3700, .boosters = {}},
 };
 
-void addTo(const common::IntKey& key, int amount) {
-    if (amount != 0) common::setDefaultInt(key, common::getDefaultInt(key) + amount);
+goods::Shown coinsShown(const ProductGoods& product) {
+    return product.successPanel >= 0 || product.piggyBank ? goods::Shown::kByCaller
+                                                          : goods::Shown::kCountingUp;
 }
 
 }  // namespace
 
 void storeBoosterGoods(const BoosterGoods& boosters) {
-    addTo(common::key::kJokerProp, boosters.jokers);
-    addTo(common::key::kShuffleProp, boosters.shuffles);
-    addTo(common::key::kUndoProp, boosters.undos);
-    addTo(common::key::kFireworksProp, boosters.fireworks);
-    for (int k = 0; k < kPreLevelBoosters; ++k) addTo(common::key::kBoosterNum.at(k), boosters.eachPreLevel);
+    goods::Goods& goods = common::playerGoods();
+    goods.commitTogether([&] {
+        goods.credit(goods::Good::kJokers, boosters.jokers);
+        goods.credit(goods::Good::kShuffles, boosters.shuffles);
+        goods.credit(goods::Good::kUndos, boosters.undos);
+        goods.credit(goods::Good::kFireworks, boosters.fireworks);
+        for (int k = 1; k <= kPreLevelBoosters; ++k)
+            goods.credit(goods::preLevelBooster(k), boosters.eachPreLevel);
+    });
 }
 
 const ProductGoods* productGoods(int product) {
@@ -91,23 +96,23 @@ const ProductGoods* productGoods(int product) {
     return &kProducts[product - kFirstProduct];
 }
 
-void storeProductGoods(const ProductGoods& goods, int now) {
-    addTo(common::key::kGold, goods.coins);
-    storeBoosterGoods(goods.boosters);
-    if (goods.unlimitedLives) {
-        common::setDefaultInt(common::key::kUnlimit, now);
-        common::setDefaultInt(common::key::kLastHeart, common::kMaxLives);
-        common::setDefaultInt(common::key::kLastHeartTime, now);
-    }
-    if (goods.noAds) common::setDefaultBool(common::key::kNoAds, true);
-    if (goods.starterPackTier > 0)
-        common::setDefaultInt(common::key::starterPackBought(goods.starterPackTier), 1);
-    if (goods.firstPurchase) common::setDefaultBool(common::key::kFirstPurchase, true);
-    if (goods.piggyBank) {
-        // The piggy bank's full notices come back for its next filling.
-        common::setDefaultBool(common::key::kPiggyBankFullShowen, false);
-        common::setDefaultBool(common::key::kPiggyBankFullFirst, false);
-    }
+// The boosters come first: the booster counts are told before the coins.
+void storeProductGoods(const ProductGoods& product, int now) {
+    goods::Goods& goods = common::playerGoods();
+    goods.commitTogether([&] {
+        storeBoosterGoods(product.boosters);
+        goods.credit(goods::Good::kCoins, product.coins, coinsShown(product));
+        if (product.unlimitedLives) goods.lives().grantUnlimited(now, goods::Shown::kAtOnce);
+        if (product.noAds) common::setDefaultBool(common::key::kNoAds, true);
+        if (product.starterPackTier > 0)
+            common::setDefaultInt(common::key::starterPackBought(product.starterPackTier), 1);
+        if (product.firstPurchase) common::setDefaultBool(common::key::kFirstPurchase, true);
+        if (product.piggyBank) {
+            // The piggy bank's full notices come back for its next filling.
+            common::setDefaultBool(common::key::kPiggyBankFullShowen, false);
+            common::setDefaultBool(common::key::kPiggyBankFullFirst, false);
+        }
+    });
 }
 
 }  // namespace store

@@ -2,6 +2,8 @@
 // What each of the 23 real-money products gives, and the storing of it. The host only says which
 // product was bought; everything the player gets for it is decided here, whatever dialog offered it.
 
+#include "goods/good.h"
+
 namespace store {
 
 inline constexpr int kFirstProduct = 1;
@@ -36,11 +38,13 @@ struct ProductGoods {
 // The goods of product 1..23; null for any other number.
 const ProductGoods* productGoods(int product);
 
-// Adds the boosters to their counters.
+// Credits the boosters to the player's goods; every booster display follows at once.
 void storeBoosterGoods(const BoosterGoods& boosters);
 
-// Stores the goods in the profile at `now`. It writes only: the screens are told by the store. Run
-// it in the transaction that takes the product off the pending list.
-void storeProductGoods(const ProductGoods& goods, int now);
+// Credits the goods at `now`, with the store's own bookkeeping of the product. The booster counts
+// and the lives are shown at once; the coins count up, unless a success panel or the piggy bank's
+// panel shows them when it closes. Run it in the transaction that takes the product off the pending
+// list.
+void storeProductGoods(const ProductGoods& product, int now);
 
 }  // namespace store

@@ -1,17 +1,14 @@
 #include "shop/purchase_receiver.h"
 
-#include "common/profile.h"
-#include "host/host_bridge.h"
+#include "common/goods_store.h"
 
 namespace store {
 
 int creditOldestPurchase(const std::function<void(int product)>& credit) {
-    const int product = getBoughtItemParm();
+    goods::PendingPurchases& purchases = common::reportedPurchases();
+    const int product = purchases.oldest();
     if (product == -1) return -1;
-    common::commitTogether([&] {
-        credit(product);
-        resetBoughtItemParam();
-    });
+    purchases.removeOldest([&] { credit(product); });
     return product;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// The one way a reported product is credited: its goods and its removal from the pending list
-// (host/pending_purchases.h) are a single settings-store transaction, so a kill between them can
+// The one way a reported product is credited: its goods and its removal from the pending purchases
+// (goods/pending_purchases.h) are a single settings-store transaction, so a kill between them can
 // neither lose the purchase nor pay it twice.
 
 #include <functional>
 
 namespace store {
 
-// Credits the oldest pending product, if there is one: `credit` stores its goods (and may show
-// them), inside the transaction that takes the product off the list. Answers the product credited,
-// -1 when none was pending.
+// Credits the oldest pending product, if there is one: `credit` stores its goods through the goods
+// model (and may show them), inside the transaction that takes the product off the list. Answers the
+// product credited, -1 when none was pending.
 int creditOldestPurchase(const std::function<void(int product)>& credit);
 
 }  // namespace store

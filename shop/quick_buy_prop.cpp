@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/event_channel.h"
@@ -33,7 +34,7 @@ struct Offer {
     int titleRow;
     int descriptionRow;
     int coins;  // 0: sold for real money
-    const common::IntKey* count;
+    goods::Good booster;
     void (*use)();
     const char* buyTapped;
     const char* noMoney;
@@ -41,11 +42,12 @@ struct Offer {
 };
 
 const Offer kOffers[] = {
-    {"shuffle", 68, 69, 75, &common::key::kShuffleProp, &askToUse<events::UseShuffle>,
+    {"shuffle", 68, 69, 75, goods::Good::kShuffles, &askToUse<events::UseShuffle>,
      "game_shuffle_dialog_buy_taped", "game_shuffle_dialog_buy_nomoney", "game_shuffle_dialog_buy_success"},
-    {"joker", 28, 67, 99, &common::key::kJokerProp, &askToUse<events::UseJoker>,
-     "game_joker_dialog_buy_taped", "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
-    {"fireworks", 115, 121, 0, nullptr, nullptr, "game_fireworks_dialog_buy_taped", nullptr, nullptr},
+    {"joker", 28, 67, 99, goods::Good::kJokers, &askToUse<events::UseJoker>, "game_joker_dialog_buy_taped",
+     "game_joker_dialog_buy_nomoney", "game_joker_dialog_buy_success"},
+    {"fireworks", 115, 121, 0, goods::Good::kFireworks, nullptr, "game_fireworks_dialog_buy_taped", nullptr,
+     nullptr},
 };
 
 const Offer* offerOf(int kind) {
@@ -119,7 +121,7 @@ void QuickBuyProp::buyForCoins() {
     bool paid = false;
     common::commitTogether([&] {
         paid = ShopLayer::paygold(offer.coins);
-        if (paid) common::setDefaultInt(*offer.count, common::getDefaultInt(*offer.count) + 1);
+        if (paid) common::playerGoods().credit(offer.booster, 1);
     });
     if (!paid) {
         // The coin page is opening over the table; the offer waits beneath it.
@@ -128,7 +130,6 @@ void QuickBuyProp::buyForCoins() {
         return;
     }
     common::playSoundEffect("sound/buy_items");
-    engine::postEvent(events::BoostersChanged{});
     offer.use();
     sendStatistics(offer.bought);
     hide();

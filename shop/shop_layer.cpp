@@ -7,6 +7,8 @@
 #include "common/base/clock.h"
 #include "common/effects.h"
 #include "common/events.h"
+#include "common/goods_display.h"
+#include "common/goods_store.h"
 #include "common/numbers.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
@@ -83,25 +85,12 @@ void post(const E& event) {
 void showNode(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
-
-// The piggy bank and the extra-coins offer are being built beside the store; until they are joined,
-// each hand-off says so here and nowhere else.
 }  // namespace
 
-void ShopLayer::getgold(int coins) {
-    common::setDefaultInt(common::key::kGold, common::getDefaultInt(common::key::kGold) + coins);
-    engine::postEvent(events::CountToCoinBalance{});
-}
-
 bool ShopLayer::paygold(int coins) {
-    const int gold = common::getDefaultInt(common::key::kGold);
-    if (gold < coins) {
-        engine::postEvent(events::OpenCoinStore{});
-        return false;
-    }
-    common::setDefaultInt(common::key::kGold, gold - coins);
-    engine::postEvent(events::ShowCoinBalance{});
-    return true;
+    if (common::playerGoods().trySpend(goods::Good::kCoins, coins, goods::Shown::kAtOnce)) return true;
+    engine::postEvent(events::OpenCoinStore{});
+    return false;
 }
 
 engine::RefPtr<ShopLayer> ShopLayer::create(ui::OwnerScreen owner, Tips tips) {
@@ -198,12 +187,13 @@ void ShopLayer::loadCoinTexts(StorePage& page) {
     page.setRowTextInBox("action_node/text_title", kRowAddCoins, kCoinTitleBox);
     for (int tag = 1; tag <= store::kCoinPackCount; ++tag) {
         const store::CoinPackItem& pack = *store::coinPackItem(tag);
+        const store::ProductGoods& goods = *store::productGoods(pack.product);
         const std::string path = itemPath(tag);
         page.setRowText(path + "/text_des", pack.titleRow, I18N::Outline::kInCjk);
-        page.setText(path + "/reneging_mub", std::to_string(pack.coins));
+        page.setText(path + "/reneging_mub", std::to_string(goods.coins));
         page.setRowText(path + "/no_ads", kRowNoAds);
         // Only the packs that switch ads off say so.
-        showNode(page.find(path + "/no_ads"), store::productGoods(pack.product)->noAds);
+        showNode(page.find(path + "/no_ads"), goods.noAds);
         page.setRowText(path + "/btn_buy/text", kRowBuy);
     }
     page.setRowText(itemPath(store::kStarterPackItem) + "/text_des", kRowStarterPack);
@@ -302,7 +292,6 @@ void ShopLayer::onBtnBuyPropTouch(int tag) {
     common::playSoundEffect("sound/buy_items");
     common::reachAchievementIfNone(kBoosterBoughtAchievement);
     if (tips_.boostersGot) tips_.boostersGot(tag);
-    engine::postEvent(events::BoostersChanged{});
 }
 
 void ShopLayer::onBtnBuyCoinTouch(int tag) {
@@ -327,9 +316,9 @@ void ShopLayer::handleItemBought(int k) {
     showStoreGoods(*goods);
 }
 
-// What the player sees of a product just credited; its goods are stored already.
+// What the player sees of a product just credited, beside the displays that follow the goods; its
+// goods are stored already.
 void ShopLayer::showStoreGoods(const store::ProductGoods& goods) {
-    if (goods.boosters.any()) engine::postEvent(events::BoostersChanged{});
     if (goods.starterPackTier > 0) {
         showNode(coinPage_->find("action_node/scrollview"), true);
         updateShopContent();
@@ -341,10 +330,8 @@ void ShopLayer::showStoreGoods(const store::ProductGoods& goods) {
         // The panel shows the coins of a gift pack when it is closed.
         showLayerPurchaseSuccessful(goods.successPanel);
     } else if (goods.coins > 0) {
-        engine::postEvent(events::CountToCoinBalance{});
         if (tips_.coinsGot) tips_.coinsGot(goods.coins);
     }
-    if (goods.unlimitedLives) engine::postEvent(events::LivesChanged{});
     if (goods.extraCoinsOffer)
         scheduleOnce([this](float) { extraCoins_->showExtraCoinsLayer(); }, kExtraCoinsDelay, "extra_coins");
 }
@@ -391,8 +378,8 @@ void ShopLayer::showPiggyBankItem(bool shown) {
     const std::string path = itemPath(store::kPiggyBankItem);
     showNode(coinPage_->find(path), shown);
     if (!shown) return;
-    const int piggyCoins = common::getDefaultInt(common::key::kBiggyBankGoldNum);
-    const bool buyable = piggyCoins >= store::kPiggyBankBuyableCoins;
+    const int piggyCoins = common::playerGoods().count(goods::Good::kPiggyBankCoins);
+    const bool buyable = piggyCoins >= goods::kPiggyBankBuyableFrom;
     coinPage_->setText(path + "/mub_1", std::to_string(piggyCoins));
     coinPage_->setText(path + "/btn_buy/mub_1", std::to_string(piggyCoins));
     coinPage_->setText(path + "/btn_buy/mub_gray", std::to_string(piggyCoins));
@@ -400,7 +387,7 @@ void ShopLayer::showPiggyBankItem(bool shown) {
     showNode(coinPage_->find(path + "/btn_buy/mub_gray"), !buyable);
     if (auto* buy = dynamic_cast<engine::Widget*>(coinPage_->find(path + "/btn_buy")))
         buy->setEnabled(buyable);
-    showNode(coinPage_->find(path + "/icon_red"), piggyCoins > store::kPiggyBankRedAbove);
+    showNode(coinPage_->find(path + "/icon_red"), piggyCoins >= goods::kPiggyBankCapacity);
 }
 
 void ShopLayer::showLayerPurchaseSuccessful(int panel) {
@@ -416,20 +403,23 @@ void ShopLayer::onBtnOkTouch() {
     successPanel_->hide();
     const int panel = successPanelNumber_;
     if (panel == 0) return;
-    if (panel >= kFireworksPanel) engine::postEvent(events::BoostersChanged{});
+    // The panel's goods were credited with the purchase: its coins show now.
+    goods::ChangeNotice shown;
+    if (panel >= kFireworksPanel) shown.goods.push_back({goods::Good::kFireworks, goods::Shown::kAtOnce});
+    if (panel != kFireworksPanel) shown.goods.push_back({goods::Good::kCoins, goods::Shown::kCountingUp});
+    common::showGoodsChange(shown);
     if (panel == kFireworksPanel) return;
-    getgold(0);
     if (tips_.coinsGot) tips_.coinsGot(store::productGoods(kFirstGiftPackProduct + panel)->coins);
 }
 
 void ShopLayer::showGold() {
-    shownGold_ = targetGold_ = common::getDefaultInt(common::key::kGold);
+    shownGold_ = targetGold_ = common::playerGoods().count(goods::Good::kCoins);
     countingGold_ = false;
     showCoinsOnPages();
 }
 
 void ShopLayer::easeShowGold() {
-    targetGold_ = common::getDefaultInt(common::key::kGold);
+    targetGold_ = common::playerGoods().count(goods::Good::kCoins);
     countingGold_ = true;
 }
 

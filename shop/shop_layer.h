@@ -5,8 +5,8 @@
 // is: on the map, closing the coin page may offer the starter pack. Whichever store is up credits the
 // products the host reports bought, whatever dialog offered them.
 //
-// The two coin operations are how every screen changes the balance. Both tell every coin display on
-// screen to follow the new balance, so no caller refreshes a display of its own.
+// Coins are the player's goods (common/goods_store.h); every coin display follows the goods' change
+// notice, so no caller refreshes a display of its own. paygold is the payment a screen asks for.
 
 #include <functional>
 #include <string>
@@ -30,10 +30,9 @@ class ShopLayer : public engine::Node {
         std::function<void(int pack)> boostersGot;  // the booster page's item tag
     };
 
-    // Adds `coins` to the balance; every coin display counts up to it (0 only starts the count-up).
-    static void getgold(int coins);
     // Takes `coins` when the balance holds them (every coin display jumps to the rest) and answers
-    // true; otherwise takes nothing, asks for the coin page and answers false.
+    // true; otherwise takes nothing, asks for the coin page and answers false. Inside a transaction
+    // of the goods it joins it, with what the coins buy.
     static bool paygold(int coins);
 
     static engine::RefPtr<ShopLayer> create(ui::OwnerScreen owner, Tips tips);

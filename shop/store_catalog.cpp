@@ -19,12 +19,12 @@ const std::array<BoosterItem, kBoosterItemCount> kBoosterItems = {{
 }};
 
 const std::array<CoinPackItem, kCoinPackCount> kCoinPacks = {{
-    {6, 12500, 34},
-    {5, 5000, 32},
-    {4, 2500, 33},
-    {3, 1000, 36},
-    {2, 500, 31},
-    {1, 150, 35},
+    {6, 34},
+    {5, 32},
+    {4, 33},
+    {3, 36},
+    {2, 31},
+    {1, 35},
 }};
 
 struct TierPrice {

@@ -21,9 +21,9 @@ inline constexpr int kBoosterItemCount = 6;
 const BoosterItem* boosterItem(int tag);
 
 // The coin page's coin packs: item tag 1..6, the dearest first.
+// It shows the coins of its product (productGoods).
 struct CoinPackItem {
     int product;
-    int coins;  // what the item shows
     int titleRow;
 };
 inline constexpr int kCoinPackCount = 6;
@@ -62,10 +62,6 @@ struct CoinPageLayout {
     float contentHeight;
 };
 CoinPageLayout coinPageLayout(bool firstPurchaseBought, bool piggyBankOpen);
-
-// The piggy-bank item: buyable from this many coins in the piggy, marked red above the other.
-inline constexpr int kPiggyBankBuyableCoins = 300;
-inline constexpr int kPiggyBankRedAbove = 599;
 
 // Closing the coin page on the map for the `closing`th time (1, 2, ...) offers the starter pack on
 // the 1st, 4th, 10th and 15th time.

@@ -8,6 +8,7 @@
 #include "common/base/clock.h"
 #include "common/effects.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/level_map.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/widget.h"
 #include "host/host_bridge.h"
 #include "hud/display_text.h"
-#include "shop/shop_layer.h"
 
 using engine::Vec2;
 
@@ -233,7 +233,7 @@ void ClearLayer::showWon() {
         showNode(won("action_node/btn_retry"), false);
         showNode(won("action_node/btn_share"), true);
     }
-    shownGold_ = common::getDefaultInt(common::key::kGold);
+    shownGold_ = common::playerGoods().count(goods::Good::kCoins);
     setWonText("action_node/num_coins", std::to_string(shownGold_));
     setWonText("action_node/score_node/num_score", "0");
     shownScore_ = 0;
@@ -265,7 +265,7 @@ void ClearLayer::updateEaseScore(float) {
 }
 
 void ClearLayer::onEaseShowMoney() {
-    goldTarget_ = common::getDefaultInt(common::key::kGold);
+    goldTarget_ = common::playerGoods().count(goods::Good::kCoins);
     shownGold_ = std::atoi(displayText(won("action_node/num_coins")).c_str());
     goldAnimating_ = true;
 }
@@ -363,10 +363,8 @@ void ClearLayer::onBtnShareTouch() {
     badge->setVisible(false);
     if (common::getDefaultInt(common::key::kShareCoin) == kShareCoins) return;
     // Paid at once, so that leaving before the coin lands loses nothing; the coin only shows it.
-    common::commitTogether([] {
-        common::setDefaultInt(common::key::kShareCoin, kShareCoins);
-        ShopLayer::getgold(kShareCoins);
-    });
+    common::playerGoods().credit(goods::Good::kCoins, kShareCoins, goods::Shown::kCountingUp,
+                                 [] { common::setDefaultInt(common::key::kShareCoin, kShareCoins); });
     scheduleOnce([this](float) { addShareCoins(); }, kShareDelay, "share_coins");
 }
 
@@ -392,7 +390,9 @@ void ClearLayer::hide() {
 void ClearLayer::leaveFor(int entryLevel, bool afterWinClose) {
     if (leaving_) return;
     leaving_ = true;
-    common::showLevelMap({.level = entryLevel, .wonLevelClosed = afterWinClose});
+    // The stars the win gave the chest fly there as the map opens.
+    common::showLevelMap(
+        {.level = entryLevel, .wonLevelClosed = afterWinClose, .chestStars = result_.chestStars});
 }
 
 void ClearLayer::onBtnRetryTouch() {

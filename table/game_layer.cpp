@@ -5,6 +5,7 @@
 #include "common/base/random.h"
 #include "common/effects.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -247,7 +248,7 @@ void GameLayer::showStartCounters() {
     ui_->changeRefreshNum(state().turnoversLeft);
     if (!table_->canAddReserveSlot()) ui_->hideAddExtraButton();
     ui_->showGameScore({state().score, state().comboChain});
-    ui_->showGold(common::getDefaultInt(common::key::kGold));
+    ui_->showGold(common::playerGoods().count(goods::Good::kCoins));
     readBoosterCounts();
 }
 
@@ -255,9 +256,9 @@ void GameLayer::showStartCounters() {
 void GameLayer::observeCoinsAndBoosters() {
     auto* channel = engine::EventChannel::getInstance();
     channel->listen<events::ShowCoinBalance>(
-        this, [this] { ui_->showGold(common::getDefaultInt(common::key::kGold)); });
+        this, [this] { ui_->showGold(common::playerGoods().count(goods::Good::kCoins)); });
     channel->listen<events::CountToCoinBalance>(
-        this, [this] { ui_->easeShowGold(common::getDefaultInt(common::key::kGold)); });
+        this, [this] { ui_->easeShowGold(common::playerGoods().count(goods::Good::kCoins)); });
     channel->listen<events::BoostersChanged>(this, [this] { readBoosterCounts(); });
 }
 

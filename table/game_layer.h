@@ -140,12 +140,11 @@ class GameLayer : public engine::Node, public TableControls {
 
     // --- boosters ---
     enum BoosterKind { kShuffleBooster = 1, kJokerBooster = 2, kUndoBooster = 3, kFireworksBooster = 4 };
-    // The settings key that holds the count of a booster kind; null for any other kind.
-    static const common::IntKey* boosterKey(int kind);
     int boosterCount(int kind) const;
-    // Reads every booster count from the profile, where the store and other screens change them.
+    // Reads every booster count from the player's goods, where the store and other screens change
+    // them.
     void readBoosterCounts();
-    // Spends one booster of `kind`: the count, its key and its button go down by one. False, and
+    // Spends one booster of `kind`: the goods, the count and its button go down by one. False, and
     // nothing changes, when none is left.
     bool playProp(int kind);
     // The three boosters of the table. Each does nothing while the table is not ready, and opens the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
@@ -30,6 +31,19 @@ bool isBoosterKind(int kind) {
     return kind >= GameLayer::kShuffleBooster && kind <= GameLayer::kFireworksBooster;
 }
 
+goods::Good goodOf(int booster) {
+    switch (booster) {
+        case GameLayer::kShuffleBooster:
+            return goods::Good::kShuffles;
+        case GameLayer::kJokerBooster:
+            return goods::Good::kJokers;
+        case GameLayer::kUndoBooster:
+            return goods::Good::kUndos;
+        default:
+            return goods::Good::kFireworks;
+    }
+}
+
 int quickBuyKindOf(int booster) {
     switch (booster) {
         case GameLayer::kShuffleBooster:
@@ -47,28 +61,13 @@ int quickBuyKindOf(int booster) {
 
 // --- counts ---------------------------------------------------------------------------------------------
 
-const common::IntKey* GameLayer::boosterKey(int kind) {
-    switch (kind) {
-        case kShuffleBooster:
-            return &common::key::kShuffleProp;
-        case kJokerBooster:
-            return &common::key::kJokerProp;
-        case kUndoBooster:
-            return &common::key::kUndoProp;
-        case kFireworksBooster:
-            return &common::key::kFireworksProp;
-        default:
-            return nullptr;
-    }
-}
-
 int GameLayer::boosterCount(int kind) const {
     return isBoosterKind(kind) ? boosterCounts_[kind - 1] : 0;
 }
 
 void GameLayer::readBoosterCounts() {
     for (int kind = kShuffleBooster; kind <= kFireworksBooster; ++kind) {
-        boosterCounts_[kind - 1] = common::getDefaultInt(*boosterKey(kind));
+        boosterCounts_[kind - 1] = common::playerGoods().count(goodOf(kind));
         showBoosterCount(kind);
     }
 }
@@ -92,11 +91,12 @@ void GameLayer::showBoosterCount(int kind) {
     }
 }
 
+// The button shows the count it is told here.
 bool GameLayer::playProp(int kind) {
-    const int count = boosterCount(kind);
-    if (count < 1) return false;
-    boosterCounts_[kind - 1] = count - 1;
-    common::setDefaultInt(*boosterKey(kind), count - 1);
+    if (boosterCount(kind) < 1) return false;
+    goods::Goods& goods = common::playerGoods();
+    if (!goods.trySpend(goodOf(kind), 1, goods::Shown::kByCaller)) return false;
+    boosterCounts_[kind - 1] = goods.count(goodOf(kind));
     showBoosterCount(kind);
     return true;
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/base/random.h"
+#include "common/goods_store.h"
 #include "common/numbers.h"
-#include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/actions.h"
 #include "hud/game_ui_layer.h"
@@ -72,10 +72,10 @@ void GameLayer::useExtraBonuses(const rules::RemovalResult& removal) {
     for (const rules::BonusCollected& bonus : removal.bonuses) {
         if (bonus.extraGold > 0) {
             // The coins are the player's now; the coin text counts up when the coin arrives.
-            const int coins = common::getDefaultInt(common::key::kGold) + bonus.extraGold;
-            common::setDefaultInt(common::key::kGold, coins);
+            goods::Goods& goods = common::playerGoods();
+            goods.credit(goods::Good::kCoins, bonus.extraGold, goods::Shown::kByCaller);
             const Vec2 at = bonuses_->takeGold(bonus.card).value_or(flights_->worldPoint(bonus.card, {}));
-            ui_->plusExtraGold(at, coins, delay);
+            ui_->plusExtraGold(at, goods.count(goods::Good::kCoins), delay);
         }
         delay = 0.3f;  // the second card's coin follows a little later
     }
@@ -86,8 +86,9 @@ void GameLayer::useExtraJoker(int card) {
     if (card < 0 || card != jokerBonusCard_) return;
     jokerBonusCard_ = -1;
     // The joker is the player's at once; its flight to the button only shows it.
-    boosterCounts_[kJokerBooster - 1] += 1;
-    common::setDefaultInt(common::key::kJokerProp, boosterCount(kJokerBooster));
+    goods::Goods& goods = common::playerGoods();
+    goods.credit(goods::Good::kJokers, 1, goods::Shown::kByCaller);
+    boosterCounts_[kJokerBooster - 1] = goods.count(goods::Good::kJokers);
     ++jokersFlying_;
     engine::Sprite3D* sprite = cardSprite(card);
     if (engine::Mesh* mark = sprite->getMeshByName("a62")) mark->setVisible(false);

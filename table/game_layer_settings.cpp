@@ -5,7 +5,7 @@
 
 #include "common/base/clock.h"
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/sound.h"
 #include "engine/core/event_channel.h"
@@ -50,7 +50,7 @@ void GameLayer::quitPressed() {
     summary.oneStarScore = starScores_.one;
     summary.tableCards = initialTableCards_;
     summary.cardsRemoved = summary.tableCards - state().tableCount;
-    summary.triesLeft = common::currentLives(common::getTimeSec());
+    summary.triesLeft = common::playerGoods().lives().current(common::getTimeSec());
     endGameLayer_->show(summary);
 }
 

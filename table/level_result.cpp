@@ -4,16 +4,13 @@
 #include <iterator>
 
 #include "common/achievements.h"
+#include "common/goods_store.h"
 #include "common/level_stars.h"
-#include "common/lives.h"
 #include "common/profile.h"
-#include "common/reward_profile.h"
 
 namespace {
 
 constexpr int kStarCoins[] = {10, 20, 40};
-// From this many coins on the bank can be bought; the player hears of it once.
-constexpr int kPiggyBankBuyable = 300;
 // The first-win streak that reaches the achievement for ten first wins in a row.
 constexpr int kStreakBeforeTenthWin = 8;
 
@@ -57,26 +54,38 @@ void settleWin(const LevelOutcome& outcome, const LevelResult& result) {
     reachForLevel(kLevelsWon, outcome.level);
 }
 
+// A win that takes the player past the chest's mark ("Next beyond the level whose stars flew last")
+// gives the chest the stars of the level now behind the player, and moves the mark to the level
+// ahead; a win below the mark gives nothing. The map's flight shows them when it opens.
+void collectChestStars(const LevelOutcome& outcome, LevelResult& result) {
+    goods::Chest& chest = common::playerGoods().chest();
+    if (outcome.level + 1 <= chest.collectedBelow()) return;
+    const int headingFor = common::currentLevel();
+    result.chestStars = common::levelStars(headingFor - 1);
+    chest.collect(result.chestStars, headingFor);
+}
+
 // Each star above the level's best drops its coins into the bank, up to its capacity; the notices
-// of a full and of a buyable bank are each given once until the bank is bought.
+// of a full and of a buyable bank are each given once until the bank is bought. The result dialog's
+// coin flights show the deposits.
 void fillPiggyBank(LevelResult& result) {
     int bank = result.piggyBankBefore;
     int uncapped = bank;
     for (int star = result.previousStars + 1; star <= result.stars; ++star) {
         const int amount = kStarCoins[star - 1];
         uncapped = bank + amount;
-        const int after = std::min(uncapped, PiggyDeposit::kPiggyBankCapacity);
+        const int after = std::min(uncapped, goods::kPiggyBankCapacity);
         result.deposits.push_back({star, amount, bank, after});
         bank = after;
     }
     if (result.deposits.empty()) return;
-    common::setBiggyBankGold(bank);
-    if (!common::getDefaultBool(common::key::kPiggyBankFullShowen) &&
-        uncapped >= PiggyDeposit::kPiggyBankCapacity) {
+    common::playerGoods().credit(goods::Good::kPiggyBankCoins, bank - result.piggyBankBefore,
+                                 goods::Shown::kByCaller);
+    if (!common::getDefaultBool(common::key::kPiggyBankFullShowen) && uncapped >= goods::kPiggyBankCapacity) {
         common::setDefaultBool(common::key::kPiggyBankFullShowen, true);
         ++result.piggyNotices;
     }
-    if (!common::getDefaultBool(common::key::kPiggyBankFullFirst) && bank >= kPiggyBankBuyable) {
+    if (!common::getDefaultBool(common::key::kPiggyBankFullFirst) && bank >= goods::kPiggyBankBuyableFrom) {
         common::setDefaultBool(common::key::kPiggyBankFullFirst, true);
         ++result.piggyNotices;
     }
@@ -89,13 +98,15 @@ LevelResult settle(const LevelOutcome& outcome, int now) {
     result.previousStars = common::levelStars(outcome.level);
     result.won = result.stars >= 1 && outcome.tableCount == 0;
     result.piggyBankOpen = common::getDefaultBool(common::key::kBiggyBankOpen);
-    result.piggyBankBefore = common::getBiggyBankGold();
+    result.piggyBankBefore = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     if (!result.won) {
-        common::loseLife(now);
+        // The map reads the lives when it is built.
+        common::playerGoods().lives().lose(now, goods::Shown::kByCaller);
         common::setDefaultInt(common::key::kSwinTimes, 0);
         return result;
     }
     settleWin(outcome, result);
+    collectChestStars(outcome, result);
     if (result.piggyBankOpen) fillPiggyBank(result);
     return result;
 }

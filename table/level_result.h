@@ -1,11 +1,12 @@
 #pragma once
 // What a finished level earns and costs, settled in the profile the moment the result is shown: the
-// stars and their best, the first-win streak, the achievements, the piggy-bank deposits of new stars,
-// or the life a failure costs. The result dialog only shows what this decided; leaving it early loses
-// nothing.
+// stars and their best, the first-win streak, the achievements, the stars it gives the star chest,
+// the piggy-bank deposits of new stars, or the life a failure costs. The result dialog and the map's
+// star flight only show what this decided; leaving either early loses nothing.
 
 #include <vector>
 
+#include "goods/good.h"
 #include "table/rules/scoring.h"
 
 // The table as the level ends.
@@ -24,14 +25,16 @@ struct PiggyDeposit {
     int amount = 0;
     int bankBefore = 0;
     int bankAfter = 0;  // capped at the bank's capacity
-    bool overflows() const { return bankBefore >= kPiggyBankCapacity; }
-    static constexpr int kPiggyBankCapacity = 600;
+    bool overflows() const { return bankBefore >= goods::kPiggyBankCapacity; }
 };
 
 struct LevelResult {
     bool won = false;
     int stars = 0;
     int previousStars = 0;  // the level's best before this result
+    // The stars this win put into the star chest: those of the level before the one the player now
+    // heads for, when the win takes the player past the chest's mark; 0 otherwise.
+    int chestStars = 0;
     bool piggyBankOpen = false;
     int piggyBankBefore = 0;
     std::vector<PiggyDeposit> deposits;  // in star order

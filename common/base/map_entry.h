@@ -9,6 +9,9 @@ struct MapEntry {
     int level = 0;                // the level the player heads for, whose target panel opens; 0: none
     bool afterLoading = false;    // straight from the loading screen: no rating prompt
     bool wonLevelClosed = false;  // the result of a won level was closed: its stars fly
+    // The stars the win just settled put into the star chest (they are the chest's already); they
+    // fly there as the map opens after the win.
+    int chestStars = 0;
 
     static constexpr MapEntry fromLoading() { return {.afterLoading = true}; }
     // Retry (L) and Next (L + 1) alike: "retry_back" tells them apart.

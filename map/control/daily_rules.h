@@ -7,6 +7,7 @@
 
 namespace daily {
 
+// A streak runs over this many days; its last day repeats for as long as it holds.
 inline constexpr int kDays = 7;
 // The map shows the daily button from this current level on.
 inline constexpr int kFirstDailyLevel = 9;

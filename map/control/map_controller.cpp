@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "goods/good.h"
 #include "level/level_tables.h"
 
 namespace levelmap {
@@ -50,9 +51,8 @@ EntryStart MapController::entryStart(const EntryFacts& facts) const {
     if (entry_.level < 1 && !entry_.wonLevelClosed) return EntryStart::kNothing;
     if (facts.lives == 0 && !entry_.wonLevelClosed) return EntryStart::kBuyLives;
     if (retryBack_) return EntryStart::kPopups;
-    // Next beyond the level whose stars flew last, or closing a win: the stars of the level won fly.
-    if (entry_.level > facts.collectedStarIndex || entry_.wonLevelClosed) return EntryStart::kStarFlight;
-    return EntryStart::kPopups;
+    // Next or the close after a win that gave the chest its stars: they fly there first.
+    return entry_.chestStars > 0 ? EntryStart::kStarFlight : EntryStart::kPopups;
 }
 
 std::vector<EntryPopup> MapController::entryPopups(const EntryFacts& facts) const {
@@ -68,7 +68,8 @@ std::vector<EntryPopup> MapController::entryPopups(const EntryFacts& facts) cons
     if (facts.lives == 0 && !entry_.wonLevelClosed) {
         popups.push_back({PopupKind::kBuyLives});
     } else if (piggyBankDue(facts)) {
-        popups.push_back({PopupKind::kPiggyBank, kPopupDelay, 0, facts.piggyBankCoins >= kPiggyBankStep});
+        popups.push_back(
+            {PopupKind::kPiggyBank, kPopupDelay, 0, facts.piggyBankCoins >= goods::kPiggyBankBuyableFrom});
     } else if (facts.packOfJokersDue) {
         popups.push_back({PopupKind::kPackOfJokers});
     } else if (facts.rocketGiftDue) {
@@ -103,14 +104,21 @@ bool MapController::boosterChosen(int k) const {
     return isBooster(k) && chosen_[k - 1];
 }
 
-BoosterPress MapController::pressBooster(int k, int stock) {
+BoosterPress MapController::pressBooster(int k, goods::Goods& goods,
+                                         const std::function<void(bool chosen)>& storeChoice) {
     if (!isBooster(k)) return BoosterPress::kIgnored;
     if (boostersLocked_) return BoosterPress::kLocked;
     if (includedAt(targetLevel_, k)) return BoosterPress::kIncluded;
+    const goods::Good booster = goods::preLevelBooster(k);
     bool& chosen = chosen_[k - 1];
-    if (!chosen && stock < 1) return BoosterPress::kOutOfStock;
-    chosen = !chosen;
-    return chosen ? BoosterPress::kChosen : BoosterPress::kPutBack;
+    if (!chosen && goods.count(booster) < 1) return BoosterPress::kOutOfStock;
+    // The panel shows the stock itself.
+    const bool choosing = !chosen;
+    const auto store = [&] { storeChoice(choosing); };
+    const bool done = choosing ? goods.trySpend(booster, 1, goods::Shown::kByCaller, store)
+                               : goods.credit(booster, 1, goods::Shown::kByCaller, store);
+    if (done) chosen = choosing;
+    return choosing ? BoosterPress::kChosen : BoosterPress::kPutBack;
 }
 
 bool MapController::chooseBought(int k) {

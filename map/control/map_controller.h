@@ -4,9 +4,11 @@
 // map's view (LevelLayer) gathers the stored facts, asks, and shows the answer.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "common/base/map_entry.h"
+#include "goods/goods.h"
 
 namespace levelmap {
 
@@ -25,9 +27,8 @@ constexpr int pageOfLevel(int level) {
 // What the profile tells, once the map is built, about what may pop up over it.
 struct EntryFacts {
     int lives = 5;
-    int collectedStarIndex = 0;  // "collectedStarIndex": the current level when stars last flew
-    bool rateClicked = false;    // "rateclick": the player answered the rating prompt
-    bool rate4 = false;          // asked after level 2 ("rate4"), 8 ("rate8"), 12 ("rate12")
+    bool rateClicked = false;  // "rateclick": the player answered the rating prompt
+    bool rate4 = false;        // asked after level 2 ("rate4"), 8 ("rate8"), 12 ("rate12")
     bool rate8 = false;
     bool rate12 = false;
     bool level2Passed = false;
@@ -45,8 +46,8 @@ struct EntryFacts {
 enum class EntryStart {
     kNothing,
     kBuyLives,    // heading for a level without a life: the buy-lives dialog
-    kStarFlight,  // a level was won: its stars fly into the chest, then the pop-ups
-    kPopups,      // straight to the pop-ups (after Retry, or a level whose stars already flew)
+    kStarFlight,  // a win gave the chest stars: they fly into it, then the pop-ups
+    kPopups,      // straight to the pop-ups (after Retry, or a win that gave the chest nothing)
 };
 
 enum class PopupKind { kRating, kBuyLives, kPiggyBank, kPackOfJokers, kRocketGift, kTargetPanel };
@@ -58,7 +59,8 @@ struct EntryPopup {
     bool piggyBankFull = false;  // kPiggyBank: its coins can be bought
 };
 
-// The piggy bank pops up once level 6 is passed, and again each time its coins pass the next 300.
+// The piggy bank pops up once level 6 is passed, and again each time its coins pass the next 300;
+// it pops up full once its coins can be bought (goods::kPiggyBankBuyableFrom).
 inline constexpr int kPiggyBankStep = 300;
 
 // What a press on pre-level booster k did.
@@ -121,9 +123,11 @@ class MapController {
     // Chosen or included at the target level: the panel shows it lit.
     bool boosterLit(int k) const;
     bool boosterChosen(int k) const;
-    // A press on booster k (1..3) with `stock` of it left: a choice takes one from stock, another
-    // press puts it back.
-    BoosterPress pressBooster(int k, int stock);
+    // A press on booster k (1..3): a choice takes one from stock, another press puts it back, each
+    // in one transaction with `storeChoice(chosen)`, the choice's own stored flag. A transaction
+    // rolled back leaves the choice as it was.
+    BoosterPress pressBooster(int k, goods::Goods& goods,
+                              const std::function<void(bool chosen)>& storeChoice);
     // A booster bought on the spot from its offer is chosen at once (the stock stays as it was).
     bool chooseBought(int k);
     // Play: the boosters for the target level; their choices are used up.

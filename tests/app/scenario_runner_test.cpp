@@ -12,6 +12,7 @@
 #include "common/base/clock.h"
 #include "common/base/random.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/core/event_channel.h"
@@ -243,7 +244,7 @@ TEST_F(ScenarioRunnerTest, HostReportsReachTheGame) {
     run("host video-ready 1\nhost video-watched\nhost bought 4\n");
     EXPECT_TRUE(isVideoReady());
     EXPECT_TRUE(isVideoWatched());
-    EXPECT_EQ(getBoughtItemParm(), 4);
+    EXPECT_EQ(common::reportedPurchases().oldest(), 4);
 }
 
 TEST_F(ScenarioRunnerTest, SeedAndClockSetTheGamesSources) {

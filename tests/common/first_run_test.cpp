@@ -26,15 +26,16 @@ struct Expected {
     std::variant<bool, int> value;
 };
 
-// The starting profile of a new player, in the order the game writes it.
+// The starting profile of a new player, in the order the game writes it after the starting goods.
 const std::vector<Expected> kStartingProfile = {
-    {"music", true},          {"sound", true},         {"gold", 0},
-    {"cardbacktype", 1},      {"havecardback1", true}, {"havecardback2", false},
-    {"havecardback3", false}, {"guide1", false},       {"guide3", false},
-    {"shuffleprop", 1},       {"jokerprop", 1},        {"fireworksprop", 1},
-    {"undoprop", 2},          {"noads", false},        {"rateclick", false},
-    {"notshowtip", false},    {"language", -1},        {"isExist", true},
-    {"version", 7},           {"start_time", kLaunchSec},
+    {"music", true},          {"sound", true},      {"cardbacktype", 1},    {"havecardback1", true},
+    {"havecardback2", false}, {"havecardback3", false}, {"guide1", false},      {"guide3", false},
+    {"noads", false},         {"rateclick", false},     {"notshowtip", false},  {"language", -1},
+    {"isExist", true},        {"version", 7},           {"start_time", kLaunchSec},
+};
+// The goods a new player starts with, each written even where it is the default.
+const std::vector<Expected> kStartingGoods = {
+    {"gold", 0}, {"shuffleprop", 1}, {"jokerprop", 1}, {"fireworksprop", 1}, {"undoprop", 2},
 };
 
 TEST_F(ProfileTest, FirstLaunchWritesTheStartingProfileInOrder) {
@@ -48,7 +49,9 @@ TEST_F(ProfileTest, FirstLaunchWritesTheStartingProfileInOrder) {
     EXPECT_EQ(writtenOrder, expectedOrder);
 
     // Each read passes a default the value cannot have, so a key that was not written shows.
-    for (const Expected& e : kStartingProfile) {
+    std::vector<Expected> written = kStartingGoods;
+    written.insert(written.end(), kStartingProfile.begin(), kStartingProfile.end());
+    for (const Expected& e : written) {
         SCOPED_TRACE(e.key);
         if (const bool* flag = std::get_if<bool>(&e.value)) {
             EXPECT_EQ(store().getBool(e.key, !*flag), *flag);

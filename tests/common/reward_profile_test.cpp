@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 #include "tests/common/profile_fixture.h"
@@ -11,6 +12,10 @@ namespace common {
 namespace {
 
 using testing::ProfileTest;
+
+int piggyBankCoins() {
+    return playerGoods().count(goods::Good::kPiggyBankCoins);
+}
 
 TEST_F(ProfileTest, FeatureAccessorsUseTheirKeys) {
     struct Case {
@@ -21,9 +26,6 @@ TEST_F(ProfileTest, FeatureAccessorsUseTheirKeys) {
     const Case cases[] = {
         {setDailyCount, getDailyCount, "daily_count"},
         {setLastDaiyTime, getLastDaiyTime, "daily_time"},
-        {setBiggyBankGold, getBiggyBankGold, "biggyBankGoldNum"},
-        {setBoxStarNum, getBoxStarNum, "box_star_num"},
-        {setBoxOpenTimes, getBoxOpenTimes, "box_open_times"},
     };
     int value = 10;
     for (const Case& c : cases) {
@@ -46,18 +48,18 @@ TEST_F(ProfileTest, BuyingThePiggyBankMovesItsCoinsAndReArmsItsNotices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
         relaunch();
-        setBiggyBankGold(c.bank);
+        setDefaultInt(key::kBiggyBankGoldNum, c.bank);
         setDefaultInt(key::kGold, c.gold);
         setDefaultBool(key::kPiggyBankFullFirst, true);
         setDefaultBool(key::kPiggyBankFullShowen, c.bank >= 600);
         int bankWhenTold = -1;
         auto* channel = engine::EventChannel::getInstance();
-        channel->listen<events::PiggyBankBought>(this, [&] { bankWhenTold = getBiggyBankGold(); });
+        channel->listen<events::PiggyBankBought>(this, [&] { bankWhenTold = piggyBankCoins(); });
         EXPECT_EQ(piggyBankBought(), c.bank);
         channel->removeListeners(this);
         EXPECT_EQ(bankWhenTold, c.bank);
         EXPECT_EQ(getDefaultInt(key::kGold), c.gold + c.bank);
-        EXPECT_EQ(getBiggyBankGold(), 0);
+        EXPECT_EQ(piggyBankCoins(), 0);
         EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullFirst));
         EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullShowen));
     }

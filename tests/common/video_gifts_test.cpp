@@ -84,10 +84,10 @@ TEST_F(CreditTest, EachTypeAddsToItsOwnCounter) {
                           {kBooster3, "booster_num_2"}};
     for (const Case& c : cases) {
         common::setDefaultInt(c.key, 10);
-        creditReward({c.type, 3});
+        creditReward({c.type, 3}, goods::Shown::kAtOnce);
         EXPECT_EQ(common::getDefaultInt(c.key, 0), 13) << c.key;
     }
-    creditReward({kNoReward, 50});
+    creditReward({kNoReward, 50}, goods::Shown::kAtOnce);
     for (const Case& c : cases) EXPECT_EQ(common::getDefaultInt(c.key, 0), 13) << c.key;
 }
 

@@ -43,6 +43,16 @@ class DeveloperPanelTest : public ::testing::Test {
         driver_.tapAt(line->getParent()->convertToWorldSpace(line->getPosition()) + engine::Vec2{20, 0});
     }
 
+    // The products reported since the last look, as the game thread takes them.
+    static std::vector<int> reported() {
+        std::vector<int> products;
+        takeQueuedReports([&](int product) {
+            products.push_back(product);
+            return true;
+        });
+        return products;
+    }
+
     engine::testing::TempDir dir_;
     DeveloperPanel* panel_ = nullptr;
     engine::TestDriver driver_;
@@ -67,14 +77,14 @@ TEST_F(DeveloperPanelTest, ClicksReportWhatTheHostWould) {
     EXPECT_TRUE(isVideoWatched());
     click(2 + 4);   // product 5
     click(2 + 22);  // product 23
-    EXPECT_EQ(pendingProducts(), (std::vector<int>{5, 23}));
+    EXPECT_EQ(reported(), (std::vector<int>{5, 23}));
 }
 
 TEST_F(DeveloperPanelTest, AClosedPanelTakesNoClick) {
     DeveloperPanel::toggle();
     EXPECT_FALSE(panel_->isOpen());
     click(2);
-    EXPECT_TRUE(pendingProducts().empty());
+    EXPECT_TRUE(reported().empty());
 }
 
 TEST_F(DeveloperPanelTest, FollowsTheRunningSceneAcrossAChange) {
@@ -83,7 +93,7 @@ TEST_F(DeveloperPanelTest, FollowsTheRunningSceneAcrossAChange) {
     driver_.advance(0.05);
     EXPECT_EQ(panel_->getParent(), next.get());
     click(2);
-    EXPECT_EQ(pendingProducts(), std::vector<int>{1});
+    EXPECT_EQ(reported(), std::vector<int>{1});
 }
 
 }  // namespace

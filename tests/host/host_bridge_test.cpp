@@ -104,86 +104,65 @@ TEST_F(HostBridgeTest, VideoWatchedStaysUntilRead) {
     EXPECT_FALSE(isVideoWatched());
 }
 
-TEST_F(HostBridgeTest, ReportsAreKeptInOrderFromThePollThatSeesThem) {
-    EXPECT_EQ(getBoughtItemParm(), -1);
+// Everything queued since the last look, oldest first, taken as the game thread takes it.
+std::vector<int> takeAll() {
+    std::vector<int> taken;
+    host::takeQueuedReports([&](int product) {
+        taken.push_back(product);
+        return true;
+    });
+    return taken;
+}
+
+TEST_F(HostBridgeTest, ReportsWaitInOrderUntilTheGameThreadTakesThem) {
     host_.reportBought(12);
     host_.reportBought(3);
     EXPECT_EQ(store().getInt("game_bought_end", 0), 0) << "the host thread never writes the store";
-    EXPECT_EQ(getBoughtItemParm(), 12);
-    EXPECT_EQ(host::pendingProducts(), (std::vector<int>{12, 3}));
-    resetBoughtItemParam();
-    EXPECT_EQ(getBoughtItemParm(), 3);
-    resetBoughtItemParam();
-    EXPECT_EQ(getBoughtItemParm(), -1);
-    resetBoughtItemParam();  // nothing left: nothing happens
-    EXPECT_TRUE(host::pendingProducts().empty());
+    EXPECT_EQ(takeAll(), (std::vector<int>{12, 3}));
+    EXPECT_TRUE(takeAll().empty()) << "each report is taken once";
 }
 
 TEST_F(HostBridgeTest, MinusOneIsNoReport) {
     host_.reportBought(-1);
-    EXPECT_TRUE(host::pendingProducts().empty());
+    EXPECT_TRUE(takeAll().empty());
 }
 
-TEST_F(HostBridgeTest, PendingProductsSurviveANewProcess) {
+// The list that keeps the reports is full: the one it refuses and those after it wait.
+TEST_F(HostBridgeTest, AReportRefusedWaitsForTheNextLook) {
+    for (int product : {4, 5, 6}) host_.reportBought(product);
+    std::vector<int> kept;
+    host::takeQueuedReports([&](int product) {
+        if (!kept.empty()) return false;
+        kept.push_back(product);
+        return true;
+    });
+    EXPECT_EQ(kept, std::vector<int>{4});
+    EXPECT_EQ(takeAll(), (std::vector<int>{5, 6}));
+}
+
+TEST_F(HostBridgeTest, ANewProcessForgetsWhatWasNotTaken) {
     host_.reportBought(5);
-    host_.reportBought(19);
-    host::pendingProducts();  // the game thread has seen them
-    engine::SettingsStore::setInstance(nullptr);
     host::resetHostFlags();
-    engine::SettingsStore::setInstance(engine::SettingsStore::open((dir_ / "settings.sqlite").string()));
-    initBoughtItemParam();
-    EXPECT_EQ(host::pendingProducts(), (std::vector<int>{5, 19}));
+    EXPECT_TRUE(takeAll().empty());
 }
 
-TEST_F(HostBridgeTest, TheSlotOfAnOlderBuildJoinsTheListOnce) {
-    host_.reportBought(2);
-    host::pendingProducts();
-    store().setInt("game_bought_item", 7);
-    EXPECT_EQ(getBoughtItemParm(), 2) << "start-up adopts it, not a poll";
-    initBoughtItemParam();
-    initBoughtItemParam();
-    EXPECT_EQ(host::pendingProducts(), (std::vector<int>{2, 7}));
-    EXPECT_EQ(store().getInt("game_bought_item", 0), -1);
-}
-
-// The slots of the list are reused: many purchases credited one after another keep their order and
-// leave a bounded number of keys.
-TEST_F(HostBridgeTest, AListLongerThanItsSlotsOverTimeKeepsItsOrder) {
-    std::vector<int> credited;
-    for (int round = 0; round < 50; ++round) {
-        for (int k = 1; k <= 3; ++k) host_.reportBought(round % 20 + k);
-        while (getBoughtItemParm() != -1) {
-            credited.push_back(getBoughtItemParm());
-            resetBoughtItemParam();
-        }
-    }
-    ASSERT_EQ(credited.size(), 150u);
-    for (int round = 0; round < 50; ++round) {
-        for (int k = 1; k <= 3; ++k) EXPECT_EQ(credited[round * 3 + k - 1], round % 20 + k);
-    }
-}
-
-// The host reports from its own thread while the game thread polls and credits. (No more than the
+// The host reports from its own thread while the game thread takes the reports. (No more than the
 // queue holds: a host never reports dozens of purchases within one frame.)
-TEST_F(HostBridgeTest, ReportsFromTheHostThreadAreEachKeptOnce) {
+TEST_F(HostBridgeTest, ReportsFromTheHostThreadAreEachTakenOnce) {
     constexpr int kReports = 60;
-    std::vector<int> credited;
-    auto creditAll = [&] {
-        for (int product; (product = getBoughtItemParm()) != -1;) {
-            credited.push_back(product);
-            resetBoughtItemParam();
-        }
-    };
+    std::vector<int> taken;
     std::atomic<bool> done{false};
     std::thread hostThread([&done] {
         for (int i = 0; i < kReports; ++i) host::onItemBought(i % 23 + 1);
         done = true;
     });
-    while (!done) creditAll();
+    while (!done) {
+        for (int product : takeAll()) taken.push_back(product);
+    }
     hostThread.join();
-    creditAll();
-    ASSERT_EQ(credited.size(), size_t(kReports));
-    for (int i = 0; i < kReports; ++i) EXPECT_EQ(credited[i], i % 23 + 1) << i;
+    for (int product : takeAll()) taken.push_back(product);
+    ASSERT_EQ(taken.size(), size_t(kReports));
+    for (int i = 0; i < kReports; ++i) EXPECT_EQ(taken[i], i % 23 + 1) << i;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "common/base/clock.h"
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/event_channel.h"
@@ -106,7 +106,8 @@ TEST_F(DailyBonusTest, TheVideoBeforeCollectingPaysDoubleAndCollectsTheDay) {
     EXPECT_FALSE(bonus_.canCollect());
     EXPECT_TRUE(DailyBonus::collectedToday());
     EXPECT_FALSE(DailyBonus::videoOffered(true)) << "one video per window";
-    EXPECT_EQ(common::currentLives(kStart + 30 * kHour), 4) << "day 2 doubled: two lives more";
+    EXPECT_EQ(common::playerGoods().lives().current(kStart + 30 * kHour), 4)
+        << "day 2 doubled: two lives more";
     EXPECT_EQ(posted_, postsOf<events::LivesChanged>());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/goods_store.h"
 #include "common/reward_profile.h"
 #include "engine/ui/widget.h"
 #include "hud/display_text.h"

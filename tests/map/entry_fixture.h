@@ -46,18 +46,25 @@ class MapEntryTest : public app::testing::AppTest {
 
     // A profile of its own for each case of a table: the profile of a run is one file.
     void freshProfile() {
-        engine::SettingsStore::setInstance(nullptr);
-        const std::string file = profiles_.file("case" + std::to_string(++profileCount_) + ".sqlite");
-        engine::SettingsStore::setInstance(engine::SettingsStore::open(file));
-        ASSERT_NE(engine::SettingsStore::getInstance(), nullptr);
+        ++profileCount_;
+        reopenProfile();
     }
     static void giveStars(const StarList& stars) {
         for (auto [level, count] : stars) common::setDefaultInt(common::key::kLevelStars.at(level), count);
     }
-    // The map, running, at the moment of its entry.
-    LevelLayer* enter(int entryLevel, bool fromStartup, bool afterWinClose) {
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(
-            {.level = entryLevel, .afterLoading = fromStartup, .wonLevelClosed = afterWinClose});
+    // The case's profile opened afresh, as the next run of the game opens it.
+    void reopenProfile() {
+        engine::SettingsStore::setInstance(nullptr);
+        const std::string file = profiles_.file("case" + std::to_string(profileCount_) + ".sqlite");
+        engine::SettingsStore::setInstance(engine::SettingsStore::open(file));
+        ASSERT_NE(engine::SettingsStore::getInstance(), nullptr);
+    }
+    // The map, running, at the moment of its entry; `chestStars` fly into the chest.
+    LevelLayer* enter(int entryLevel, bool fromStartup, bool afterWinClose, int chestStars = 0) {
+        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene({.level = entryLevel,
+                                                                       .afterLoading = fromStartup,
+                                                                       .wonLevelClosed = afterWinClose,
+                                                                       .chestStars = chestStars});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

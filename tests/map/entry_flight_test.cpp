@@ -1,13 +1,15 @@
-// Entering the map after a win on the real scene: the stars of the level just won pop out and fly
-// into the chest in their turn while the map takes no touch, then the target panel or the chest.
+// Entering the map after a win on the real scene: the stars the win gave the chest pop out of the
+// level's button and fly into the chest in their turn while the map takes no touch, then the target
+// panel or the chest. The stars are the chest's from the win on (table/level_result.h); the flight
+// only shows them, so a map left mid-flight, or a game stopped, loses none.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/lives.h"
-#include "common/reward_profile.h"
+#include "common/goods_store.h"
 #include "hud/display_text.h"
+#include "table/level_result.h"
 #include "tests/map/entry_fixture.h"
 
 namespace map_testing {
@@ -16,6 +18,7 @@ namespace {
 using EntryFlightTest = MapEntryTest;
 
 const char* const kButtonStar[] = {"game_level_star", "game_level_star1", "game_level_star2"};
+constexpr rules::StarScores kStarScores{100, 200, 300};
 
 engine::Node* buttonStar(int level, int star) {
     return node("level_" + std::to_string(level) + "/btn_level/" + kButtonStar[star - 1]);
@@ -25,15 +28,30 @@ double distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+goods::Chest& chest() {
+    return common::playerGoods().chest();
+}
+
+std::string chestText() {
+    return displayText(node("level_top_ui_box/star_num"));
+}
+
+// Level `level` cleared with `stars` stars, settled as its result dialog settles it.
+LevelResult win(int level, int stars) {
+    return settleLevelResult({level, 100 * stars, kStarScores, 0, 9, true}, 1'700'000'000);
+}
+
 // Level 2 won with two stars, Next to level 3: the middle star pops at 1.0 s and the left one at
 // 1.3 s; their copies leave for the chest at 1.9 and 2.2 s, each taking 0.2 s plus 0.0008 s a point
-// of the way, and the panel opens half a second after the last one arrived.
+// of the way, and the panel opens half a second after the last one arrived. The chest holds both
+// from the start; its button counts them as they land.
 TEST_F(EntryFlightTest, TheStarsOfTheLevelWonFlyIntoTheChestAndThenThePanelOpens) {
-    giveStars({{1, 3}, {2, 2}});
+    giveStars({{1, 3}});
     common::setDefaultBool(common::key::kRate4, true);  // no rating prompt in the way
-    LevelLayer* map = enter(3, false, false);
+    const LevelResult result = win(2, 2);
+    ASSERT_EQ(result.chestStars, 2);
+    LevelLayer* map = enter(3, false, false, result.chestStars);
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(intKey(common::key::kCollectedStarIndex), 3);
     EXPECT_TRUE(map->isTargetOpen());
 
     // Each copy waits over the button star it copies.
@@ -52,12 +70,12 @@ TEST_F(EntryFlightTest, TheStarsOfTheLevelWonFlyIntoTheChestAndThenThePanelOpens
     struct Moment {
         double at;
         bool middleStar, leftStar;  // the button's stars shown
-        int chestStars;
+        int chestShows;
         bool panel;
     };
-    const engine::Vec2 chest{715, 680};
-    const double middleArrives = 1.9 + 0.2 + 0.0008 * distance(node("starAni_2")->getPosition(), chest);
-    const double leftArrives = 2.2 + 0.2 + 0.0008 * distance(node("starAni_1")->getPosition(), chest);
+    const engine::Vec2 target{715, 680};
+    const double middleArrives = 1.9 + 0.2 + 0.0008 * distance(node("starAni_2")->getPosition(), target);
+    const double leftArrives = 2.2 + 0.2 + 0.0008 * distance(node("starAni_1")->getPosition(), target);
     const Moment moments[] = {
         {0.85, false, false, 0, false},
         {1.05, true, false, 0, false},
@@ -73,8 +91,8 @@ TEST_F(EntryFlightTest, TheStarsOfTheLevelWonFlyIntoTheChestAndThenThePanelOpens
         SCOPED_TRACE(m.at);
         EXPECT_EQ(buttonStar(2, 2)->isVisible(), m.middleStar);
         EXPECT_EQ(buttonStar(2, 1)->isVisible(), m.leftStar);
-        EXPECT_EQ(common::getBoxStarNum(), m.chestStars);
-        EXPECT_EQ(displayText(node("level_top_ui_box/star_num")), std::to_string(m.chestStars) + "/20");
+        EXPECT_EQ(chest().stars(), 2) << "the flight only shows them";
+        EXPECT_EQ(chestText(), std::to_string(m.chestShows) + "/20");
         EXPECT_EQ(map->shownDialogName(), m.panel ? "target" : "");
     }
     EXPECT_EQ(map->targetLevel(), 3);
@@ -84,9 +102,33 @@ TEST_F(EntryFlightTest, TheStarsOfTheLevelWonFlyIntoTheChestAndThenThePanelOpens
     EXPECT_FALSE(node("starAni_1")->isVisible());
 }
 
+// Level 2 won with two stars, the map replaced 1.5 s into the flight, then the game started again:
+// the chest holds the two stars all along and the level counts as collected once.
+TEST_F(EntryFlightTest, TheChestKeepsItsStarsWhenTheMapGoesMidFlightAndAfterARestart) {
+    freshProfile();
+    giveStars({{1, 3}});
+    common::setDefaultBool(common::key::kRate4, true);
+    const LevelResult result = win(2, 2);
+    ASSERT_NE(enter(3, false, false, result.chestStars), nullptr);
+    advanceTo(1.5);
+    engine::Director::getInstance()->replaceScene(engine::Scene::create().get());
+    advanceTo(3.0);
+    EXPECT_EQ(chest().stars(), 2);
+    EXPECT_EQ(chest().collectedBelow(), 3);
+
+    reopenProfile();
+    EXPECT_EQ(chest().stars(), 2);
+    LevelLayer* map = enter(0, true, false);
+    ASSERT_NE(map, nullptr);
+    advanceTo(0.1);
+    EXPECT_EQ(chestText(), "2/20");
+    EXPECT_EQ(win(2, 2).chestStars, 0) << "a level already collected gives the chest nothing more";
+    EXPECT_EQ(chest().stars(), 2);
+}
+
 TEST_F(EntryFlightTest, WhileStarsFlyATapOnALevelOpensNothing) {
     giveStars({{1, 3}, {2, 2}});
-    LevelLayer* map = enter(3, false, false);
+    LevelLayer* map = enter(3, false, false, 2);
     ASSERT_NE(map, nullptr);
     advanceTo(1.5);
     driver_.tap(node("level_1/btn_level"));
@@ -95,44 +137,44 @@ TEST_F(EntryFlightTest, WhileStarsFlyATapOnALevelOpensNothing) {
     EXPECT_EQ(map->targetLevel(), 0);
 }
 
-// Which entries send stars, and what follows when no star flies.
-TEST_F(EntryFlightTest, OnlyAWinNotYetCollectedSendsStars) {
+// Which entries show stars flying, and what follows when none fly. The chest holds what the win gave
+// it either way; its button shows the whole count once nothing more flies.
+TEST_F(EntryFlightTest, OnlyAWinThatGaveTheChestStarsSendsThem) {
     struct Case {
         const char* what;
         int entryLevel;
         bool afterWinClose;
         bool retry;
-        int collectedBefore;
+        int chestStars;  // the win gave the chest
         bool noLives;
-        int chestStars;      // after the flight
-        int collectedAfter;  // "collectedStarIndex"
         const char* dialog;  // at 5 s
         int targetLevel;
     };
     const Case cases[] = {
-        {"Next to 4 beyond the mark", 4, false, false, 3, false, 1, 4, "target", 4},
-        {"Next to 4 at the mark", 4, false, false, 4, false, 0, 4, "target", 4},
-        {"Retry of level 3", 3, false, true, 0, false, 0, 0, "target", 3},
-        {"closing the win of level 3", 0, true, false, 4, false, 1, 4, "", 0},
-        {"closing a loss", 0, false, false, 0, false, 0, 0, "", 0},
-        {"Next to 4 without a life", 4, false, false, 0, true, 0, 0, "buy_lives", 0},
+        {"Next after a win that gave a star", 4, false, false, 1, false, "target", 4},
+        {"Next after a win that gave nothing", 4, false, false, 0, false, "target", 4},
+        {"Retry of level 3", 3, false, true, 1, false, "target", 3},
+        {"closing the win of level 3", 0, true, false, 1, false, "", 0},
+        {"closing a loss", 0, false, false, 0, false, "", 0},
+        {"Next to 4 without a life", 4, false, false, 1, true, "buy_lives", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         freshProfile();
         giveStars({{1, 3}, {2, 3}, {3, 1}});
-        common::setDefaultInt(common::key::kCollectedStarIndex, c.collectedBefore);
+        chest().collect(c.chestStars, 4);
         common::setDefaultBool(common::key::kRetryBack, c.retry);
         common::setDefaultBool(common::key::kRate4, true);  // no rating prompt in the way
         if (c.noLives) {
             common::setDefaultInt(common::key::kLastHeart, 0);
             common::setDefaultInt(common::key::kLastHeartTime, kNow);
         }
-        LevelLayer* map = enter(c.entryLevel, false, c.afterWinClose);
+        LevelLayer* map = enter(c.entryLevel, false, c.afterWinClose, c.chestStars);
         ASSERT_NE(map, nullptr);
         advanceTo(5.0);
-        EXPECT_EQ(common::getBoxStarNum(), c.chestStars);
-        EXPECT_EQ(intKey(common::key::kCollectedStarIndex), c.collectedAfter);
+        EXPECT_EQ(chest().stars(), c.chestStars);
+        EXPECT_EQ(chest().collectedBelow(), 4);
+        EXPECT_EQ(chestText(), std::to_string(c.chestStars) + "/20");
         EXPECT_EQ(map->shownDialogName(), c.dialog);
         EXPECT_EQ(map->targetLevel(), c.targetLevel);
         EXPECT_FALSE(common::getDefaultBool(common::key::kRetryBack));
@@ -142,12 +184,14 @@ TEST_F(EntryFlightTest, OnlyAWinNotYetCollectedSendsStars) {
 // 19 stars and a new three-star level: the count reaches 22, the chest pulses, its overlay calls for
 // it and no panel opens; the map takes touches again so that the chest can be opened.
 TEST_F(EntryFlightTest, AChestFilledByTheFlightCallsToBeOpenedInsteadOfThePanel) {
-    giveStars({{1, 3}, {2, 3}});
-    common::setBoxStarNum(19);
-    LevelLayer* map = enter(3, false, false);
+    giveStars({{1, 3}});
+    common::setDefaultInt(common::key::kBoxStarNum, 19);
+    LevelLayer* map = enter(3, false, false, win(2, 3).chestStars);
     ASSERT_NE(map, nullptr);
+    EXPECT_EQ(chestText(), "19/20");
     advanceTo(6.0);
-    EXPECT_EQ(common::getBoxStarNum(), 22);
+    EXPECT_EQ(chest().stars(), 22);
+    EXPECT_EQ(chestText(), "22/20");
     EXPECT_EQ(map->shownDialogName(), "");
     EXPECT_FALSE(map->isTargetOpen());
     EXPECT_TRUE(shown("layer_game_treasure_box_open/game_node/tip_arrow"));
@@ -156,12 +200,12 @@ TEST_F(EntryFlightTest, AChestFilledByTheFlightCallsToBeOpenedInsteadOfThePanel)
 }
 
 TEST_F(EntryFlightTest, AChestStillFillingLeavesItsOverlayHidden) {
-    giveStars({{1, 3}, {2, 3}});
+    giveStars({{1, 3}});
     common::setDefaultBool(common::key::kRate4, true);
-    LevelLayer* map = enter(3, false, false);
+    LevelLayer* map = enter(3, false, false, win(2, 3).chestStars);
     ASSERT_NE(map, nullptr);
     advanceTo(6.0);
-    EXPECT_EQ(common::getBoxStarNum(), 3);
+    EXPECT_EQ(chest().stars(), 3);
     EXPECT_FALSE(shown("layer_game_treasure_box_open/game_node/tip_arrow"));
     EXPECT_FALSE(shown("layer_game_treasure_box_open/btn_touch_catch"));
     EXPECT_EQ(map->shownDialogName(), "target");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "goods/chest.h"
 #include "map/map_rules.h"
 
 namespace levelmap {
@@ -59,7 +60,7 @@ TEST(MapChestRewards, CoinsABoosterAndCoinsFromTheRowOfTheChestsOpened) {
 
 // Every row holds one of each kind of booster somewhere, and the list lasts longer than the stars do.
 TEST(MapChestRewards, EveryChestThatCanBeOpenedHasARowWithABooster) {
-    constexpr int kMostChests = 220 * 3 / kChestStars;
+    constexpr int kMostChests = 220 * 3 / goods::kStarsPerChest;
     static_assert(kMostChests <= kChestRewardRows);
     for (int row = 0; row < kChestRewardRows; ++row) {
         const std::array<Reward, 3> rewards = chestRewards(row);

@@ -37,7 +37,6 @@ TEST_F(EntryReopenTest, APopUpOfTheEntryMarksItselfShown) {
         SCOPED_TRACE(c.what);
         freshProfile();
         giveStars(passedUpTo(c.passed));
-        common::setDefaultInt(common::key::kCollectedStarIndex, c.passed + 1);
         common::setDefaultBool(common::key::kRate4, c.rate4);
         common::setDefaultBool(common::key::kRate8, c.rate8);
         LevelLayer* map = enter(c.passed + 1, false, false);
@@ -71,7 +70,6 @@ TEST_F(EntryReopenTest, ClosingAPopUpOfTheEntryOpensTheEntryLevelsPanel) {
         SCOPED_TRACE(c.what);
         freshProfile();
         giveStars(passedUpTo(c.passed));
-        common::setDefaultInt(common::key::kCollectedStarIndex, c.entryLevel);
         // The rating prompt is due unless the piggy bank is: either holds the panel back.
         common::setDefaultBool(common::key::kRate4, c.piggyDue);
         common::setDefaultBool(common::key::kRate8, c.piggyDue);

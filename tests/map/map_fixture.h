@@ -39,11 +39,10 @@ class MapTest : public app::testing::AppTest {
     }
 
     // A map created as the result dialog or the loading screen creates it, its first frames played.
-    // An entry level comes with its stars already collected, so that its target panel opens at once
-    // instead of after the stars' flight to the chest (tests/map/entry_* play that).
+    // No stars fly into the chest, so that a target panel opens at once (tests/map/entry_* play the
+    // flight).
     LevelLayer* showMap(int entryLevel = 0, bool fromStartup = true) {
         common::setDefaultBool(common::key::kSound, true);
-        if (entryLevel > 0) common::setDefaultInt(common::key::kCollectedStarIndex, entryLevel);
         engine::RefPtr<engine::Scene> scene =
             LevelLayer::createScene({.level = entryLevel, .afterLoading = fromStartup});
         EXPECT_NE(scene, nullptr);

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "common/events.h"
-#include "common/lives.h"
+#include "common/goods_store.h"
 #include "engine/core/event_channel.h"
 #include "tests/common/posted_events.h"
 #include "tests/map/map_fixture.h"
@@ -133,7 +133,7 @@ TEST_P(RefillTest, TheRefillBuysFiveLivesFor99Coins) {
     sounds();
     tap("*/layer_buy_lives/*/btn_refill");
     EXPECT_EQ(sounds(), c.sounds);
-    EXPECT_EQ(common::currentLives(kNow), c.refilled ? 5 : 1);
+    EXPECT_EQ(common::playerGoods().lives().current(kNow), c.refilled ? 5 : 1);
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.refilled ? c.gold - 99 : c.gold);
     // Too few coins open the store's coin page over the dialog.
     EXPECT_EQ(map->shownDialogName(), c.refilled ? "" : "store_coins");
@@ -202,8 +202,7 @@ TEST_F(MapTest, LivesGivenElsewhereReopenTheLevelThePlayerHeadsFor) {
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->shownDialogName(), entryLevel > 0 ? "buy_lives" : "");  // no life to play with
         if (entryLevel > 0) tap("*/layer_buy_lives/*/btn_close");
-        common::gainLives(2, kNow);
-        engine::postEvent(events::LivesChanged{});
+        common::playerGoods().lives().gain(2, kNow, goods::Shown::kAtOnce);
         engine::HeadlessLoop::advance(1.2);
         EXPECT_EQ(text(std::string(kHeart) + "num"), "2");
         EXPECT_EQ(map->shownDialogName(), entryLevel > 0 ? "target" : "");

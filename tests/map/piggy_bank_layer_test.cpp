@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "common/goods_store.h"
 #include "common/reward_profile.h"
 #include "engine/ui/widget.h"
 #include "hud/display_text.h"
@@ -23,7 +24,7 @@ class PiggyBankLayerTest : public RewardMapTest {
   protected:
     LevelLayer* showMapWithBank(int coins) {
         passLevels(6);
-        common::setBiggyBankGold(coins);
+        common::setDefaultInt(common::key::kBiggyBankGoldNum, coins);
         common::setDefaultBool(common::key::kBiggyBankOpen, true);
         return showMap();
     }
@@ -67,7 +68,7 @@ TEST_F(PiggyBankLayerTest, TheButtonShowsTheCoinsOrFullWithTheRedDot) {
     ASSERT_NE(showMapWithBank(420), nullptr);
     EXPECT_EQ(displayText(node("*/btn_piggy_bank/tx_gold_num")), "420");
     EXPECT_FALSE(shown("*/btn_piggy_bank/shape_redcircular"));
-    common::setBiggyBankGold(600);
+    common::setDefaultInt(common::key::kBiggyBankGoldNum, 600);
     driver_.advance(0.1);
     EXPECT_EQ(displayText(node("*/btn_piggy_bank/tx_gold_num")), "Full");
     EXPECT_TRUE(shown("*/btn_piggy_bank/shape_redcircular"));
@@ -139,7 +140,7 @@ TEST_F(PiggyBankLayerTest, APurchaseMovesTheCoinsAndEndsWithTheSuccessPanel) {
     EXPECT_EQ(map->shownDialogName(), "piggy_bank_success");
     EXPECT_TRUE(shown("*/node_success_1"));
     EXPECT_EQ(gold(), 450);
-    EXPECT_EQ(common::getBiggyBankGold(), 0);
+    EXPECT_EQ(common::playerGoods().count(goods::Good::kPiggyBankCoins), 0);
     EXPECT_FALSE(common::getDefaultBool(common::key::kPiggyBankFullFirst)) << "the notices are re-armed";
 
     posted_.clear();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/i18n.h"
 #include "common/reward_profile.h"
 #include "engine/core/event_channel.h"
@@ -20,8 +21,8 @@ class TreasureBoxTest : public MapEntryTest {
     // A map on which no pop-up comes: entered at start-up with level 1 won.
     LevelLayer* showMap(int chestStars, int chestsOpened = 0) {
         giveStars({{1, 3}});
-        common::setBoxStarNum(chestStars);
-        common::setBoxOpenTimes(chestsOpened);
+        common::setDefaultInt(common::key::kBoxStarNum, chestStars);
+        common::setDefaultInt(common::key::kBoxOpenTimes, chestsOpened);
         LevelLayer* map = enter(0, true, false);
         advanceTo(1.5);
         return map;
@@ -72,15 +73,15 @@ TEST_F(TreasureBoxTest, ThreeTapsRevealTheRowsRewardsWhichArePaidWhenTheDialogHa
         EXPECT_EQ(chest()->tapsLeft(), 0);
         // Nothing is paid while the dialog shows the rewards.
         EXPECT_EQ(intKey(common::key::kGold), 0);
-        EXPECT_EQ(common::getBoxStarNum(), 22);
+        EXPECT_EQ(common::playerGoods().chest().stars(), 22);
         EXPECT_EQ(map->shownDialogName(), "treasure_box");
 
         advanceTo(12.0);
         EXPECT_EQ(map->shownDialogName(), "");
         EXPECT_EQ(intKey(common::key::kGold), c.coins);
         EXPECT_EQ(common::getDefaultInt(c.booster), 1);
-        EXPECT_EQ(common::getBoxStarNum(), 2);
-        EXPECT_EQ(common::getBoxOpenTimes(), c.chestsOpened + 1);
+        EXPECT_EQ(common::playerGoods().chest().stars(), 2);
+        EXPECT_EQ(common::playerGoods().chest().opened(), c.chestsOpened + 1);
         EXPECT_EQ(displayText(node("level_top_ui_box/star_num")), "2/20");
     }
 }
@@ -131,8 +132,8 @@ TEST_F(TreasureBoxTest, BelowTwentyStarsTheChestOnlyTellsHowItFills) {
         advanceTo(4.0);
         EXPECT_EQ(map->targetLevel(), c.targetLevel);
         EXPECT_EQ(map->shownDialogName(), c.targetLevel ? "target" : "");
-        EXPECT_EQ(common::getBoxStarNum(), c.stars);
-        EXPECT_EQ(common::getBoxOpenTimes(), 0);
+        EXPECT_EQ(common::playerGoods().chest().stars(), c.stars);
+        EXPECT_EQ(common::playerGoods().chest().opened(), 0);
     }
 }
 
@@ -149,8 +150,8 @@ TEST_F(TreasureBoxTest, AChestLeftBeforeItPaidKeepsItsStars) {
     ASSERT_NE(map, nullptr);
     advanceTo(1.0);
     EXPECT_EQ(map->shownDialogName(), "");
-    EXPECT_EQ(common::getBoxStarNum(), 21);
-    EXPECT_EQ(common::getBoxOpenTimes(), 0);
+    EXPECT_EQ(common::playerGoods().chest().stars(), 21);
+    EXPECT_EQ(common::playerGoods().chest().opened(), 0);
     EXPECT_EQ(intKey(common::key::kGold), 0);
     EXPECT_EQ(displayText(node("level_top_ui_box/star_num")), "21/20");
     // The new map's own chest dialog opens the full chest.

@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "engine/services/settings_store.h"
 #include "host/host_bridge.h"
-#include "host/pending_purchases.h"
 #include "shop/product_goods.h"
 #include "shop/purchase_receiver.h"
 #include "tests/engine/services/temp_dir.h"
@@ -57,14 +57,14 @@ void creditAllPending() {
     engine::SettingsStore::setInstance(engine::SettingsStore::open(path));
     if (!engine::SettingsStore::getInstance()) _exit(1);
     host::resetHostFlags();
-    initBoughtItemParam();
+    common::playerGoods().purchases().adoptSingleSlot();
     creditAllPending();
     std::mt19937 random(seed);
     // Every report so far is either credited or still pending.
-    int next = common::getDefaultInt(kCreditCount, 0) + int(host::pendingProducts().size());
+    int next = common::getDefaultInt(kCreditCount, 0) + int(common::reportedPurchases().all().size());
     for (int round = 0; round < 100'000; ++round, ++next) {
         host::onItemBought(productOfReport(next));
-        getBoughtItemParm();  // the game thread sees it: from here on it is kept
+        common::reportedPurchases();  // the game thread sees it: from here on it is kept
         if (write(ackFd, &next, sizeof next) != sizeof next) _exit(3);
         if (random() % 2) creditOldestPurchase(credit);
     }
@@ -111,7 +111,7 @@ TEST(PurchaseKillTest, EveryPurchaseSeenIsCreditedExactlyOnceAcrossKills) {
     // The last start: everything still pending is credited.
     engine::SettingsStore::setInstance(engine::SettingsStore::open(path));
     host::resetHostFlags();
-    initBoughtItemParam();
+    common::playerGoods().purchases().adoptSingleSlot();
     creditAllPending();
     const int credits = common::getDefaultInt(kCreditCount, 0);
     EXPECT_GE(credits, acknowledged) << "a purchase the game had seen was lost";
@@ -121,7 +121,7 @@ TEST(PurchaseKillTest, EveryPurchaseSeenIsCreditedExactlyOnceAcrossKills) {
         coins += productGoods(productOfReport(i))->coins;
     }
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), coins) << "the goods commit with their ledger entry";
-    EXPECT_TRUE(host::pendingProducts().empty());
+    EXPECT_TRUE(common::reportedPurchases().all().empty());
     engine::SettingsStore::setInstance(nullptr);
 }
 

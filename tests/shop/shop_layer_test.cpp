@@ -1,5 +1,5 @@
-// The two coin operations: what they leave in the balance and which notifications tell the coin
-// displays to follow.
+// The store's payment: what it leaves in the balance and which notifications tell the coin displays
+// to follow, or ask for the coin page.
 
 #include "shop/shop_layer.h"
 
@@ -56,15 +56,6 @@ TEST_P(PaygoldTest, TakesTheCoinsOnlyWhenTheBalanceHoldsThem) {
 INSTANTIATE_TEST_SUITE_P(Balances, PaygoldTest,
                          ::testing::Values(PayCase{275, 275, true, 0, postsOf<events::ShowCoinBalance>()},
                                            PayCase{274, 275, false, 274, postsOf<events::OpenCoinStore>()},
-                                           PayCase{0, 0, true, 0, postsOf<events::ShowCoinBalance>()}));
-
-TEST_F(ShopLayerTest, GetgoldAddsAndTheDisplaysCountUp) {
-    common::setDefaultInt(common::key::kGold, 40);
-    ShopLayer::getgold(60);
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
-    ShopLayer::getgold(0);  // only the count-up
-    EXPECT_EQ(common::getDefaultInt(common::key::kGold), 100);
-    EXPECT_EQ(posted_, (postsOf<events::CountToCoinBalance, events::CountToCoinBalance>()));
-}
+                                           PayCase{0, 0, true, 0, {}}));  // nothing paid, nothing to show
 
 }  // namespace

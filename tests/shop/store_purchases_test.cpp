@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
-#include "host/pending_purchases.h"
 #include "tests/shop/store_fixture.h"
 
 namespace store::testing {
@@ -62,7 +62,7 @@ Profile readProfile() {
     p.firstPurchase = common::getDefaultBool(kFirstPurchase);
     p.piggyFullShowen = common::getDefaultBool(kPiggyBankFullShowen);
     p.piggyFullFirst = common::getDefaultBool(kPiggyBankFullFirst);
-    p.piggyBankGold = common::getBiggyBankGold();
+    p.piggyBankGold = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     return p;
 }
 
@@ -99,7 +99,7 @@ void writeProfile(const Profile& p) {
     common::setDefaultBool(kFirstPurchase, p.firstPurchase);
     common::setDefaultBool(kPiggyBankFullShowen, p.piggyFullShowen);
     common::setDefaultBool(kPiggyBankFullFirst, p.piggyFullFirst);
-    common::setBiggyBankGold(p.piggyBankGold);
+    common::setDefaultInt(common::key::kBiggyBankGoldNum, p.piggyBankGold);
 }
 
 struct ProductCase {
@@ -166,7 +166,7 @@ TEST_P(ProductTest, CreditsExactlyItsGoods) {
     host_.reportBought(c.product);
     driver_.advance(0.05);
     EXPECT_EQ(readProfile(), expectedAfter(c));
-    EXPECT_TRUE(host::pendingProducts().empty());
+    EXPECT_TRUE(common::reportedPurchases().all().empty());
     EXPECT_EQ(posted_, expectedEvents(c));
     EXPECT_EQ(coinTips_, c.coinTips);
     EXPECT_EQ(windows_.shownWindowName(), c.dialog ? c.dialog : "");
@@ -239,7 +239,7 @@ TEST_F(StoreTest, NumbersOutsideTheProductsAreDroppedAndLeaveTheList) {
     for (int product : {0, 24, 99, -7, 2147483647}) host_.reportBought(product);
     driver_.advance(0.2);
     EXPECT_EQ(readProfile(), kBefore);
-    EXPECT_TRUE(host::pendingProducts().empty());
+    EXPECT_TRUE(common::reportedPurchases().all().empty());
     EXPECT_TRUE(posted_.empty());
 }
 
@@ -253,14 +253,14 @@ TEST_F(StoreTest, TwoProductsReportedBetweenTwoPollsAreBothCreditedInOrder) {
     driver_.advance(0.05);
     EXPECT_EQ(common::getDefaultInt(kGold), 4200);
     EXPECT_EQ(coinTips_, (Ints{500, 3700}));
-    EXPECT_TRUE(host::pendingProducts().empty());
+    EXPECT_TRUE(common::reportedPurchases().all().empty());
 }
 
 TEST_F(StoreTest, AProductPendingAtStartUpIsCreditedOnceTheStoreIsUp) {
     engine::Director::reset();
     common::setDefaultInt(kGold, 10);
     host_.reportBought(22);
-    host::pendingProducts();  // seen, kept
+    common::reportedPurchases().all();  // seen, kept
     relaunch();
     host::resetHostFlags();
     auto scene = engine::Scene::create();

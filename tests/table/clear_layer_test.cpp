@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/level_map.h"
-#include "common/lives.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/event_channel.h"
@@ -36,11 +36,13 @@ struct MapCall {
     int entryLevel;
     bool fromStartup;
     bool afterWinClose;
+    int chestStars;
     bool operator==(const MapCall&) const = default;
 };
 
 void PrintTo(const MapCall& call, std::ostream* out) {
-    *out << "map(" << call.entryLevel << ", " << call.fromStartup << ", " << call.afterWinClose << ")";
+    *out << "map(" << call.entryLevel << ", " << call.fromStartup << ", " << call.afterWinClose << ", "
+         << call.chestStars << ")";
 }
 
 class ClearLayerTest : public GameLayerTest {
@@ -52,7 +54,7 @@ class ClearLayerTest : public GameLayerTest {
         engine::EventChannel::getInstance()->setPostRecorder(
             [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
         common::setLevelMapFactory([this](const common::MapEntry& entry) {
-            mapCalls_.push_back({entry.level, entry.afterLoading, entry.wonLevelClosed});
+            mapCalls_.push_back({entry.level, entry.afterLoading, entry.wonLevelClosed, entry.chestStars});
             return engine::RefPtr<engine::Scene>();
         });
     }
@@ -128,7 +130,7 @@ TEST_F(ClearLayerTest, TheRunOffCashesInEachPileCardAndTheScoreDecidesTheForm) {
         EXPECT_EQ(game.state().score, kClearedScore);
         EXPECT_EQ(game.shownDialogName(), c.dialog);
         EXPECT_EQ(game.resultStars(), c.stars);
-        EXPECT_EQ(common::currentLives(kNow), c.stars > 0 ? 5 : 4);
+        EXPECT_EQ(common::playerGoods().lives().current(kNow), c.stars > 0 ? 5 : 4);
         EXPECT_EQ(common::getDefaultInt(common::key::kLevelStars.at(kLevel)), c.stars);
     }
 }
@@ -159,7 +161,7 @@ TEST_F(ClearLayerTest, TheFailedFormMarksTheGoalsMissedAndAGiveUpCostsALife) {
     const Case cases[] = {{"cleared below the first star", 0, true, false, true},
                           {"given up with no points", 0, false, false, false},
                           {"given up with a star's score", 1, false, true, false}};
-    int lives = common::kMaxLives;
+    int lives = goods::kMaxLives;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setStarScores(c.clear ? 100 : 10, 200, 300);
@@ -180,10 +182,10 @@ TEST_F(ClearLayerTest, TheFailedFormMarksTheGoalsMissedAndAGiveUpCostsALife) {
                                                                                : c.kingsTaken ? "1"
                                                                                               : "0");
         EXPECT_EQ(displayText(driver_.find("*/layer_you_failed/*/num_card2")), "3");
-        EXPECT_EQ(common::currentLives(kNow), --lives);
+        EXPECT_EQ(common::playerGoods().lives().current(kNow), --lives);
         // A second request opens nothing more and costs nothing more.
         engine::postEvent(events::ShowLevelResult{});
-        EXPECT_EQ(common::currentLives(kNow), lives);
+        EXPECT_EQ(common::playerGoods().lives().current(kNow), lives);
     }
 }
 
@@ -194,14 +196,17 @@ TEST_F(ClearLayerTest, TheButtonsLeadToTheMapOnce) {
         MapCall call;
         bool retryBack;
     };
-    const Case cases[] = {{true, "*/layer_win/*/btn_next", {kLevel + 1, false, false}, false},
-                          {true, "*/layer_win/*/btn_retry", {kLevel, false, false}, true},
-                          {true, "*/layer_win/*/btn_close", {0, false, true}, false},
-                          {false, "*/layer_you_failed/*/btn_retry", {kLevel, false, false}, true},
-                          {false, "*/layer_you_failed/*/btn_close", {0, false, false}, false}};
+    // A win takes the player past the chest's mark, which each case puts back: its star goes into
+    // the chest and flies there on the map (after Retry the map only counts it).
+    const Case cases[] = {{true, "*/layer_win/*/btn_next", {kLevel + 1, false, false, 1}, false},
+                          {true, "*/layer_win/*/btn_retry", {kLevel, false, false, 1}, true},
+                          {true, "*/layer_win/*/btn_close", {0, false, true, 1}, false},
+                          {false, "*/layer_you_failed/*/btn_retry", {kLevel, false, false, 0}, true},
+                          {false, "*/layer_you_failed/*/btn_close", {0, false, false, 0}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         common::setDefaultBool(common::key::kRetryBack, false);
+        common::setDefaultInt(common::key::kCollectedStarIndex, 0);
         setStarScores(c.won ? 30 : 100, 200, 300);  // one star: Retry shows
         clearedLevel();
         mapCalls_.clear();
@@ -268,12 +273,12 @@ TEST_F(ClearLayerTest, NewStarsFillTheIntroducedPiggyBankUpToItsCapacity) {
         posted_.clear();
         common::setDefaultInt(common::key::kLevelStars.at(kLevel), 0);
         common::setDefaultBool(common::key::kBiggyBankOpen, c.introduced);
-        common::setBiggyBankGold(580);
+        common::setDefaultInt(common::key::kBiggyBankGoldNum, 580);
         clearedLevel();
         EXPECT_EQ(visible("*/layer_win/*/piggy_panel"), c.introduced);
         EXPECT_EQ(visible("*/layer_win/*/img_panel"), !c.introduced);
         EXPECT_EQ(visible("*/layer_win/*/score_panel"), !c.introduced);
-        EXPECT_EQ(common::getBiggyBankGold(), c.bankAfter);
+        EXPECT_EQ(common::playerGoods().count(goods::Good::kPiggyBankCoins), c.bankAfter);
         EXPECT_EQ(postsOfType<events::PiggyBankFillReached>(posted_), c.notices);
         EXPECT_EQ(displayText(driver_.find("*/tx_collect_gold")), std::to_string(c.bankAfter));
         EXPECT_EQ(displayText(driver_.find("*/layer_win/*/num_score")), std::to_string(kClearedScore));

@@ -12,6 +12,7 @@
 
 #include "common/base/random.h"
 #include "common/events.h"
+#include "common/goods_store.h"
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 #include "engine/core/headless_loop.h"
@@ -345,11 +346,54 @@ TEST_F(JokerBonusTest, AJokerWonIsKeptWhenTheTableGoesWhileItFlies) {
     EXPECT_EQ(common::getDefaultInt(common::key::kJokerProp), 1);
 }
 
+// From level 8 a card turned face up may carry coins on the level's first attempt; seed 324 puts 8 on
+// the 5 of spades once the king lying on it has gone. The 5 and the 8 of hearts then collect them.
+class CoinBonusTest : public GameLayerBoostersTest {
+  protected:
+    static constexpr int kBonusLevel = 8;
+    static constexpr int kBonusCoins = 8;
+
+    GameLayer& winCoins() {
+        levelRowsToChange(kBonusLevel);
+        setLevel({{rules::kPlain, 560, 420}, {rules::kPlain, 880, 400}, {rules::kPlain, 560, 380}},
+                 kBonusLevel);
+        level::LevelTables::instance()
+            .mutableRows(kBonusLevel)
+            .layout[level::kRecordFields + level::kFieldLayer] = 2;
+        useDeck(kDeck, kBonusLevel);
+        common::setDefaultInt(common::key::kGold, 100);
+        common::gameRandom().seed(324);
+        GameLayer& game = dealtLevel(kBonusLevel);
+        tapCard(game, kClubKing);
+        driver_.advance(2.0);
+        EXPECT_EQ(game.state().cards[kSpadeFive].extraGold(), kBonusCoins);
+        tapCard(game, kSpadeFive);
+        tapCard(game, kHeartEight);
+        return game;
+    }
+};
+
+TEST_F(CoinBonusTest, CoinsWonAreStoredAtOnceAndCountedOnTheTextWhenTheirCoinArrives) {
+    winCoins();
+    EXPECT_EQ(common::playerGoods().count(goods::Good::kCoins), 100 + kBonusCoins);
+    EXPECT_EQ(shown("num_gold"), "100") << "the coin is still on its way";
+    driver_.advance(3.0);
+    EXPECT_EQ(shown("num_gold"), "108");
+}
+
+TEST_F(CoinBonusTest, CoinsWonAreKeptWhenTheTableGoesWhileTheirCoinFlies) {
+    winCoins();
+    driver_.advance(0.1);
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    driver_.advance(2.0);
+    EXPECT_EQ(common::playerGoods().count(goods::Good::kCoins), 100 + kBonusCoins);
+}
+
 // Coins another screen adds or takes show on the table's coin text.
 TEST_F(GameLayerBoostersTest, TheCoinTextFollowsTheCoinOperations) {
     common::setDefaultInt(common::key::kGold, 100);
     dealtLevel();
-    ShopLayer::getgold(120);
+    common::playerGoods().credit(goods::Good::kCoins, 120, goods::Shown::kCountingUp);
     EXPECT_EQ(shown("num_gold"), "100") << "it counts up";
     driver_.advance(1.0);
     EXPECT_EQ(shown("num_gold"), "220");

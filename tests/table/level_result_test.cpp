@@ -4,14 +4,17 @@
 #include "table/level_result.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <numeric>
 #include <ostream>
 #include <vector>
 
 #include "common/achievements.h"
+#include "common/goods_store.h"
 #include "common/level_stars.h"
-#include "common/lives.h"
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "tests/common/profile_fixture.h"
@@ -66,7 +69,7 @@ TEST_P(BestStarsTest, AWinRaisesTheBestOnlyAndCountsOnlyFirstWins) {
     EXPECT_EQ(result.previousStars, c.storedStars);
     EXPECT_EQ(common::getDefaultInt(common::key::kLevelStars.at(7)), c.storedAfter);
     EXPECT_EQ(common::getDefaultInt(common::key::kSwinTimes), c.streakAfter);
-    EXPECT_EQ(common::currentLives(kNow), common::kMaxLives) << "a win costs no life";
+    EXPECT_EQ(common::playerGoods().lives().current(kNow), goods::kMaxLives) << "a win costs no life";
 }
 
 INSTANTIATE_TEST_SUITE_P(MoreEqualFewer, BestStarsTest,
@@ -83,11 +86,11 @@ TEST_F(LevelResultTest, AFailureCostsALifeAndEndsTheStreakAndStoresNoStars) {
     };
     const Case cases[] = {{"cleared below the first star", cleared(7, 99)},
                           {"given up with a star's score", {7, 250, kStars, 4, 9, true}}};
-    int lives = common::kMaxLives;
+    int lives = goods::kMaxLives;
     for (const Case& c : cases) {
         const LevelResult result = settleLevelResult(c.outcome, kNow);
         EXPECT_FALSE(result.won) << c.what;
-        EXPECT_EQ(common::currentLives(kNow), --lives) << c.what;
+        EXPECT_EQ(common::playerGoods().lives().current(kNow), --lives) << c.what;
         EXPECT_EQ(common::getDefaultInt(common::key::kSwinTimes), 0) << c.what;
         EXPECT_EQ(common::levelStars(7), 0) << c.what;
     }
@@ -166,14 +169,14 @@ TEST_P(PiggyBankTest, OnlyNewStarsPayAndOnlyOnceTheBankIsIntroduced) {
     const PiggyCase& c = GetParam();
     common::setDefaultBool(common::key::kBiggyBankOpen, c.open);
     common::setDefaultInt(common::key::kLevelStars.at(8), c.previousStars);
-    common::setBiggyBankGold(c.bankBefore);
+    common::setDefaultInt(common::key::kBiggyBankGoldNum, c.bankBefore);
     common::setDefaultBool(common::key::kPiggyBankFullFirst, c.noticesGiven);
     common::setDefaultBool(common::key::kPiggyBankFullShowen, c.noticesGiven);
     const LevelResult result = settleLevelResult(cleared(8, c.score), kNow);
     std::vector<int> amounts;
     for (const PiggyDeposit& deposit : result.deposits) amounts.push_back(deposit.amount);
     EXPECT_EQ(amounts, c.amounts);
-    EXPECT_EQ(common::getBiggyBankGold(), c.bankAfter);
+    EXPECT_EQ(common::playerGoods().count(goods::Good::kPiggyBankCoins), c.bankAfter);
     EXPECT_EQ(result.piggyNotices, c.notices);
     EXPECT_EQ(result.piggyBankBefore, c.bankBefore) << "the bank shows its coins before the stars land";
 }
@@ -189,5 +192,61 @@ INSTANTIATE_TEST_SUITE_P(
                       PiggyCase{"filling up: capped, both notices", true, 2, 300, 580, false, 600, {40}, 2},
                       PiggyCase{"a full bank drops the coins", true, 2, 300, 600, true, 600, {40}, 0},
                       PiggyCase{"notices given before", true, 0, 300, 400, true, 470, {10, 20, 40}, 0}));
+
+// The chest takes the stars of the level behind the player once the win takes the player past its
+// mark, in the transaction that stores the level's own stars; the map's flight only shows them.
+TEST_F(LevelResultTest, AWinPastTheChestsMarkGivesItTheStarsOfTheLevelWon) {
+    struct Case {
+        const char* what;
+        int level;
+        int score;
+        int mark;  // "collectedStarIndex" before
+        int chestStars;
+        int markAfter;
+    };
+    const Case cases[] = {
+        {"the first win of the level ahead", 5, 200, 5, 2, 6},
+        {"a mark never set (an older profile)", 5, 300, 0, 3, 6},
+        {"a replay below the mark", 3, 300, 6, 0, 6},
+        {"a replay of the last level won", 5, 300, 6, 0, 6},
+        {"a loss", 5, 50, 5, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        for (int level = 1; level < 5; ++level) common::setDefaultInt(common::key::kLevelStars.at(level), 1);
+        common::setDefaultInt(common::key::kLevelStars.at(5), c.mark > 5 ? 1 : 0);
+        common::setDefaultInt(common::key::kCollectedStarIndex, c.mark);
+        common::setDefaultInt(common::key::kBoxStarNum, 10);
+        const LevelResult result = settleLevelResult(cleared(c.level, c.score), kNow);
+        EXPECT_EQ(result.chestStars, c.chestStars);
+        EXPECT_EQ(common::playerGoods().chest().stars(), 10 + c.chestStars);
+        EXPECT_EQ(common::playerGoods().chest().collectedBelow(), c.markAfter);
+    }
+}
+
+// A kill while the result is stored leaves neither the level's stars nor the chest's.
+TEST_F(LevelResultTest, TheChestsStarsAndTheLevelsAreStoredTogether) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        relaunch();
+        common::commitTogether([] {
+            settleLevelResult(cleared(1, 300), kNow);
+            raise(SIGKILL);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    relaunch();
+    EXPECT_EQ(common::levelStars(1), 0);
+    EXPECT_EQ(common::playerGoods().chest().stars(), 0);
+    EXPECT_EQ(common::playerGoods().chest().collectedBelow(), 0);
+    settleLevelResult(cleared(1, 300), kNow);
+    EXPECT_EQ(common::levelStars(1), 3);
+    EXPECT_EQ(common::playerGoods().chest().stars(), 3);
+}
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/base/clock.h"
+#include "common/goods_store.h"
 #include "common/i18n.h"
 #include "common/level_map.h"
 #include "common/profile.h"
@@ -93,11 +94,11 @@ TEST_F(PiggyTableTest, AWinThatBringsTheBankTo300OrFillsItOpensItOverTheResult) 
                           {560, false, 600, true, 100, true}};  // both notices at once: one opening
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bankBefore << (c.noticedAt300 ? " noticed" : ""));
-        common::setBiggyBankGold(c.bankBefore);
+        common::setDefaultInt(common::key::kBiggyBankGoldNum, c.bankBefore);
         common::setDefaultBool(common::key::kPiggyBankFullFirst, c.noticedAt300);
         common::setDefaultBool(common::key::kPiggyBankFullShowen, false);
         GameLayer& game = wonLevel();
-        EXPECT_EQ(common::getBiggyBankGold(), c.bankAfter);
+        EXPECT_EQ(common::playerGoods().count(goods::Good::kPiggyBankCoins), c.bankAfter);
         EXPECT_EQ(game.resultStars(), 3) << "the result stays open beneath";
         EXPECT_EQ(game.shownDialogName(), c.opens ? "piggy_bank" : "win");
         if (!c.opens) continue;
@@ -115,7 +116,7 @@ TEST_F(PiggyTableTest, AWinThatBringsTheBankTo300OrFillsItOpensItOverTheResult) 
 }
 
 TEST_F(PiggyTableTest, TheBankBoughtOverTheTableMovesTheCoinsAndEndsWithTheSuccessPanel) {
-    common::setBiggyBankGold(230);
+    common::setDefaultInt(common::key::kBiggyBankGoldNum, 230);
     common::setDefaultInt(common::key::kGold, 100);
     GameLayer& game = wonLevel();
     ASSERT_EQ(game.shownDialogName(), "piggy_bank");
@@ -131,7 +132,7 @@ TEST_F(PiggyTableTest, TheBankBoughtOverTheTableMovesTheCoinsAndEndsWithTheSucce
     EXPECT_EQ(game.shownDialogName(), "piggy_bank_success") << "the panel in front of the bank is named";
     EXPECT_TRUE(visible("*/node_success_1"));
     EXPECT_EQ(gold(), goldAfterWin + 300);
-    EXPECT_EQ(common::getBiggyBankGold(), 0);
+    EXPECT_EQ(common::playerGoods().count(goods::Good::kPiggyBankCoins), 0);
     EXPECT_FALSE(common::getDefaultBool(common::key::kPiggyBankFullFirst)) << "the notices are re-armed";
 
     press("*/node_success_1/btn_piggy");
@@ -175,7 +176,7 @@ class PiggyTableScreenTest : public PiggyTableTest {
 };
 
 TEST_F(PiggyTableScreenTest, TheBankLiesInFrontOfTheResult) {
-    common::setBiggyBankGold(230);
+    common::setDefaultInt(common::key::kBiggyBankGoldNum, 230);
     GameLayer& game = wonLevel();
     ASSERT_EQ(game.shownDialogName(), "piggy_bank");
     // The middle of the screen is the bank's pale blue panel, not the result's warm one.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/goods/memory_storage.h"
+
 namespace levelmap {
 namespace {
 
@@ -81,7 +83,7 @@ struct Situation {
 
 // Heading for level 5 after Next, nothing due: the facts each case changes.
 Situation nextTo5() {
-    return {.entry = common::MapEntry::forLevel(5), .facts = {.collectedStarIndex = 5, .level2Passed = true}};
+    return {.entry = common::MapEntry::forLevel(5), .facts = {.level2Passed = true}};
 }
 
 TEST(MapEntryPopups, FollowTheOrderOfTheirChecks) {
@@ -182,17 +184,23 @@ TEST(MapEntryStart, StarsFlyAfterAWinThatHasNotSentThemYet) {
         Situation situation;
         EntryStart start;
     };
+    const MapEntry nextWithStars{.level = 6, .chestStars = 2};
     const Case cases[] = {
         {"start-up", {MapEntry::fromLoading()}, EntryStart::kNothing},
         {"closing a loss", {MapEntry::closingLostLevel()}, EntryStart::kNothing},
-        {"Next beyond the mark", {MapEntry::forLevel(6), {.collectedStarIndex = 5}}, EntryStart::kStarFlight},
-        {"Next to the mark: the stars flew already",
-         {MapEntry::forLevel(5), {.collectedStarIndex = 5}},
+        {"Next after a win that gave the chest stars", {nextWithStars}, EntryStart::kStarFlight},
+        {"Next after a win that gave the chest nothing", {MapEntry::forLevel(5)}, EntryStart::kPopups},
+        {"closing a win that gave the chest stars",
+         {{.wonLevelClosed = true, .chestStars = 1}},
+         EntryStart::kStarFlight},
+        {"closing a win that gave the chest nothing", {MapEntry::closingWonLevel()}, EntryStart::kPopups},
+        {"Retry: the stars are in the chest already",
+         {{.level = 6, .chestStars = 3}, {}, true},
          EntryStart::kPopups},
-        {"closing a win", {MapEntry::closingWonLevel(), {.collectedStarIndex = 9}}, EntryStart::kStarFlight},
-        {"Retry", {MapEntry::forLevel(6), {.collectedStarIndex = 5}, true}, EntryStart::kPopups},
         {"no life for the next level", {MapEntry::forLevel(6), {.lives = 0}}, EntryStart::kBuyLives},
-        {"no life, closing a win", {MapEntry::closingWonLevel(), {.lives = 0}}, EntryStart::kStarFlight},
+        {"no life, closing a win",
+         {{.wonLevelClosed = true, .chestStars = 2}, {.lives = 0}},
+         EntryStart::kStarFlight},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.situation.controller().entryStart(c.situation.facts), c.start) << c.what;
@@ -215,50 +223,85 @@ TEST(MapTargetPanel, OpensForTheLevelsOfTheMapOnly) {
     EXPECT_EQ(MapController(common::MapEntry::closingWonLevel(), 7, false).entryTargetLevel(), 0);
 }
 
+using goods::testing::GoodsTest;
+
 // Presses on the target panel of `level`, each with the stock it finds, and what they did.
-TEST(MapPreLevelBoosters, APressChoosesFromStockOrPutsBack) {
+TEST_F(GoodsTest, APressChoosesABoosterFromStockOrPutsItBack) {
     struct Press {
         int k;
-        int stock;
         BoosterPress did;
+        int stockAfter;
     };
     struct Case {
         const char* what;
         bool level1Won;
         int level;
+        std::array<int, 3> stock;
         std::vector<Press> presses;
         std::array<bool, 3> chosenAfter;
     };
     using P = BoosterPress;
     const Case cases[] = {
-        {"locked before level 1 is won", false, 5, {{1, 3, P::kLocked}}, {}},
-        {"no such booster", true, 5, {{0, 3, P::kIgnored}, {4, 3, P::kIgnored}}, {}},
-        {"chosen, then put back", true, 5, {{1, 2, P::kChosen}, {1, 1, P::kPutBack}}, {}},
-        {"none in stock: the quick purchase", true, 5, {{2, 0, P::kOutOfStock}}, {}},
-        {"a chosen one is put back with no stock left",
+        {"locked before level 1 is won", false, 5, {3, 3, 3}, {{1, P::kLocked, 3}}, {}},
+        {"no such booster", true, 5, {3, 3, 3}, {{0, P::kIgnored, 0}, {4, P::kIgnored, 0}}, {}},
+        {"chosen from stock, then put back",
          true,
          5,
-         {{3, 1, P::kChosen}, {3, 0, P::kPutBack}},
+         {2, 0, 0},
+         {{1, P::kChosen, 1}, {1, P::kPutBack, 2}},
+         {}},
+        {"none in stock: the quick purchase", true, 5, {0, 0, 0}, {{2, P::kOutOfStock, 0}}, {}},
+        {"the last one chosen can be put back",
+         true,
+         5,
+         {0, 0, 1},
+         {{3, P::kChosen, 0}, {3, P::kPutBack, 1}},
          {}},
         {"level 2 deals the reserve",
          true,
          2,
-         {{2, 5, P::kIncluded}, {3, 5, P::kChosen}},
+         {5, 5, 5},
+         {{2, P::kIncluded, 5}, {3, P::kChosen, 4}},
          {false, false, true}},
         {"level 3 deals the reserve and the jokers",
          true,
          3,
-         {{2, 5, P::kIncluded}, {3, 5, P::kIncluded}, {1, 5, P::kChosen}},
+         {5, 5, 5},
+         {{2, P::kIncluded, 5}, {3, P::kIncluded, 5}, {1, P::kChosen, 4}},
          {true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        for (int k = 1; k <= 3; ++k)
+            storage_.writeInt("booster_num_" + std::to_string(k - 1), c.stock[k - 1]);
+        std::array<bool, 3> stored{};
         MapController map(common::MapEntry::forLevel(c.level), c.level, false);
         map.loadBoosters(c.level1Won, {});
         map.openTarget(c.level);
-        for (const Press& press : c.presses) EXPECT_EQ(map.pressBooster(press.k, press.stock), press.did);
-        for (int k = 1; k <= 3; ++k) EXPECT_EQ(map.boosterChosen(k), c.chosenAfter[k - 1]) << k;
+        for (const Press& press : c.presses) {
+            const auto store = [&](bool chosen) { stored[press.k - 1] = chosen; };
+            EXPECT_EQ(map.pressBooster(press.k, goods_, store), press.did) << press.k;
+            if (press.did != P::kIgnored)
+                EXPECT_EQ(goods_.count(goods::preLevelBooster(press.k)), press.stockAfter) << press.k;
+        }
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(map.boosterChosen(k), c.chosenAfter[k - 1]) << k;
+            EXPECT_EQ(stored[k - 1], c.chosenAfter[k - 1]) << k;
+        }
     }
+}
+
+// The stock and the stored choice change together or not at all.
+TEST_F(GoodsTest, AChoiceRolledBackLeavesTheBoosterUnchosen) {
+    storage_.writeInt("booster_num_0", 1);
+    MapController map(common::MapEntry::forLevel(5), 5, false);
+    map.loadBoosters(true, {});
+    map.openTarget(5);
+    storage_.failNextCommit();
+    bool stored = false;
+    map.pressBooster(1, goods_, [&](bool chosen) { stored = chosen; });
+    EXPECT_FALSE(map.boosterChosen(1));
+    EXPECT_EQ(goods_.count(goods::Good::kPreLevelBooster1), 1);
 }
 
 TEST(MapPreLevelBoosters, PlayUsesUpTheChoicesTheLevelDoesNotDeal) {
