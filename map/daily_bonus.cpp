@@ -51,7 +51,6 @@ std::optional<DailyReward> DailyBonus::payAndStore(Operation operation) {
         const DailyRecord before = load();
         DailyRecord record = before;
         reward = operation(record, common::getTimeSec());
-        if (reward) pay(*reward);
         store(before, record);
     });
     return reward;
@@ -59,7 +58,9 @@ std::optional<DailyReward> DailyBonus::payAndStore(Operation operation) {
 
 std::optional<DailyReward> DailyBonus::collect() {
     if (!canCollect()) return std::nullopt;
-    return payAndStore([this](DailyRecord& record, int now) { return controller_.collect(record, now); });
+    return payAndStore([this](DailyRecord& record, int now) {
+        return controller_.collect(record, now, common::playerGoods());
+    });
 }
 
 bool DailyBonus::videoOffered(bool videoReady) {
@@ -67,18 +68,9 @@ bool DailyBonus::videoOffered(bool videoReady) {
 }
 
 std::optional<DailyReward> DailyBonus::videoWatched() {
-    return payAndStore(
-        [this](DailyRecord& record, int now) { return controller_.videoWatched(record, now); });
-}
-
-// The coin counters count up and the lives show as the collection commits.
-void DailyBonus::pay(const DailyReward& reward) {
-    goods::Goods& goods = common::playerGoods();
-    if (reward.kind == DailyReward::Kind::kCoins) {
-        goods.credit(goods::Good::kCoins, reward.amount, goods::Shown::kCountingUp);
-    } else {
-        goods.lives().gain(reward.amount, common::getTimeSec(), goods::Shown::kAtOnce);
-    }
+    return payAndStore([this](DailyRecord& record, int now) {
+        return controller_.videoWatched(record, now, common::playerGoods());
+    });
 }
 
 }  // namespace daily

@@ -40,7 +40,6 @@ class DailyBonus {
     // Runs `operation` on the stored record and stores what it changed with the reward it answered.
     template <typename Operation>
     std::optional<DailyReward> payAndStore(Operation operation);
-    static void pay(const DailyReward& reward);
 
     DailyController controller_;
 };

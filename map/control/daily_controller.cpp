@@ -33,9 +33,11 @@ void DailyController::open(DailyRecord& record, int now) {
     }
 }
 
-std::optional<DailyReward> DailyController::collect(DailyRecord& record, int now) {
+std::optional<DailyReward> DailyController::collect(DailyRecord& record, int now, goods::Goods& goods) {
     std::optional<DailyReward> reward = rewardOfDay(day_);
-    if (reward) storeCollection(record, now);
+    if (!reward) return std::nullopt;
+    pay(*reward, now, goods);
+    storeCollection(record, now);
     return reward;
 }
 
@@ -43,14 +45,23 @@ bool DailyController::videoOffered(const DailyRecord& record, bool videoReady) {
     return videoReady && !record.videoWatched;
 }
 
-std::optional<DailyReward> DailyController::videoWatched(DailyRecord& record, int now) {
+std::optional<DailyReward> DailyController::videoWatched(DailyRecord& record, int now, goods::Goods& goods) {
     waitingForVideo_ = false;
     record.videoWatched = true;
     const bool collected = record.collectedToday;
     std::optional<DailyReward> reward = videoReward(record.videoDay, collected);
+    if (reward) pay(*reward, now, goods);
     // Only a day that was due is stored: a panel with nothing due must not write a streak of -1.
     if (!collected && canCollect()) storeCollection(record, now);
     return reward;
+}
+
+void DailyController::pay(const DailyReward& reward, int now, goods::Goods& goods) {
+    if (reward.kind == DailyReward::Kind::kCoins) {
+        goods.credit(goods::Good::kCoins, reward.amount, goods::Shown::kCountingUp);
+    } else {
+        goods.lives().gain(reward.amount, now, goods::Shown::kAtOnce);
+    }
 }
 
 void DailyController::storeCollection(DailyRecord& record, int now) {

@@ -1,12 +1,14 @@
 #pragma once
 // The daily bonus's decisions: which day of the streak is due and when a streak starts again, the
 // window the panel opens, collecting its day once, and the video that doubles it (before
-// collecting) or pays it once more (after). The controller works on the record the profile keeps;
-// its caller stores what an operation changed together with the reward it answered
-// (map/daily_bonus.h), so a kill in between neither loses a collected day nor pays one twice.
+// collecting) or pays it once more (after), each paid into the goods model. The controller works on
+// the record the profile keeps; its caller runs an operation and stores what it changed in the
+// record in one transaction (map/daily_bonus.h), so a kill in between neither loses a collected day
+// nor pays one twice.
 
 #include <optional>
 
+#include "goods/goods.h"
 #include "map/control/daily_rules.h"
 
 namespace daily {
@@ -43,17 +45,20 @@ class DailyController {
     int count() const { return count_; }
     bool canCollect() const { return day_ >= 1; }
 
-    // Collects the day due when the panel was last looked at, at `now`; nothing when none was.
-    std::optional<DailyReward> collect(DailyRecord& record, int now);
+    // Collects and pays the day due when the panel was last looked at, at `now`; nothing when none
+    // was.
+    std::optional<DailyReward> collect(DailyRecord& record, int now, goods::Goods& goods);
 
     // The video button answers while the host has a video and this window's video is unused.
     static bool videoOffered(const DailyRecord& record, bool videoReady);
     void requestVideo() { waitingForVideo_ = true; }
     bool waitingForVideo() const { return waitingForVideo_; }
     // The video asked for was watched: it pays, and collects the day when that was still open.
-    std::optional<DailyReward> videoWatched(DailyRecord& record, int now);
+    std::optional<DailyReward> videoWatched(DailyRecord& record, int now, goods::Goods& goods);
 
   private:
+    // Coins count up on the counters; lives show at once.
+    static void pay(const DailyReward& reward, int now, goods::Goods& goods);
     // Stores the day due as collected at `now` and looks again at what is due.
     void storeCollection(DailyRecord& record, int now);
 

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "tests/goods/memory_storage.h"
 
 namespace daily {
 namespace {
+
+using goods::testing::GoodsTest;
 
 constexpr int kLastCollection = 1'700'000'000;
 constexpr int kHour = 3600;
@@ -52,43 +54,49 @@ TEST(DailyController, ABrokenStreakStartsAgainAtDayOneAsThePanelOpens) {
     EXPECT_EQ(record.videoDay, 1);
 }
 
-TEST(DailyController, ADayIsCollectedOnce) {
+TEST_F(GoodsTest, ADailyDayIsCollectedAndPaidOnce) {
     const int now = kLastCollection + 30 * kHour;
     DailyRecord record{.count = 2, .lastCollected = kLastCollection};
     DailyController daily;
     daily.open(record, now);
     ASSERT_TRUE(daily.canCollect());
-    EXPECT_EQ(daily.collect(record, now), (DailyReward{DailyReward::Kind::kCoins, 20}));
+    EXPECT_EQ(daily.collect(record, now, goods_), (DailyReward{DailyReward::Kind::kCoins, 20}));
+    EXPECT_EQ(goods_.count(goods::Good::kCoins), 20);
     EXPECT_EQ(record, (DailyRecord{3, now, true, false, 3}));
     EXPECT_FALSE(daily.canCollect());
-    EXPECT_EQ(daily.collect(record, now + 60), std::nullopt);
+    EXPECT_EQ(daily.collect(record, now + 60, goods_), std::nullopt);
+    EXPECT_EQ(goods_.count(goods::Good::kCoins), 20);
     daily.open(record, now + kHour);
     EXPECT_FALSE(daily.canCollect()) << "the panel opened again the same day";
     EXPECT_TRUE(record.collectedToday);
 }
 
-TEST(DailyController, TheVideoDoublesADayDueOrPaysACollectedOneOnceMore) {
+TEST_F(GoodsTest, TheDailyVideoDoublesADayDueOrPaysACollectedOneOnceMore) {
     struct Case {
         const char* what;
         bool collectFirst;
         DailyReward paid;
         int countAfter;
+        int livesAfter;  // from none
     };
     const Case cases[] = {
-        {"before collecting: the day twice, and collected", false, {DailyReward::Kind::kLives, 4}, 6},
-        {"after collecting: the day once more", true, {DailyReward::Kind::kLives, 2}, 6},
+        {"before collecting: the day twice, and collected", false, {DailyReward::Kind::kLives, 4}, 6, 4},
+        {"after collecting: the day once more", true, {DailyReward::Kind::kLives, 2}, 6, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int now = kLastCollection + 25 * kHour;
         DailyRecord record{.count = 5, .lastCollected = kLastCollection};
+        goods_.lives().refill(now, goods::Shown::kAtOnce);
+        for (int lost = 0; lost < 5; ++lost) goods_.lives().lose(now, goods::Shown::kAtOnce);
         DailyController daily;
         daily.open(record, now);
-        if (c.collectFirst) daily.collect(record, now);
+        if (c.collectFirst) daily.collect(record, now, goods_);
         EXPECT_TRUE(DailyController::videoOffered(record, true));
         EXPECT_FALSE(DailyController::videoOffered(record, false));
         daily.requestVideo();
-        EXPECT_EQ(daily.videoWatched(record, now + 10), c.paid);
+        EXPECT_EQ(daily.videoWatched(record, now + 10, goods_), c.paid);
+        EXPECT_EQ(goods_.lives().current(now + 10), c.livesAfter);
         EXPECT_FALSE(daily.waitingForVideo());
         EXPECT_EQ(record.count, c.countAfter);
         EXPECT_TRUE(record.collectedToday);
@@ -97,13 +105,13 @@ TEST(DailyController, TheVideoDoublesADayDueOrPaysACollectedOneOnceMore) {
 }
 
 // A video watched for a panel with nothing due pays the window's day and stores no streak of -1.
-TEST(DailyController, AVideoWithNothingDueLeavesTheStreak) {
+TEST_F(GoodsTest, ADailyVideoWithNothingDueLeavesTheStreak) {
     const int now = kLastCollection + kHour;
     DailyRecord record{.count = 3, .lastCollected = kLastCollection, .collectedToday = true, .videoDay = 3};
     DailyController daily;
     daily.refresh(record, now);
     ASSERT_FALSE(daily.canCollect());
-    EXPECT_EQ(daily.videoWatched(record, now), (DailyReward{DailyReward::Kind::kCoins, 20}));
+    EXPECT_EQ(daily.videoWatched(record, now, goods_), (DailyReward{DailyReward::Kind::kCoins, 20}));
     EXPECT_EQ(record.count, 3);
     EXPECT_EQ(record.lastCollected, kLastCollection);
 }
