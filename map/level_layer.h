@@ -112,7 +112,8 @@ class LevelLayer : public engine::Node {
     void showLevelStarAni(engine::Node* star, int starIndex, float delay);
     void showBoxStarAni(engine::Node* sprite, int index, float delay);
     void onBoxStarArrived(int index);
-    void showBoxStarNum(int stars);
+    // The chest button's count, as the chest controller has it shown.
+    void showBoxStarNum();
     void showTreasureBoxOpenLayer();
     void onTreasureBoxShowTouch();
     void onShowTargetNode();
@@ -121,7 +122,6 @@ class LevelLayer : public engine::Node {
     bool piggyPopup_ = false;  // the piggy bank was opened by the entry
     int animatedStars_ = 0;    // the stars of the level won that fly into the chest
     levelmap::ChestController chestController_{common::playerGoods()};
-    levelmap::LivesController livesController_{common::playerGoods()};
     engine::Node* starAni_[3] = {};
     engine::Node* box_ = nullptr;
     engine::Node* boxOpen_ = nullptr;
@@ -203,6 +203,7 @@ class LevelLayer : public engine::Node {
     void heartUpdate(float dt);
     void onBtnAddHeartTouch();
     void onFlushHeart();
+    levelmap::LivesController livesController_{common::playerGoods()};
 
     // Pre-level boosters (level_layer_boosters.cpp): chosen on the target panel, paid from stock
     // when chosen, and handed to the level by Play.

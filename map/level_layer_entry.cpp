@@ -86,7 +86,7 @@ void LevelLayer::takeChestButton() {
     addChild(box, kBoxOrder);
     box_ = box.get();
     chestController_.showCount();
-    showBoxStarNum(chestController_.shownStars());
+    showBoxStarNum();
     onButtonTapped(box_, [this] { onTreasureBoxShowTouch(); });
 }
 
@@ -250,7 +250,7 @@ void LevelLayer::showStarFlight() {
         return;
     }
     chestController_.beginFlight(animatedStars_);
-    showBoxStarNum(chestController_.shownStars());
+    showBoxStarNum();
     map_.holdTouches(true);
     for (int k = 0; k < 3; ++k) {
         if (starAni_[k]) starAni_[k]->setPosition(item->getPosition() + kFlyingStarOffset[k]);
@@ -301,7 +301,7 @@ void LevelLayer::onBoxStarArrived(int index) {
         burst->setLocalZOrder(kStarBurstOrder);
     }
     chestController_.starLanded();
-    showBoxStarNum(chestController_.shownStars());
+    showBoxStarNum();
     if (index == 1 && box_) box_->runAction(bump().get());
     common::playSoundEffect(index == 1   ? "sound/star_chest_collect_1"
                             : index == 2 ? "sound/star_chest_collect_2"
@@ -320,10 +320,10 @@ void LevelLayer::onBoxStarArrived(int index) {
                                         })}));
 }
 
-void LevelLayer::showBoxStarNum(int stars) {
+void LevelLayer::showBoxStarNum() {
     if (!box_) return;
-    setDisplayText(box_->getChildByName("star_num"),
-                   std::to_string(stars) + "/" + std::to_string(goods::kStarsPerChest));
+    setDisplayText(box_->getChildByName("star_num"), std::to_string(chestController_.shownStars()) + "/" +
+                                                         std::to_string(goods::kStarsPerChest));
 }
 
 // --- the star chest -----------------------------------------------------------------------------------
@@ -347,7 +347,7 @@ void LevelLayer::onTreasureBoxShowTouch() {
         return;
     }
     chestController_.showOpening();
-    showBoxStarNum(chestController_.shownStars());
+    showBoxStarNum();
     if (boxOpenTimeline_) boxOpenTimeline_->gotoFrameAndPause(0);
     chest_->show(GameTreasureBoxLayer::kOpen);
 }
@@ -367,6 +367,6 @@ void LevelLayer::onShowTargetNode() {
         engine::log("level map: no full chest to credit");
         return;
     }
-    showBoxStarNum(chestController_.shownStars());
+    showBoxStarNum();
     checkShowLayerType();
 }
