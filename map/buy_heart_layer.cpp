@@ -88,7 +88,7 @@ void BuyHeartLayer::onBtnBuyHeartTouch() {
     if (!paid) return;
     bought_ = true;
     hide();
-    scheduleOnce([](float) { common::showGoodsChange({.lives = goods::Shown::kAtOnce}); }, kFlushDelay,
+    scheduleOnce([](float) { common::showGoodsChange({.goods = {}, .lives = goods::Shown::kAtOnce}); }, kFlushDelay,
                  "flush_heart");
 }
 
