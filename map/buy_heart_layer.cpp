@@ -88,8 +88,8 @@ void BuyHeartLayer::onBtnBuyHeartTouch() {
     if (!paid) return;
     bought_ = true;
     hide();
-    scheduleOnce([](float) { common::showGoodsChange({.goods = {}, .lives = goods::Shown::kAtOnce}); }, kFlushDelay,
-                 "flush_heart");
+    scheduleOnce([](float) { common::showGoodsChange({.goods = {}, .lives = goods::Shown::kAtOnce}); },
+                 kFlushDelay, "flush_heart");
 }
 
 void BuyHeartLayer::onBtnCloseTouch() {
