@@ -82,8 +82,8 @@ void BuyHeartLayer::onBtnBuyHeartTouch() {
     }
     bought_ = true;
     hide();
-    scheduleOnce([](float) { common::showGoodsChange({.lives = goods::Shown::kAtOnce}); }, kFlushDelay,
-                 "flush_heart");
+    scheduleOnce([](float) { common::showGoodsChange({.goods = {}, .lives = goods::Shown::kAtOnce}); },
+                 kFlushDelay, "flush_heart");
 }
 
 void BuyHeartLayer::onBtnCloseTouch() {
