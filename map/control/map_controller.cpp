@@ -133,6 +133,7 @@ BoostersTaken MapController::takeBoosters() {
         if (includedAt(targetLevel_, k)) continue;
         taken.used[k - 1] = chosen_[k - 1];
         taken.choiceUsedUp[k - 1] = true;
+        chosen_[k - 1] = false;
     }
     return taken;
 }

@@ -314,6 +314,8 @@ TEST(MapPreLevelBoosters, PlayUsesUpTheChoicesTheLevelDoesNotDeal) {
     EXPECT_EQ(taken.used, (std::array<bool, 3>{true, false, false}));
     // Booster 2 was paid for and level 3 deals it anyway: it stays chosen for a later level.
     EXPECT_EQ(taken.choiceUsedUp, (std::array<bool, 3>{true, false, false}));
+    EXPECT_FALSE(map.boosterChosen(1));
+    EXPECT_TRUE(map.boosterChosen(2));
 }
 
 TEST(MapPreLevelBoosters, OneBoughtOnTheSpotIsChosen) {
