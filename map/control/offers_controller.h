@@ -12,12 +12,12 @@ enum class TimedOffer { kPackOfJokers, kRocketGift };
 
 // The offers as the profile holds them when a map is built.
 struct StoredOffers {
-    StarterPackState starterPack;  // "first_show", "lastPackTime"
-    ShortWindow packOfJokers;      // "bShowPackOfJoler", "bShowPackOfJolerLayer", "packOfJolerOldTime"
-    ShortWindow rocketGift;        // "bShowRocketGift", "bShowRocketGiftLayer", "rocketGiftOldTime"
-    int giveUps = 0;               // "failedTimes"
-    int packOfJokersOffered = 0;   // "failedTimesIndex": the packs of jokers offered so far
-    RocketGiftFacts rocketGiftFacts;
+    StarterPackState starterPack{};  // "first_show", "lastPackTime"
+    ShortWindow packOfJokers{};      // "bShowPackOfJoler", "bShowPackOfJolerLayer", "pack_of_joler_old_time"
+    ShortWindow rocketGift{};        // "bShowRocketGift", "bShowRocketGiftLayer", "rocket_gift_old_time"
+    int giveUps = 0;                 // "failedTimes"
+    int packOfJokersOffered = 0;     // "failedTimesIndex": the packs of jokers offered so far
+    RocketGiftFacts rocketGiftFacts{};
 };
 
 // What the map's creation started, each to be stored with what goes with it.

@@ -49,7 +49,9 @@ TEST_F(GoodsTest, TheChestOpensAtTwentyStarsAndNotAtNineteen) {
         EXPECT_EQ(chest.open([&](int before) { paidFor = before; }), c.opens);
         EXPECT_EQ(paidFor, c.opens ? openedBefore : -1) << "rewards paid only by an opened chest";
         EXPECT_EQ(chest.stars(), c.starsAfter);
-        if (c.opens) EXPECT_EQ(chest.shownStars(), c.starsAfter);
+        if (c.opens) {
+            EXPECT_EQ(chest.shownStars(), c.starsAfter);
+        }
     }
 }
 

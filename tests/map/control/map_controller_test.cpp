@@ -74,8 +74,8 @@ std::vector<std::string> describe(const std::vector<EntryPopup>& popups) {
 
 // How the map was entered and what the profile tells.
 struct Situation {
-    common::MapEntry entry;
-    EntryFacts facts;
+    common::MapEntry entry{};
+    EntryFacts facts{};
     bool retryBack = false;
 
     MapController controller() const { return MapController(entry, 1, retryBack); }
@@ -281,8 +281,9 @@ TEST_F(GoodsTest, APressChoosesABoosterFromStockOrPutsItBack) {
         for (const Press& press : c.presses) {
             const auto store = [&](bool chosen) { stored[press.k - 1] = chosen; };
             EXPECT_EQ(map.pressBooster(press.k, goods_, store), press.did) << press.k;
-            if (press.did != P::kIgnored)
+            if (press.did != P::kIgnored) {
                 EXPECT_EQ(goods_.count(goods::preLevelBooster(press.k)), press.stockAfter) << press.k;
+            }
         }
         for (int k = 1; k <= 3; ++k) {
             EXPECT_EQ(map.boosterChosen(k), c.chosenAfter[k - 1]) << k;
