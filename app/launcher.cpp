@@ -93,7 +93,7 @@ bool prepareGame(const CommandLine& line) {
     // A designer's --level opens that level's table straight after loading; a player starts on the map.
     LoadingLayer::setNextScene([level = line.level] {
         return level ? GameLayer::createScene({.level = *level})
-                     : LevelLayer::createScene(0, true, false);
+                     : LevelLayer::createScene(common::MapEntry::fromLoading());
     });
     common::setLevelMapFactory(LevelLayer::createScene);
     return true;

@@ -72,7 +72,7 @@ void LoadingLayer::showProgress(int percent) {
 }
 
 void LoadingLayer::showNextScene() {
-    // The level map takes over here once it exists: LevelLayer::createScene(0, true, false).
+    // The level map takes over here once it exists: LevelLayer::createScene(MapEntry::fromLoading()).
     engine::RefPtr<engine::Scene> next = makeNextScene();
     if (next) engine::Director::getInstance()->replaceScene(next, kFadeSeconds);
 }

@@ -32,7 +32,9 @@ ordered_json mapJson(const LevelLayer& map) {
 
 ScenarioRunner::Problem ScenarioRunner::execute(const Map& command) {
     engine::RefPtr<engine::Scene> scene =
-        LevelLayer::createScene(command.entryLevel, command.fromStartup, command.afterWinClose);
+        LevelLayer::createScene({.level = command.entryLevel,
+                                 .afterLoading = command.fromStartup,
+                                 .wonLevelClosed = command.afterWinClose});
     if (!scene) return "map: the level map could not be built";
     engine::Director::getInstance()->replaceScene(scene);
     return {};

@@ -24,7 +24,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
     if (!scenes.ready()) return;
     I18N::useGameFontStandIn();
     {
-        engine::RefPtr<engine::Scene> map = LevelLayer::createScene(0, false, false);
+        engine::RefPtr<engine::Scene> map = LevelLayer::createScene(common::MapEntry::closingLostLevel());
         engine::RefPtr<engine::Node> dialogs[] = {
             EndGameLayer::create([] {}), BoosterUnlockedLayer::create(),         GoldTips::create(),
             QuickBuyProp::create(),      AddReserveDialog::create([] {}, [] {}),

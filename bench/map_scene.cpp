@@ -18,7 +18,7 @@ void BM_MapSceneCreate(benchmark::State& state) {
         common::setDefaultInt(common::key::kLevelStars.at(level), 1 + level % 3);
     }
     for (auto _ : state) {
-        if (!LevelLayer::createScene(0, false, true)) {
+        if (!LevelLayer::createScene(common::MapEntry::closingWonLevel())) {
             state.SkipWithError("the map could not be built");
             break;
         }

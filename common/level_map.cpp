@@ -21,12 +21,10 @@ void setLevelMapFactory(LevelMapFactory made) {
     factory() = std::move(made);
 }
 
-void showLevelMap(int entryLevel, bool fromStartup, bool afterWinClose, int chestStars) {
-    engine::RefPtr<engine::Scene> map = factory()
-                                            ? factory()(entryLevel, fromStartup, afterWinClose, chestStars)
-                                            : engine::RefPtr<engine::Scene>();
+void showLevelMap(const MapEntry& entry) {
+    engine::RefPtr<engine::Scene> map = factory() ? factory()(entry) : engine::RefPtr<engine::Scene>();
     if (!map) {
-        engine::log("level map: no scene for entry level %d", entryLevel);
+        engine::log("level map: no scene for entry level %d", entry.level);
         return;
     }
     engine::Director::getInstance()->replaceScene(map.get(), kFadeSeconds);

@@ -1,23 +1,11 @@
 #include "common/reward_profile.h"
 
-#include "common/base/clock.h"
 #include "common/events.h"
 #include "common/goods_store.h"
 #include "common/profile.h"
 #include "engine/core/event_channel.h"
 
 namespace common {
-namespace {
-
-constexpr int kOneDay = 86400;
-
-// A streak that starts (again) is stored as day 0 collected.
-int startStreak() {
-    setDailyCount(0);
-    return 1;
-}
-
-}  // namespace
 
 int getDailyCount() {
     return getDefaultInt(key::kDailyCount);
@@ -30,22 +18,6 @@ int getLastDaiyTime() {
 }
 void setLastDaiyTime(int unixSeconds) {
     setDefaultInt(key::kDailyTime, unixSeconds);
-}
-
-int getDailyDay() {
-    const int count = getDailyCount();
-    const int last = getLastDaiyTime();
-    const int now = getTimeSec();
-    if (last == 0) return startStreak();
-    if (now <= last) return -1;  // the clock went back behind the last collection
-    const long long sinceLast = static_cast<long long>(now) - last;
-    if (sinceLast > kOneDay && sinceLast < 2 * kOneDay) {
-        if (count >= kDailyStreakDays - 1) return kDailyStreakDays;
-        if (count == 0) return startStreak();
-        return count + 1;
-    }
-    if (sinceLast <= 2 * kOneDay) return -1;  // collected today, or exactly two days ago
-    return startStreak();
 }
 
 int piggyBankBought() {

@@ -9,7 +9,6 @@
 #include "engine/core/event_channel.h"
 #include "engine/ui/widget.h"
 #include "hud/display_text.h"
-#include "shop/shop_layer.h"
 
 namespace {
 
@@ -56,18 +55,16 @@ void BuyHeartLayer::hide() {
 // Counts down to the next life; once lives are full (time passed, or unlimited) there is nothing
 // left to buy.
 void BuyHeartLayer::heartUpdate(float /*dt*/) {
-    const int now = common::getTimeSec();
-    const goods::Lives& lives = common::playerGoods().lives();
-    const int count = lives.current(now);
-    setDisplayText(find("action_node/heart_count"), std::to_string(count));
-    if (count >= goods::kMaxLives) {
+    const levelmap::LivesLook lives = lives_.look(common::getTimeSec());
+    setDisplayText(find("action_node/heart_count"), std::to_string(lives.count));
+    if (lives.full) {
         setDisplayText(find("action_node/num_time"), common::lifeCountdownText(0));
         unschedule(kTimerKey);
         bought_ = true;
         enableRefill(false);
         return;
     }
-    setDisplayText(find("action_node/num_time"), common::lifeCountdownText(lives.secondsToNext(now)));
+    setDisplayText(find("action_node/num_time"), common::lifeCountdownText(lives.secondsToNext));
 }
 
 void BuyHeartLayer::enableRefill(bool enabled) {
@@ -77,19 +74,16 @@ void BuyHeartLayer::enableRefill(bool enabled) {
 
 void BuyHeartLayer::onBtnBuyHeartTouch() {
     if (bought_) return;
-    // The coins and the lives they buy are stored as one.
-    bool paid = false;
-    common::commitTogether([&] {
-        paid = ShopLayer::paygold(kRefillPrice);
-        // The status bar shows them once the dialog has gone.
-        if (paid) common::playerGoods().lives().refill(common::getTimeSec(), goods::Shown::kByCaller);
-    });
-    // Too few coins: the coin page opens over the dialog, which waits beneath it.
-    if (!paid) return;
+    // The status bar shows the lives once the dialog has gone. Too few coins: the coin page opens
+    // over the dialog, which waits beneath it.
+    if (!lives_.refillForCoins(common::getTimeSec(), goods::Shown::kByCaller)) {
+        engine::postEvent(events::OpenCoinStore{});
+        return;
+    }
     bought_ = true;
     hide();
-    scheduleOnce([](float) { common::showGoodsChange({.lives = goods::Shown::kAtOnce}); }, kFlushDelay,
-                 "flush_heart");
+    scheduleOnce([](float) { common::showGoodsChange({.goods = {}, .lives = goods::Shown::kAtOnce}); },
+                 kFlushDelay, "flush_heart");
 }
 
 void BuyHeartLayer::onBtnCloseTouch() {

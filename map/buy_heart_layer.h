@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "common/goods_store.h"
 #include "common/ui/dialog.h"
+#include "map/control/lives_controller.h"
 
 class BuyHeartLayer : public ui::Dialog {
   public:
-    static constexpr int kRefillPrice = 99;
+    static constexpr int kRefillPrice = levelmap::LivesController::kRefillPrice;
 
     static engine::RefPtr<BuyHeartLayer> create();
     bool init() override;
@@ -26,6 +28,7 @@ class BuyHeartLayer : public ui::Dialog {
     void heartUpdate(float dt);
     void enableRefill(bool enabled);
 
+    levelmap::LivesController lives_{common::playerGoods()};
     // The refill of this opening is used up, or lives are full.
     bool bought_ = false;
 };

@@ -6,74 +6,71 @@
 #include "common/profile.h"
 #include "common/reward_profile.h"
 #include "engine/core/event_channel.h"
-#include "shop/shop_layer.h"
 
 namespace daily {
 
+DailyRecord DailyBonus::load() {
+    using namespace common;
+    return {getDailyCount(), getLastDaiyTime(), getDefaultBool(key::kDailyCollected),
+            getDefaultBool(key::kDailyWatched), getDefaultInt(key::kFreeCoinsDay)};
+}
+
+void DailyBonus::store(const DailyRecord& before, const DailyRecord& now) {
+    using namespace common;
+    if (now.count != before.count) setDailyCount(now.count);
+    if (now.lastCollected != before.lastCollected) setLastDaiyTime(now.lastCollected);
+    if (now.collectedToday != before.collectedToday) setDefaultBool(key::kDailyCollected, now.collectedToday);
+    if (now.videoWatched != before.videoWatched) setDefaultBool(key::kDailyWatched, now.videoWatched);
+    if (now.videoDay != before.videoDay) setDefaultInt(key::kFreeCoinsDay, now.videoDay);
+}
+
 void DailyBonus::refresh() {
-    day_ = common::getDailyDay();
-    count_ = common::getDailyCount();
+    const DailyRecord before = load();
+    DailyRecord record = before;
+    controller_.refresh(record, common::getTimeSec());
+    store(before, record);
 }
 
 void DailyBonus::open() {
     common::commitTogether([this] {
-        refresh();
-        const bool dayDue = canCollect();
-        common::setDefaultBool(common::key::kDailyCollected, !dayDue);
-        if (dayDue) {
-            common::setDefaultBool(common::key::kDailyWatched, false);
-            common::setDefaultInt(common::key::kFreeCoinsDay, day_);
-        }
+        const DailyRecord before = load();
+        DailyRecord record = before;
+        controller_.open(record, common::getTimeSec());
+        store(before, record);
     });
 }
 
 bool DailyBonus::collectedToday() {
-    return common::getDefaultBool(common::key::kDailyCollected);
+    return load().collectedToday;
+}
+
+template <typename Operation>
+std::optional<DailyReward> DailyBonus::payAndStore(Operation operation) {
+    std::optional<DailyReward> reward;
+    common::commitTogether([&] {
+        const DailyRecord before = load();
+        DailyRecord record = before;
+        reward = operation(record, common::getTimeSec());
+        store(before, record);
+    });
+    return reward;
 }
 
 std::optional<DailyReward> DailyBonus::collect() {
-    std::optional<DailyReward> reward = rewardOfDay(day_);
-    if (!reward) return std::nullopt;
-    common::commitTogether([&] {
-        pay(*reward);
-        storeCollection();
+    if (!canCollect()) return std::nullopt;
+    return payAndStore([this](DailyRecord& record, int now) {
+        return controller_.collect(record, now, common::playerGoods());
     });
-    return reward;
 }
 
 bool DailyBonus::videoOffered(bool videoReady) {
-    return videoReady && !common::getDefaultBool(common::key::kDailyWatched);
+    return DailyController::videoOffered(load(), videoReady);
 }
 
 std::optional<DailyReward> DailyBonus::videoWatched() {
-    waitingForVideo_ = false;
-    std::optional<DailyReward> reward;
-    common::commitTogether([&] {
-        common::setDefaultBool(common::key::kDailyWatched, true);
-        const bool collected = collectedToday();
-        reward = videoReward(common::getDefaultInt(common::key::kFreeCoinsDay), collected);
-        if (reward) pay(*reward);
-        // Only a day that was due is stored: a panel with nothing due must not write a streak of -1.
-        if (!collected && canCollect()) storeCollection();
+    return payAndStore([this](DailyRecord& record, int now) {
+        return controller_.videoWatched(record, now, common::playerGoods());
     });
-    return reward;
-}
-
-// The coin counters count up and the lives show as the collection commits.
-void DailyBonus::pay(const DailyReward& reward) {
-    goods::Goods& goods = common::playerGoods();
-    if (reward.kind == DailyReward::Kind::kCoins) {
-        goods.credit(goods::Good::kCoins, reward.amount, goods::Shown::kCountingUp);
-    } else {
-        goods.lives().gain(reward.amount, common::getTimeSec(), goods::Shown::kAtOnce);
-    }
-}
-
-void DailyBonus::storeCollection() {
-    common::setDailyCount(day_);
-    common::setLastDaiyTime(common::getTimeSec());
-    refresh();
-    if (!canCollect()) common::setDefaultBool(common::key::kDailyCollected, true);
 }
 
 }  // namespace daily

@@ -1,12 +1,12 @@
 #pragma once
-// The daily bonus as the map's panel plays it: the day due and the streak when the panel was last
-// laid out, collecting that day, and the video that doubles it (before collecting) or pays it once
-// more (after). Every payment and its bookkeeping are stored together, so a kill in between neither
-// loses a collected day nor pays one twice. The panel shows what this answers.
+// The daily bonus as the map's panel plays it: the daily controller's decisions on the record the
+// profile keeps. Every payment is stored together with what the collection changed in the record,
+// so a kill in between neither loses a collected day nor pays one twice. The panel shows what this
+// answers.
 
 #include <optional>
 
-#include "map/daily_rules.h"
+#include "map/control/daily_controller.h"
 
 namespace daily {
 
@@ -17,9 +17,9 @@ class DailyBonus {
     // The same as the panel opens: a day due starts a new window, whose reward and video are unused.
     void open();
 
-    int day() const { return day_; }
-    int count() const { return count_; }
-    bool canCollect() const { return day_ >= 1; }
+    int day() const { return controller_.day(); }
+    int count() const { return controller_.count(); }
+    bool canCollect() const { return controller_.canCollect(); }
     // Stored as the panel shows it: true from the collection until the next window opens.
     static bool collectedToday();
 
@@ -28,19 +28,20 @@ class DailyBonus {
 
     // The video button answers while the host has a video and this window's video is unused.
     static bool videoOffered(bool videoReady);
-    void requestVideo() { waitingForVideo_ = true; }
-    bool waitingForVideo() const { return waitingForVideo_; }
+    void requestVideo() { controller_.requestVideo(); }
+    bool waitingForVideo() const { return controller_.waitingForVideo(); }
     // The video asked for was watched: pays it, and collects the day when that was still open.
     std::optional<DailyReward> videoWatched();
 
   private:
-    void pay(const DailyReward& reward);
-    // Stores the day due as collected now and looks again at what is due.
-    void storeCollection();
+    static DailyRecord load();
+    // Writes the fields of `now` that differ from `before`.
+    static void store(const DailyRecord& before, const DailyRecord& now);
+    // Runs `operation` on the stored record and stores what it changed with the reward it answered.
+    template <typename Operation>
+    std::optional<DailyReward> payAndStore(Operation operation);
 
-    int day_ = -1;
-    int count_ = 0;
-    bool waitingForVideo_ = false;
+    DailyController controller_;
 };
 
 }  // namespace daily

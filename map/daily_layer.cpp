@@ -4,7 +4,7 @@
 
 #include "common/i18n.h"
 #include "engine/ui/widget.h"
-#include "map/daily_rules.h"
+#include "map/control/daily_rules.h"
 
 namespace {
 

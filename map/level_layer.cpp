@@ -31,41 +31,34 @@ constexpr float kPlayDelay = 0.33f;
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> LevelLayer::createScene(int entryLevel, bool fromStartup, bool afterWinClose,
-                                                      int chestStars) {
-    auto layer = create(entryLevel, fromStartup, afterWinClose, chestStars);
+engine::RefPtr<engine::Scene> LevelLayer::createScene(const common::MapEntry& entry) {
+    auto layer = create(entry);
     if (!layer) return nullptr;
     auto scene = engine::Scene::create();
     scene->addChild(layer);
     return scene;
 }
 
-engine::RefPtr<LevelLayer> LevelLayer::create(int entryLevel, bool fromStartup, bool afterWinClose,
-                                              int chestStars) {
-    return engine::makeRef<LevelLayer>(entryLevel, fromStartup, afterWinClose, chestStars);
+engine::RefPtr<LevelLayer> LevelLayer::create(const common::MapEntry& entry) {
+    return engine::makeRef<LevelLayer>(entry);
 }
 
 LevelLayer::~LevelLayer() {
     engine::EventChannel::getInstance()->removeListeners(this);
 }
 
-bool LevelLayer::init(int entryLevel, bool fromStartup, bool afterWinClose, int chestStars) {
+bool LevelLayer::init(const common::MapEntry& entry) {
     setContentSize(engine::Director::kDesignSize);
-    entryLevel_ = entryLevel;
-    fromStartup_ = fromStartup;
-    afterWinClose_ = afterWinClose;
-    chestStars_ = chestStars;
-    currentLevel_ = common::currentLevel();
-    if (!buildScene()) return false;
-
     // Retry comes back for the same level: the map opens where the player left it.
-    const bool retryBack = common::getDefaultBool(common::key::kRetryBack);
+    map_ = levelmap::MapController(entry, common::currentLevel(),
+                                   common::getDefaultBool(common::key::kRetryBack));
+    if (!buildScene()) return false;
     common::setDefaultBool(common::key::kRetryBack, false);
+
     storedPage_ = common::getDefaultInt(common::key::kCurPage);
-    pages_->setCurrentPageIndex(
-        levelmap::startPage({entryLevel_, afterWinClose_, retryBack, storedPage_, currentLevel_}));
+    pages_->setCurrentPageIndex(map_.startPage(storedPage_));
     changePagePoint(pages_->getCurrentPageIndex() + 1);
-    runEntrySequence(retryBack);
+    runEntrySequence();
 
     windows_.listenToBackKey(this, [this] { onKeyReleased(); });
     listenToPageTurns();
@@ -136,15 +129,13 @@ void LevelLayer::buildTargetPanel() {
 }
 
 void LevelLayer::showTargetNode(int level) {
-    if (!target_ || level < 1 || level > common::kLevelCount) return;
-    targetLevel_ = level;
-    targetOpen_ = true;
+    if (!target_ || !map_.openTarget(level)) return;
     target_->show(level);
     showBoostBtnStatus(0);
 }
 
 void LevelLayer::hideTargetNode() {
-    targetOpen_ = false;
+    map_.closeTarget();
     if (target_ && target_->isShown()) target_->hide();
 }
 
@@ -152,7 +143,7 @@ void LevelLayer::onBtnPlayTouch() {
     hideTargetNode();
     common::setDefaultBool(common::key::kRetryBack, false);
     nottouch();
-    const int level = targetLevel_;
+    const int level = map_.targetLevel();
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(kPlayDelay), engine::CallFunc::create([this, level] {
              const auto [turnover, reserve, jokers] = takeSelectedBoosters();

@@ -7,15 +7,21 @@
 #include <functional>
 #include <string>
 
-#include "common/offer_rules.h"
+#include "common/base/map_entry.h"
+#include "common/goods_store.h"
 #include "common/profile_keys.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/ui/page_view.h"
+#include "map/control/chest_controller.h"
+#include "map/control/lives_controller.h"
+#include "map/control/map_controller.h"
+#include "map/control/offers_controller.h"
 #include "map/daily_bonus.h"
 #include "map/map_layout.h"
 #include "map/map_rules.h"
+#include "shop/offer_layer.h"
 
 namespace engine {
 class ActionTimeline;
@@ -31,7 +37,6 @@ class FreeGift;
 class GamePiggyBankLayer;
 class GameTreasureBoxLayer;
 class GoldTips;
-class OfferLayer;
 class SetLayer;
 class ShopLayer;
 class StarterPack;
@@ -42,21 +47,17 @@ class LevelLayer : public engine::Node {
     static constexpr const char* kSceneFile = "scene_level.csb";
     static constexpr float kFadeSeconds = 1.0f;
 
-    // (0, true, false) after loading; (L, false, false) to replay L after Retry ("retry_back" set);
-    // (L + 1, false, false) after Next; (0, false, true) on closing a won level; (0, false, false)
-    // on closing a lost one. `chestStars`: the stars the win put into the star chest, which fly there
-    // as the map opens (level_result.h).
-    static engine::RefPtr<engine::Scene> createScene(int entryLevel, bool fromStartup, bool afterWinClose,
-                                                     int chestStars = 0);
-    static engine::RefPtr<LevelLayer> create(int entryLevel, bool fromStartup, bool afterWinClose,
-                                             int chestStars = 0);
-    bool init(int entryLevel, bool fromStartup, bool afterWinClose, int chestStars);
+    // The map as `entry` enters it (common/base/map_entry.h: after loading, for a level after Retry or
+    // Next, on closing a won or a lost level, with the stars a win put into the star chest).
+    static engine::RefPtr<engine::Scene> createScene(const common::MapEntry& entry);
+    static engine::RefPtr<LevelLayer> create(const common::MapEntry& entry);
+    bool init(const common::MapEntry& entry);
     ~LevelLayer() override;
 
-    int currentLevel() const { return currentLevel_; }
+    int currentLevel() const { return map_.currentLevel(); }
     int currentPage() const;
     // The level whose target panel was opened last; 0 before any.
-    int targetLevel() const { return targetLevel_; }
+    int targetLevel() const { return map_.targetLevel(); }
     // "Full", or the time to the next life as "mm : ss".
     std::string livesText() const;
     bool isWindowOpen() const { return windows_.isWindowOpen(); }
@@ -79,9 +80,7 @@ class LevelLayer : public engine::Node {
     // --- offers (level_layer_offers.cpp) ---
     // Start of the starter pack's window, mirrored from "lastPackTime" by every map's creation.
     static int lastPackTime;
-    void initPackOfJolerLayer();
     void showPackOfJolerLayer();
-    void initRocketGiftLayer();
     void showRocketGiftLayer();
     void showPlanetGiftLayer();
 
@@ -96,7 +95,7 @@ class LevelLayer : public engine::Node {
     // Which pop-up follows the entry, the target panel of the entry level last.
     void checkShowLayerType();
     // While the target panel is open or stars fly, the map underneath takes no touch.
-    bool isTargetOpen() const { return targetOpen_; }
+    bool isTargetOpen() const { return map_.targetOpen(); }
 
   private:
     void buildEntryPieces();
@@ -104,31 +103,25 @@ class LevelLayer : public engine::Node {
     void takeChestButton();
     void takeChestOverlay();
     void addTouchGuard();
-    void runEntrySequence(bool retryBack);
+    void runEntrySequence();
     void observeEntryEvents();
-    levelmap::EntryFacts entryFacts(bool retryBack) const;
+    levelmap::EntryFacts entryFacts() const;
     void noteEntryPopup(const levelmap::EntryPopup& popup);
     void showEntryPopup(const levelmap::EntryPopup& popup);
     void showStarFlight();
     void showLevelStarAni(engine::Node* star, int starIndex, float delay);
     void showBoxStarAni(engine::Node* sprite, int index, float delay);
     void onBoxStarArrived(int index);
-    void showBoxStarNum(int stars);
+    // The chest button's count, as the chest controller has it shown.
+    void showBoxStarNum();
     void showTreasureBoxOpenLayer();
     void onTreasureBoxShowTouch();
     void onShowTargetNode();
-    void onShowMaxTargetNode();
     void showEntryTargetNode();
-    // The dialogs of other screens the entry opens; each is one call once they are joined here.
-    void popUpRating();
-    void popUpPiggyBank(bool full);
-    void popUpPackOfJokers();
-    void popUpRocketGift();
 
-    bool targetOpen_ = false;
     bool piggyPopup_ = false;  // the piggy bank was opened by the entry
     int animatedStars_ = 0;    // the stars of the level won that fly into the chest
-    int shownChestStars_ = 0;  // the chest's count as its button shows it while they fly
+    levelmap::ChestController chestController_{common::playerGoods()};
     engine::Node* starAni_[3] = {};
     engine::Node* box_ = nullptr;
     engine::Node* boxOpen_ = nullptr;
@@ -138,9 +131,9 @@ class LevelLayer : public engine::Node {
 
   private:
     // --- offers (level_layer_offers.cpp) ---
-    // A short-windowed offer with its map button, panel and the keys that keep it.
+    // A short-windowed offer's map button, panel and the keys that keep its window.
     struct TimedOffer {
-        offers::ShortWindow window;
+        offers::TimedOffer which = offers::TimedOffer::kPackOfJokers;
         engine::Node* button = nullptr;
         OfferLayer* panel = nullptr;
         common::BoolKey runningKey;
@@ -148,16 +141,19 @@ class LevelLayer : public engine::Node {
         common::NowDefaultKey startKey;
     };
     void initOffers();
+    void storeOfferStarts(const offers::EntryStarts& starts, const offers::StoredOffers& stored);
     void initStarterPack();
     void packUpdate();
     void onShowStarterPackLayer();
-    void updateOfferWindows(float dt);
-    void loadTimedOffer(TimedOffer& offer);
+    void buildTimedOffer(TimedOffer& offer, OfferLayer::Look look, const std::string& button,
+                         engine::Vec2 place, int panelOrder);
     void showTimedOffer(TimedOffer& offer);
+    void updateOfferWindows(float dt);
     void updateTimedOffer(TimedOffer& offer, float dt);
     // The map button `name`: the one the scene places, else its own scene file added at `place`.
     engine::Node* placeOfferButton(const std::string& name, engine::Vec2 place,
                                    std::function<void()> onTouch);
+    offers::OffersController offers_;
     StarterPack* starterPack_ = nullptr;
     engine::Node* starterPackButton_ = nullptr;
     TimedOffer packOfJoler_;
@@ -184,9 +180,6 @@ class LevelLayer : public engine::Node {
     // The achievements, settings and rating dialogs, their buttons and the achievements badge
     // (level_layer_meta.cpp).
     void buildMetaDialogs();
-    void onBtnAchievementTouch();
-    void onBtnSetTouch();
-    void onBtnGoodTouch();
     void showAchievementBadge(int waiting);
     // The map's own texts (map/level_layer_text.cpp): loaded with the scene and on events::LanguageChanged;
     // the dialogs on the map load theirs themselves.
@@ -210,6 +203,7 @@ class LevelLayer : public engine::Node {
     void heartUpdate(float dt);
     void onBtnAddHeartTouch();
     void onFlushHeart();
+    levelmap::LivesController livesController_{common::playerGoods()};
 
     // Pre-level boosters (level_layer_boosters.cpp): chosen on the target panel, paid from stock
     // when chosen, and handed to the level by Play.
@@ -230,11 +224,7 @@ class LevelLayer : public engine::Node {
     // The daily bonus's button and panel (level_layer_daily.cpp).
     void buildDailyBonus();
     void onDailyShowTouch();
-    void onBtnDailyCollectTouch();
-    void onBtnDailyFreeCoinsTouch();
-    void onDailyCloseTouch();
     void checkDailyVideo();
-    void videoWatchedReadBack();
     void showDailyReward(const std::optional<daily::DailyReward>& reward);
     DailyLayer* daily_ = nullptr;
     daily::DailyBonus dailyBonus_;
@@ -245,12 +235,7 @@ class LevelLayer : public engine::Node {
     void updatePiggyButton();
     GamePiggyBankLayer* piggyBank_ = nullptr;
 
-    int entryLevel_ = 0;
-    bool fromStartup_ = false;
-    bool afterWinClose_ = false;
-    int chestStars_ = 0;
-    int currentLevel_ = 1;
-    int targetLevel_ = 0;
+    levelmap::MapController map_;
     int storedPage_ = 0;
 
     engine::Node* scene_ = nullptr;
@@ -264,8 +249,6 @@ class LevelLayer : public engine::Node {
     BuyHeartLayer* buyHeart_ = nullptr;
     BoostTip1* boostTip1_ = nullptr;
     BoostTip2* boostTip2_ = nullptr;
-    bool boostersLocked_ = true;
-    std::array<bool, 3> boostSelected_{};
 
     int shownGold_ = 0;
     int targetGold_ = 0;

@@ -1,6 +1,7 @@
 // The pre-level boosters on the target panel: chosen from stock (or bought on the spot when none is
 // left), refused with a notice while still locked, and handed to the level by Play. A choice is
-// stored at once, so it outlives the panel and the map until a level starts with it.
+// stored at once, so it outlives the panel and the map until a level starts with it. What a press
+// does is the map's controller's; this side pays, stores and shows it.
 
 #include "common/events.h"
 #include "common/goods_store.h"
@@ -15,14 +16,6 @@
 namespace {
 
 constexpr int kBoostTipOrder = 9;
-constexpr int kReserve = 2;
-constexpr int kJoker = 3;
-
-// Level 2 deals with two reserve piles, level 3 also with its two jokers: there those boosters come
-// with the level and cannot be chosen.
-bool isIncludedAt(int level, int k) {
-    return (level == 2 && k == kReserve) || (level == 3 && (k == kReserve || k == kJoker));
-}
 
 int stockOf(int k) {
     return common::playerGoods().count(goods::preLevelBooster(k));
@@ -33,71 +26,59 @@ int stockOf(int k) {
 void LevelLayer::buildBoosters() {
     boostTip1_ = windows_.attach(this, BoostTip1::create(this), kBoostTipOrder);
     boostTip2_ = windows_.attach(this, BoostTip2::create(), kBoostTipOrder);
-    // Boosters open once the first level has been won.
-    boostersLocked_ = common::levelStars(1) < 1;
-    for (int k = 1; k <= TargetLayer::kBoosterCount; ++k)
-        boostSelected_[k - 1] = common::getDefaultBool(common::key::kBoost.at(k));
+    std::array<bool, levelmap::kPreLevelBoosters> chosen{};
+    for (int k = 1; k <= levelmap::kPreLevelBoosters; ++k)
+        chosen[k - 1] = common::getDefaultBool(common::key::kBoost.at(k));
+    map_.loadBoosters(common::levelStars(1) >= 1, chosen);
     engine::EventChannel::getInstance()->listen<events::BoostersChanged>(this, [this] { onPropFlush(); });
 }
 
 void LevelLayer::onBtnBoostTouch(int k) {
-    if (k < 1 || k > TargetLayer::kBoosterCount) return;
-    if (boostersLocked_) {
-        common::playSoundEffect("sound/CantPick");
-        if (boostTip2_) boostTip2_->show();
-        return;
-    }
-    if (isIncludedAt(targetLevel_, k)) return;
-    bool& selected = boostSelected_[k - 1];
-    if (!selected && stockOf(k) < 1) {
-        common::playSoundEffect("sound/Button");
-        if (boostTip1_) boostTip1_->show(k);
-        return;
-    }
-    // Choosing takes the booster from stock; unchoosing puts it back. The panel shows the stock.
-    if (selected) common::playSoundEffect("sound/add_coin");
-    selected = !selected;
-    goods::Goods& goods = common::playerGoods();
-    const goods::Good booster = goods::preLevelBooster(k);
-    const auto arm = [&] { common::setDefaultBool(common::key::kBoost.at(k), selected); };
-    if (selected) {
-        goods.trySpend(booster, 1, goods::Shown::kByCaller, arm);
-    } else {
-        goods.credit(booster, 1, goods::Shown::kByCaller, arm);
+    const auto storeChoice = [k](bool chosen) { common::setDefaultBool(common::key::kBoost.at(k), chosen); };
+    switch (map_.pressBooster(k, common::playerGoods(), storeChoice)) {
+        case levelmap::BoosterPress::kIgnored:
+        case levelmap::BoosterPress::kIncluded:
+            return;
+        case levelmap::BoosterPress::kLocked:
+            common::playSoundEffect("sound/CantPick");
+            if (boostTip2_) boostTip2_->show();
+            return;
+        case levelmap::BoosterPress::kOutOfStock:
+            common::playSoundEffect("sound/Button");
+            if (boostTip1_) boostTip1_->show(k);
+            return;
+        case levelmap::BoosterPress::kPutBack:
+            common::playSoundEffect("sound/add_coin");
+            break;
+        case levelmap::BoosterPress::kChosen:
+            break;
     }
     showBoostBtnStatus(k);
 }
 
 void LevelLayer::showBoostBtnStatus(int k) {
     if (!target_) return;
-    for (int shown = 1; shown <= TargetLayer::kBoosterCount; ++shown) {
+    for (int shown = 1; shown <= levelmap::kPreLevelBoosters; ++shown) {
         if (k != 0 && k != shown) continue;
-        const bool included = isIncludedAt(targetLevel_, shown);
-        target_->showBooster(shown, {boostSelected_[shown - 1] || included, boostersLocked_, stockOf(shown)});
+        target_->showBooster(shown, {map_.boosterLit(shown), map_.boostersLocked(), stockOf(shown)});
     }
 }
 
 void LevelLayer::onPropFlush() {
     if (!target_) return;
-    for (int k = 1; k <= TargetLayer::kBoosterCount; ++k) target_->showBoosterStock(k, stockOf(k));
+    for (int k = 1; k <= levelmap::kPreLevelBoosters; ++k) target_->showBoosterStock(k, stockOf(k));
 }
 
 void LevelLayer::selectBoughtBooster(int k) {
-    if (k < 1 || k > TargetLayer::kBoosterCount) return;
-    boostSelected_[k - 1] = true;
-    showBoostBtnStatus(k);
+    if (map_.chooseBought(k)) showBoostBtnStatus(k);
 }
 
-// A booster chosen earlier and also included by the level about to start stays chosen for a later
-// level: it was paid for, and this level gives it anyway.
 std::array<bool, 3> LevelLayer::takeSelectedBoosters() {
-    std::array<bool, 3> used{};
+    const levelmap::BoostersTaken taken = map_.takeBoosters();
     common::commitTogether([&] {
-        for (int k = 1; k <= TargetLayer::kBoosterCount; ++k) {
-            if (isIncludedAt(targetLevel_, k)) continue;
-            used[k - 1] = boostSelected_[k - 1];
-            common::setDefaultBool(common::key::kBoost.at(k), false);
+        for (int k = 1; k <= levelmap::kPreLevelBoosters; ++k) {
+            if (taken.choiceUsedUp[k - 1]) common::setDefaultBool(common::key::kBoost.at(k), false);
         }
     });
-    return used;
+    return taken.used;
 }

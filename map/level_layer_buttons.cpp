@@ -46,7 +46,7 @@ void LevelLayer::buildMetaButtons() {
             loop->gotoFrameAndPlay(0, kRatingLoopEnd, true);
         }
         rating->setVisible(!common::getDefaultBool(common::key::kRateClick) &&
-                           currentLevel_ >= kRatingFromLevel);
+                           map_.currentLevel() >= kRatingFromLevel);
     }
     if (engine::Node* place = find("sprite_more_game_pos")) place->setVisible(false);
     onButtonTapped(find("btn_ranking_list"), [this] { onBtnShowRankingListLayerTouch(); });

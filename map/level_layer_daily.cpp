@@ -19,18 +19,21 @@ constexpr int kButtonLoopEnd = 80;
 
 void LevelLayer::buildDailyBonus() {
     if (engine::Node* button = find("btn_daily")) {
-        button->setVisible(daily::dailyButtonShown(currentLevel_));
+        button->setVisible(daily::dailyButtonShown(map_.currentLevel()));
         if (engine::RefPtr<engine::ActionTimeline> loop = engine::CSLoader::createTimeline(kButtonScene)) {
             button->runAction(loop);
             loop->gotoFrameAndPlay(0, kButtonLoopEnd, true);
         }
         onButtonTapped(button->getChildByName("btn_daily"), [this] { onDailyShowTouch(); });
     }
-    daily_ = windows_.attach(this,
-                             DailyLayer::create({.onCollect = [this] { onBtnDailyCollectTouch(); },
-                                                 .onFreeCoins = [this] { onBtnDailyFreeCoinsTouch(); },
-                                                 .onClose = [this] { onDailyCloseTouch(); }}),
-                             kDailyOrder);
+    DailyLayer::Actions actions;
+    actions.onCollect = [this] { showDailyReward(dailyBonus_.collect()); };
+    actions.onFreeCoins = [this] {
+        dailyBonus_.requestVideo();
+        sendHostMessage(host::HostMessage::kPlayRewardedVideo);
+    };
+    actions.onClose = [this] { daily_->hide(); };
+    daily_ = windows_.attach(this, DailyLayer::create(std::move(actions)), kDailyOrder);
     dailyBonus_.refresh();
     if (daily_) daily_->showDays(dailyBonus_.day(), dailyBonus_.count());
 }
@@ -43,19 +46,6 @@ void LevelLayer::onDailyShowTouch() {
     daily_->show();
 }
 
-void LevelLayer::onBtnDailyCollectTouch() {
-    showDailyReward(dailyBonus_.collect());
-}
-
-void LevelLayer::onBtnDailyFreeCoinsTouch() {
-    dailyBonus_.requestVideo();
-    sendHostMessage(host::HostMessage::kPlayRewardedVideo);
-}
-
-void LevelLayer::onDailyCloseTouch() {
-    daily_->hide();
-}
-
 // The video button answers only while a video is there to be watched; a video asked for from it is
 // paid once the host says it was watched, even when the panel was closed meanwhile.
 void LevelLayer::checkDailyVideo() {
@@ -63,13 +53,9 @@ void LevelLayer::checkDailyVideo() {
         daily_->setFreeCoinsEnabled(daily::DailyBonus::videoOffered(isVideoReady()));
     if (dailyBonus_.waitingForVideo() && isVideoWatched()) {
         setVideoWatchedRead();
-        videoWatchedReadBack();
+        if (daily_) daily_->setFreeCoinsEnabled(false);
+        showDailyReward(dailyBonus_.videoWatched());
     }
-}
-
-void LevelLayer::videoWatchedReadBack() {
-    if (daily_) daily_->setFreeCoinsEnabled(false);
-    showDailyReward(dailyBonus_.videoWatched());
 }
 
 void LevelLayer::showDailyReward(const std::optional<daily::DailyReward>& reward) {

@@ -85,7 +85,8 @@ void LevelLayer::takeChestButton() {
     box->setPosition(kBoxPosition);
     addChild(box, kBoxOrder);
     box_ = box.get();
-    showBoxStarNum(common::playerGoods().chest().stars());
+    chestController_.showCount();
+    showBoxStarNum();
     onButtonTapped(box_, [this] { onTreasureBoxShowTouch(); });
 }
 
@@ -108,7 +109,7 @@ void LevelLayer::addTouchGuard() {
     auto guard = engine::Node::create();
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](const engine::Touch&) { return targetOpen_; };
+    listener->onTouchBegan = [this](const engine::Touch&) { return map_.targetOpen(); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener.get(), guard.get());
     addChild(guard, kTouchGuardOrder);
@@ -123,22 +124,18 @@ void LevelLayer::observeEntryEvents() {
         showEntryTargetNode();
     });
     channel->listen<events::ChestRewardsShown>(this, [this] { onShowTargetNode(); });
-    channel->listen<events::ChestInformationClosed>(this, [this] { onShowMaxTargetNode(); });
+    // The chest's information closes onto the panel of the level the player has reached.
+    channel->listen<events::ChestInformationClosed>(this, [this] { showTargetNode(map_.currentLevel()); });
 }
 
 void LevelLayer::showEntryTargetNode() {
-    if (entryLevel_ > 0) showTargetNode(entryLevel_);
+    if (map_.entryTargetLevel() > 0) showTargetNode(map_.entryTargetLevel());
 }
 
-levelmap::EntryFacts LevelLayer::entryFacts(bool retryBack) const {
+levelmap::EntryFacts LevelLayer::entryFacts() const {
     using namespace common;
     return {
-        .entryLevel = entryLevel_,
-        .fromStartup = fromStartup_,
-        .afterWinClose = afterWinClose_,
         .lives = playerGoods().lives().current(getTimeSec()),
-        .retryBack = retryBack,
-        .chestStars = chestStars_,
         .rateClicked = getDefaultBool(key::kRateClick),
         .rate4 = getDefaultBool(key::kRate4),
         .rate8 = getDefaultBool(key::kRate8),
@@ -155,8 +152,8 @@ levelmap::EntryFacts LevelLayer::entryFacts(bool retryBack) const {
     };
 }
 
-void LevelLayer::runEntrySequence(bool retryBack) {
-    switch (levelmap::entryStart(entryFacts(retryBack))) {
+void LevelLayer::runEntrySequence() {
+    switch (map_.entryStart(entryFacts())) {
         case levelmap::EntryStart::kNothing:
             break;
         case levelmap::EntryStart::kBuyLives:
@@ -172,7 +169,7 @@ void LevelLayer::runEntrySequence(bool retryBack) {
 }
 
 void LevelLayer::checkShowLayerType() {
-    for (const levelmap::EntryPopup& popup : levelmap::entryPopups(entryFacts(false))) {
+    for (const levelmap::EntryPopup& popup : map_.entryPopups(entryFacts())) {
         noteEntryPopup(popup);
         if (popup.delay <= 0) {
             showEntryPopup(popup);
@@ -217,23 +214,23 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
                                            : popup.ratingLevel == 8 ? common::key::kRate8
                                                                     : common::key::kRate4;
             common::setDefaultBool(asked, true);
-            popUpRating();
+            if (evaluateLayer_) evaluateLayer_->show();
             break;
         }
         case PopupKind::kBuyLives:
             showBuyLives();
             break;
         case PopupKind::kPiggyBank:
-            popUpPiggyBank(popup.piggyBankFull);
+            if (piggyBank_) piggyBank_->show(popup.piggyBankFull);
             break;
         case PopupKind::kPackOfJokers:
-            popUpPackOfJokers();
+            showPackOfJolerLayer();
             break;
         case PopupKind::kRocketGift:
-            popUpRocketGift();
+            showRocketGiftLayer();
             break;
         case PopupKind::kTargetPanel:
-            showTargetNode(entryLevel_);
+            showEntryTargetNode();
             break;
     }
 }
@@ -244,17 +241,17 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
 // gave the chest its stars took the player past it (level_result.h). The chest's count on its button
 // starts without them and takes each as it lands.
 void LevelLayer::showStarFlight() {
-    const int won = currentLevel_ - 1;
+    const int won = map_.currentLevel() - 1;
     engine::Node* item = won >= 1 ? pages_->findChildRecursive("level_" + std::to_string(won)) : nullptr;
     engine::Node* button = item ? item->getChildByName("btn_level") : nullptr;
-    animatedStars_ = std::min(chestStars_, 3);
+    animatedStars_ = std::min(map_.entry().chestStars, 3);
     if (!button) {
         checkShowLayerType();
         return;
     }
-    shownChestStars_ = std::max(0, common::playerGoods().chest().stars() - animatedStars_);
-    showBoxStarNum(shownChestStars_);
-    targetOpen_ = true;
+    chestController_.beginFlight(animatedStars_);
+    showBoxStarNum();
+    map_.holdTouches(true);
     for (int k = 0; k < 3; ++k) {
         if (starAni_[k]) starAni_[k]->setPosition(item->getPosition() + kFlyingStarOffset[k]);
     }
@@ -303,15 +300,16 @@ void LevelLayer::onBoxStarArrived(int index) {
         burst->setScale(0.5f);
         burst->setLocalZOrder(kStarBurstOrder);
     }
-    showBoxStarNum(++shownChestStars_);
+    chestController_.starLanded();
+    showBoxStarNum();
     if (index == 1 && box_) box_->runAction(bump().get());
     common::playSoundEffect(index == 1   ? "sound/star_chest_collect_1"
                             : index == 2 ? "sound/star_chest_collect_2"
                                          : "sound/star_chest_collect_3");
     if (index != animatedStars_) return;
     runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
-                                            targetOpen_ = false;
-                                            if (!common::playerGoods().chest().full()) {
+                                            map_.holdTouches(false);
+                                            if (!chestController_.full()) {
                                                 checkShowLayerType();
                                                 return;
                                             }
@@ -322,10 +320,10 @@ void LevelLayer::onBoxStarArrived(int index) {
                                         })}));
 }
 
-void LevelLayer::showBoxStarNum(int stars) {
+void LevelLayer::showBoxStarNum() {
     if (!box_) return;
-    setDisplayText(box_->getChildByName("star_num"),
-                   std::to_string(stars) + "/" + std::to_string(goods::kStarsPerChest));
+    setDisplayText(box_->getChildByName("star_num"), std::to_string(chestController_.shownStars()) + "/" +
+                                                         std::to_string(goods::kStarsPerChest));
 }
 
 // --- the star chest -----------------------------------------------------------------------------------
@@ -344,14 +342,12 @@ void LevelLayer::showTreasureBoxOpenLayer() {
 void LevelLayer::onTreasureBoxShowTouch() {
     common::playSoundEffect("sound/Button");
     if (!chest_) return;
-    const goods::Chest& chest = common::playerGoods().chest();
-    if (!chest.full()) {
+    if (!chestController_.full()) {
         chest_->show(GameTreasureBoxLayer::kInformation);
         return;
     }
-    // The 20 stars are spent with the rewards, when they are credited: a chest closed any other way
-    // keeps them.
-    showBoxStarNum(chest.stars() - goods::kStarsPerChest);
+    chestController_.showOpening();
+    showBoxStarNum();
     if (boxOpenTimeline_) boxOpenTimeline_->gotoFrameAndPause(0);
     chest_->show(GameTreasureBoxLayer::kOpen);
 }
@@ -363,8 +359,7 @@ void LevelLayer::onShowTargetNode() {
         box_->stopAllActions();
         box_->setScale(1.0f);
     }
-    goods::Chest& chest = common::playerGoods().chest();
-    const bool opened = chest.open([](int openedBefore) {
+    const bool opened = chestController_.open([](int openedBefore) {
         for (const levelmap::Reward& reward : levelmap::chestRewards(openedBefore))
             gifts::creditReward(reward, goods::Shown::kCountingUp);
     });
@@ -372,28 +367,6 @@ void LevelLayer::onShowTargetNode() {
         engine::log("level map: no full chest to credit");
         return;
     }
-    showBoxStarNum(chest.stars());
+    showBoxStarNum();
     checkShowLayerType();
-}
-
-void LevelLayer::onShowMaxTargetNode() {
-    if (currentLevel_ > 0) showTargetNode(currentLevel_);
-}
-
-// --- dialogs of other screens --------------------------------------------------------------------------
-
-void LevelLayer::popUpRating() {
-    if (evaluateLayer_) evaluateLayer_->show();
-}
-
-void LevelLayer::popUpPiggyBank(bool full) {
-    if (piggyBank_) piggyBank_->show(full);
-}
-
-void LevelLayer::popUpPackOfJokers() {
-    showPackOfJolerLayer();
-}
-
-void LevelLayer::popUpRocketGift() {
-    showRocketGiftLayer();
 }

@@ -36,41 +36,34 @@ void LevelLayer::showBuyLives() {
 // themselves: while refilling, and while unlimited (the period runs out).
 void LevelLayer::showLives() {
     heartUpdate(0);
-    const int now = common::getTimeSec();
-    const goods::Lives& lives = common::playerGoods().lives();
-    const bool changing = lives.current(now) < goods::kMaxLives || lives.unlimited(now);
-    if (changing && !isScheduled(kHeartTimerKey))
+    if (livesController_.changing(common::getTimeSec()) && !isScheduled(kHeartTimerKey))
         schedule([this](float dt) { heartUpdate(dt); }, 0, kHeartTimerKey);
 }
 
 void LevelLayer::heartUpdate(float /*dt*/) {
     const int now = common::getTimeSec();
-    const goods::Lives& lives = common::playerGoods().lives();
-    const bool unlimited = lives.unlimited(now);
-    const int count = lives.current(now);
-    const bool full = count >= goods::kMaxLives;
-    setDisplayText(statusBar("game_level_heart/num"), std::to_string(count));
-    if (engine::Node* sign = statusBar("game_level_heart/sprite_unlimited")) sign->setVisible(unlimited);
-    if (engine::Node* text = statusBar("game_level_heart/text_full")) text->setVisible(full);
+    const levelmap::LivesLook lives = livesController_.look(now);
+    setDisplayText(statusBar("game_level_heart/num"), std::to_string(lives.count));
+    if (engine::Node* sign = statusBar("game_level_heart/sprite_unlimited"))
+        sign->setVisible(lives.unlimited);
+    if (engine::Node* text = statusBar("game_level_heart/text_full")) text->setVisible(lives.full);
     if (engine::Node* time = statusBar("game_level_heart/num_time")) {
-        time->setVisible(!full);
-        if (!full) setDisplayText(time, common::lifeCountdownText(lives.secondsToNext(now)));
+        time->setVisible(!lives.full);
+        if (!lives.full) setDisplayText(time, common::lifeCountdownText(lives.secondsToNext));
     }
     if (auto* add = dynamic_cast<engine::Widget*>(statusBar("game_level_heart/btn_add_lives"))) {
-        add->setEnabled(!full);
+        add->setEnabled(!lives.full);
     }
-    if (full && !unlimited) unschedule(kHeartTimerKey);
+    if (!livesController_.changing(now)) unschedule(kHeartTimerKey);
 }
 
 std::string LevelLayer::livesText() const {
-    const int now = common::getTimeSec();
-    const goods::Lives& lives = common::playerGoods().lives();
-    if (lives.current(now) >= goods::kMaxLives) return "Full";
-    return common::lifeCountdownText(lives.secondsToNext(now));
+    const levelmap::LivesLook lives = livesController_.look(common::getTimeSec());
+    return lives.full ? "Full" : common::lifeCountdownText(lives.secondsToNext);
 }
 
 void LevelLayer::onBtnAddHeartTouch() {
-    if (common::playerGoods().lives().current(common::getTimeSec()) >= goods::kMaxLives) return;
+    if (!livesController_.canBuyMore(common::getTimeSec())) return;
     common::playSoundEffect("sound/Button");
     showBuyLives();
 }
@@ -78,5 +71,5 @@ void LevelLayer::onBtnAddHeartTouch() {
 // Lives were bought or given: the count catches up, and a map entered for a level reopens its panel.
 void LevelLayer::onFlushHeart() {
     showLives();
-    if (entryLevel_ > 0 && !isTargetOpen()) showTargetNode(entryLevel_);
+    if (!isTargetOpen()) showEntryTargetNode();
 }

@@ -31,6 +31,15 @@ engine::Node* addBadge(engine::Node* button) {
     return badge.get();
 }
 
+// A tap on `button` opens `dialog`, which lives as long as the map.
+template <typename Dialog>
+void openOnTap(engine::Node* button, Dialog* dialog) {
+    onButtonTapped(button, [dialog] {
+        common::playSoundEffect("sound/Button");
+        if (dialog) dialog->show();
+    });
+}
+
 }  // namespace
 
 void LevelLayer::buildMetaDialogs() {
@@ -45,28 +54,13 @@ void LevelLayer::buildMetaDialogs() {
     channel->listen<events::NoAchievementRewardsWaiting>(this, [this] { showAchievementBadge(0); });
     showAchievementBadge(AchievementLayer::notReceiveNum);
 
-    onButtonTapped(find("btn_achievement"), [this] { onBtnAchievementTouch(); });
-    onButtonTapped(find("btn_setting"), [this] { onBtnSetTouch(); });
+    openOnTap(find("btn_achievement"), achievementLayer_);
+    openOnTap(find("btn_setting"), setLayer_);
     // The rating button is a node of its own scene with the button inside.
     if (engine::Node* good = scene_->findChildRecursive("btn_good")) {
         engine::Node* inner = good->getChildByName("btn_good");
-        onButtonTapped(inner ? inner : good, [this] { onBtnGoodTouch(); });
+        openOnTap(inner ? inner : good, evaluateLayer_);
     }
-}
-
-void LevelLayer::onBtnAchievementTouch() {
-    common::playSoundEffect("sound/Button");
-    if (achievementLayer_) achievementLayer_->show();
-}
-
-void LevelLayer::onBtnSetTouch() {
-    common::playSoundEffect("sound/Button");
-    if (setLayer_) setLayer_->show();
-}
-
-void LevelLayer::onBtnGoodTouch() {
-    common::playSoundEffect("sound/Button");
-    if (evaluateLayer_) evaluateLayer_->show();
 }
 
 void LevelLayer::showAchievementBadge(int waiting) {

@@ -37,10 +37,11 @@ constexpr int kRocketGiftProduct = 20;
 constexpr int kPlanetGiftProduct = 15;
 
 OfferLayer::Look packOfJolerLook() {
-    OfferLayer::Look look{"layer_pack_of_joler.csb",
-                          "pack_of_jokers",
-                          {},
-                          {{"action_node/tx_title_box/tx_title", 112}, {"action_node/tx_indro_box/tx_indro", 113}}};
+    OfferLayer::Look look{
+        "layer_pack_of_joler.csb",
+        "pack_of_jokers",
+        {},
+        {{"action_node/tx_title_box/tx_title", 112}, {"action_node/tx_indro_box/tx_indro", 113}}};
     for (int pack = 1; pack <= 3; ++pack) {
         const std::string item = "action_node/starter_gold_" + std::to_string(pack);
         look.purchases.push_back({item + "/btn_buy", host::buyProduct(kPackOfJolerFirstProduct + pack - 1)});
@@ -57,25 +58,48 @@ OfferLayer::Look rocketGiftLook() {
 }
 
 OfferLayer::Look planetGiftLook() {
-    return {
-        "layer_planet_gift.csb",
-        "planet_gift",
-        {{"action_node/btn_buy", host::buyProduct(kPlanetGiftProduct)}},
-        {{"action_node/tx_title_box/tx_title", 111}, {"action_node/text_no_ads", 78}, {"action_node/btn_buy/text", 79}}};
+    return {"layer_planet_gift.csb",
+            "planet_gift",
+            {{"action_node/btn_buy", host::buyProduct(kPlanetGiftProduct)}},
+            {{"action_node/tx_title_box/tx_title", 111},
+             {"action_node/text_no_ads", 78},
+             {"action_node/btn_buy/text", 79}}};
 }
 
 }  // namespace
 
 void LevelLayer::initOffers() {
+    using namespace common;
+    packOfJoler_ = {offers::TimedOffer::kPackOfJokers,
+                    nullptr,
+                    nullptr,
+                    key::kShowPackOfJoler,
+                    key::kShowPackOfJolerLayer,
+                    key::kPackOfJolerOldTime};
+    rocketGift_ = {
+        offers::TimedOffer::kRocketGift, nullptr, nullptr, key::kShowRocketGift, key::kShowRocketGiftLayer,
+        key::kRocketGiftOldTime};
+    const auto storedWindow = [](const TimedOffer& offer) {
+        return offers::ShortWindow{getDefaultBool(offer.runningKey), getDefaultBool(offer.popupKey),
+                                   getDefaultInt(offer.startKey)};
+    };
+    const offers::StoredOffers stored{
+        .starterPack = {getDefaultInt(key::kFirstShow), getDefaultInt(key::kLastPackTime)},
+        .packOfJokers = storedWindow(packOfJoler_),
+        .rocketGift = storedWindow(rocketGift_),
+        .giveUps = getDefaultInt(key::kFailedTimes),
+        .packOfJokersOffered = getDefaultInt(key::kFailedTimesIndex),
+        .rocketGiftFacts = {getDefaultBool(key::kShowFireWorks), playerGoods().count(goods::Good::kFireworks),
+                            getDefaultBool(key::kFirstShowRocketGiftLayer),
+                            getDefaultInt(key::kRocketGiftFailedTimes)},
+    };
+    storeOfferStarts(offers_.enter(stored, getTimeSec()), stored);
+    lastPackTime = offers_.starterPackStart();
+
     initStarterPack();
-    packOfJoler_.runningKey = common::key::kShowPackOfJoler;
-    packOfJoler_.popupKey = common::key::kShowPackOfJolerLayer;
-    packOfJoler_.startKey = common::key::kPackOfJolerOldTime;
-    rocketGift_.runningKey = common::key::kShowRocketGift;
-    rocketGift_.popupKey = common::key::kShowRocketGiftLayer;
-    rocketGift_.startKey = common::key::kRocketGiftOldTime;
-    initPackOfJolerLayer();
-    initRocketGiftLayer();
+    buildTimedOffer(packOfJoler_, packOfJolerLook(), "btn_pack_of_joler", kPackOfJolerPlace,
+                    kPackOfJolerOrder);
+    buildTimedOffer(rocketGift_, rocketGiftLook(), "btn_rocket_gift", kRocketGiftPlace, kGiftPanelOrder);
 
     planetGift_ = windows_.attach(this, OfferLayer::create(planetGiftLook()), kGiftPanelOrder);
     placeOfferButton("btn_planet_gift", kPlanetGiftPlace, [this] {
@@ -84,20 +108,39 @@ void LevelLayer::initOffers() {
     });
 }
 
+// Each start is stored with what goes with it, so that the next map finds it started.
+void LevelLayer::storeOfferStarts(const offers::EntryStarts& starts, const offers::StoredOffers& stored) {
+    using namespace common;
+    if (starts.starterPack) {
+        commitTogether([this] {
+            setDefaultInt(key::kFirstShow, offers_.starterPack().firstShow);
+            setDefaultInt(key::kLastPackTime, offers_.starterPack().lastPackTime);
+        });
+    }
+    const auto storeWindow = [this](const TimedOffer& offer) {
+        const offers::ShortWindow& window = offers_.window(offer.which);
+        setDefaultBool(offer.runningKey, window.running);
+        setDefaultBool(offer.popupKey, window.popupDue);
+        setDefaultInt(offer.startKey, window.start);
+    };
+    if (starts.packOfJokers) {
+        commitTogether([&] {
+            setDefaultInt(key::kFailedTimesIndex, stored.packOfJokersOffered + 1);
+            storeWindow(packOfJoler_);
+        });
+    }
+    if (starts.rocketGift) {
+        commitTogether([&] {
+            setDefaultInt(key::kRocketGiftFailedTimes, 0);
+            setDefaultBool(key::kFirstShowRocketGiftLayer, false);
+            storeWindow(rocketGift_);
+        });
+    }
+}
+
 // --- starter pack ----------------------------------------------------------------------------------
 
 void LevelLayer::initStarterPack() {
-    const offers::StarterPackState stored{common::getDefaultInt(common::key::kFirstShow),
-                                          common::getDefaultInt(common::key::kLastPackTime)};
-    const offers::StarterPackState now = offers::starterPackOnMapEntry(stored, common::getTimeSec());
-    if (now.firstShow != stored.firstShow || now.lastPackTime != stored.lastPackTime) {
-        common::commitTogether([&now] {
-            common::setDefaultInt(common::key::kFirstShow, now.firstShow);
-            common::setDefaultInt(common::key::kLastPackTime, now.lastPackTime);
-        });
-    }
-    lastPackTime = now.lastPackTime;
-
     starterPack_ = windows_.attach(this, StarterPack::create(), kStarterPackOrder);
     starterPackButton_ = placeOfferButton("btn_starter_pack", kStarterPackPlace, [this] {
         common::playSoundEffect("sound/ButtonShow");
@@ -112,75 +155,35 @@ void LevelLayer::initStarterPack() {
 void LevelLayer::packUpdate() {
     if (!starterPackButton_) return;
     const int now = common::getTimeSec();
-    const bool running = offers::starterPackRunning(lastPackTime, now);
-    starterPackButton_->setVisible(running);
-    const int left = running ? offers::secondsLeft(lastPackTime, offers::kStarterPackWindow, now) : 0;
-    setDisplayText(starterPackButton_->findChildRecursive("num"), offers::hoursMinutesSeconds(left));
+    starterPackButton_->setVisible(offers_.starterPackRunning(now));
+    setDisplayText(starterPackButton_->findChildRecursive("num"),
+                   offers::hoursMinutesSeconds(offers_.starterPackSecondsLeft(now)));
 }
 
 // The store hands over when its coin page closes: an expired window starts again for the pop-up.
 void LevelLayer::onShowStarterPackLayer() {
-    const int start = offers::starterPackWindowForPopup(lastPackTime, common::getTimeSec());
-    if (start != lastPackTime) {
-        lastPackTime = start;
-        common::setDefaultInt(common::key::kLastPackTime, start);
+    if (offers_.renewStarterPackForPopup(common::getTimeSec())) {
+        lastPackTime = offers_.starterPackStart();
+        common::setDefaultInt(common::key::kLastPackTime, lastPackTime);
     }
     if (starterPack_) starterPack_->show();
 }
 
 // --- pack of jokers and rocket gift ------------------------------------------------------------------
 
-void LevelLayer::initPackOfJolerLayer() {
-    const int index = common::getDefaultInt(common::key::kFailedTimesIndex);
-    if (common::getDefaultInt(common::key::kFailedTimes) >= offers::packOfJokersThreshold(index)) {
-        common::commitTogether([this, index] {
-            common::setDefaultInt(common::key::kFailedTimesIndex, index + 1);
-            common::setDefaultBool(packOfJoler_.runningKey, true);
-            common::setDefaultBool(packOfJoler_.popupKey, true);
-            common::setDefaultInt(packOfJoler_.startKey, common::getTimeSec());
-        });
-    }
-    packOfJoler_.panel = windows_.attach(this, OfferLayer::create(packOfJolerLook()), kPackOfJolerOrder);
-    packOfJoler_.button = placeOfferButton("btn_pack_of_joler", kPackOfJolerPlace, [this] {
+// The offer's panel and map button, and its window brought up to the clock: one that ran out while
+// the game was away is over before the entry sequence could offer its pop-up.
+void LevelLayer::buildTimedOffer(TimedOffer& offer, OfferLayer::Look look, const std::string& button,
+                                 engine::Vec2 place, int panelOrder) {
+    offer.panel = windows_.attach(this, OfferLayer::create(std::move(look)), panelOrder);
+    offer.button = placeOfferButton(button, place, [this, &offer] {
         common::playSoundEffect("sound/Button");
-        showPackOfJolerLayer();
+        showTimedOffer(offer);
     });
-    loadTimedOffer(packOfJoler_);
-}
-
-void LevelLayer::initRocketGiftLayer() {
-    const offers::RocketGiftFacts facts{common::getDefaultBool(common::key::kShowFireWorks),
-                                        common::playerGoods().count(goods::Good::kFireworks),
-                                        common::getDefaultBool(common::key::kFirstShowRocketGiftLayer),
-                                        common::getDefaultInt(common::key::kRocketGiftFailedTimes)};
-    if (offers::rocketGiftStarts(facts)) {
-        common::commitTogether([this] {
-            common::setDefaultInt(common::key::kRocketGiftFailedTimes, 0);
-            common::setDefaultBool(common::key::kFirstShowRocketGiftLayer, false);
-            common::setDefaultBool(rocketGift_.runningKey, true);
-            common::setDefaultBool(rocketGift_.popupKey, true);
-            common::setDefaultInt(rocketGift_.startKey, common::getTimeSec());
-        });
-    }
-    rocketGift_.panel = windows_.attach(this, OfferLayer::create(rocketGiftLook()), kGiftPanelOrder);
-    rocketGift_.button = placeOfferButton("btn_rocket_gift", kRocketGiftPlace, [this] {
-        common::playSoundEffect("sound/Button");
-        showRocketGiftLayer();
-    });
-    loadTimedOffer(rocketGift_);
-}
-
-// The window as stored, brought up to the clock: one that ran out while the game was away is over
-// before the entry sequence could offer its pop-up.
-void LevelLayer::loadTimedOffer(TimedOffer& offer) {
-    offer.window = {common::getDefaultBool(offer.runningKey), common::getDefaultBool(offer.popupKey),
-                    common::getDefaultInt(offer.startKey)};
     updateTimedOffer(offer, 0);
     // Closing the pop-up goes on to the level the player came for.
     if (offer.panel) {
-        offer.panel->setOnClosed([this] {
-            if (entryLevel_ > 0) showTargetNode(entryLevel_);
-        });
+        offer.panel->setOnClosed([this] { showEntryTargetNode(); });
     }
 }
 
@@ -194,8 +197,7 @@ void LevelLayer::showRocketGiftLayer() {
 
 void LevelLayer::showTimedOffer(TimedOffer& offer) {
     if (!offer.panel || offer.panel->isShown()) return;
-    offer.panel->showCountdown(
-        offers::secondsLeft(offer.window.start, offers::kShortWindow, common::getTimeSec()), 0);
+    offer.panel->showCountdown(offers_.secondsLeft(offer.which, common::getTimeSec()), 0);
     offer.panel->show();
 }
 
@@ -209,21 +211,19 @@ void LevelLayer::updateOfferWindows(float dt) {
 // hundredth; at the boundary second the offer ends, for this map and in the profile.
 void LevelLayer::updateTimedOffer(TimedOffer& offer, float dt) {
     const int now = common::getTimeSec();
-    const offers::ShortWindow before = offer.window;
-    offer.window = offers::windowAt(offer.window, now);
-    if (before.running && !offer.window.running) {
+    if (offers_.update(offer.which, now)) {
         common::commitTogether([&offer] {
             common::setDefaultBool(offer.runningKey, false);
             common::setDefaultBool(offer.popupKey, false);
         });
     }
-    const int left = offers::secondsLeft(offer.window.start, offers::kShortWindow, now);
+    const bool running = offers_.window(offer.which).running;
+    const int left = offers_.secondsLeft(offer.which, now);
     if (offer.button) {
-        offer.button->setVisible(offer.window.running);
-        setDisplayText(offer.button->findChildRecursive("num"),
-                       offers::minutesSeconds(offer.window.running ? left : 0));
+        offer.button->setVisible(running);
+        setDisplayText(offer.button->findChildRecursive("num"), offers::minutesSeconds(running ? left : 0));
     }
-    if (offer.panel && offer.window.running) offer.panel->showCountdown(left, dt);
+    if (offer.panel && running) offer.panel->showCountdown(left, dt);
 }
 
 // --- planet gift -------------------------------------------------------------------------------------

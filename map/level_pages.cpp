@@ -113,9 +113,9 @@ void LevelLayer::showItemState(engine::Node* item, int level) {
     button->setTag(level);
     // The page view must still hear the finger that drags a page by its buttons.
     button->setSwallowTouches(false);
-    if (level == currentLevel_) addLevelLight(item, button);
+    if (level == map_.currentLevel()) addLevelLight(item, button);
 
-    const bool open = level <= currentLevel_;
+    const bool open = level <= map_.currentLevel();
     const int stars = open ? common::levelStars(level) : 0;
     const char* kStars[] = {"game_level_star", "game_level_star1", "game_level_star2"};
     for (int k = 0; k < 3; ++k) {

@@ -4,76 +4,11 @@
 #include <cmath>
 
 #include "common/numbers.h"
-#include "goods/good.h"
 
 namespace levelmap {
 
-int startPage(const MapEntry& entry) {
-    const bool afterWin = (entry.entryLevel >= 1 || entry.afterWinClose) && !entry.retryBack;
-    if (!afterWin) return std::clamp(entry.storedPage, 0, kPageCount - 1);
-    const int headingFor = entry.afterWinClose ? entry.currentLevel : entry.entryLevel;
-    // The level just won is the one before the level the player heads for.
-    return pageOfLevel(headingFor - 1);
-}
-
 bool wasDragged(engine::Vec2 began, engine::Vec2 ended) {
     return std::hypot(ended.x - began.x, ended.y - began.y) > kTapSlop;
-}
-
-EntryStart entryStart(const EntryFacts& facts) {
-    if (facts.entryLevel < 1 && !facts.afterWinClose) return EntryStart::kNothing;
-    if (facts.lives == 0 && !facts.afterWinClose) return EntryStart::kBuyLives;
-    if (facts.retryBack) return EntryStart::kPopups;
-    // Next or the close after a win that gave the chest its stars: they fly there first.
-    return facts.chestStars > 0 ? EntryStart::kStarFlight : EntryStart::kPopups;
-}
-
-namespace {
-
-constexpr float kRatingDelay = 0.5f;
-constexpr float kPopupDelay = 0.3f;
-
-// The milestone (12, 8 or 2) whose rating prompt is due, 0 for none. A later milestone answers for
-// the earlier ones: once "rate8" is set, level 2 asks no more.
-int dueRatingLevel(const EntryFacts& facts) {
-    if (facts.rateClicked || facts.fromStartup || facts.rate12) return 0;
-    if (facts.level12Passed) return 12;
-    if (facts.rate8) return 0;
-    if (facts.level8Passed) return 8;
-    if (facts.level2Passed && !facts.rate4) return 2;
-    return 0;
-}
-
-bool piggyBankDue(const EntryFacts& facts) {
-    return (facts.level6Passed && !facts.piggyBankOffered) ||
-           facts.piggyBankCoins > kPiggyBankStep * facts.piggyBankShowTimes;
-}
-
-}  // namespace
-
-std::vector<EntryPopup> entryPopups(const EntryFacts& facts) {
-    std::vector<EntryPopup> popups;
-    const int rating = dueRatingLevel(facts);
-    if (rating > 0) {
-        popups.push_back({PopupKind::kRating, kRatingDelay, rating});
-        // Closing a won level has no target panel to wait for: the next pop-up may follow.
-        if (!facts.afterWinClose) return popups;
-    } else if (facts.entryLevel < 1 && !facts.afterWinClose) {
-        return popups;
-    }
-    if (facts.lives == 0 && !facts.afterWinClose) {
-        popups.push_back({PopupKind::kBuyLives});
-    } else if (piggyBankDue(facts)) {
-        popups.push_back(
-            {PopupKind::kPiggyBank, kPopupDelay, 0, facts.piggyBankCoins >= goods::kPiggyBankBuyableFrom});
-    } else if (facts.packOfJokersDue) {
-        popups.push_back({PopupKind::kPackOfJokers});
-    } else if (facts.rocketGiftDue) {
-        popups.push_back({PopupKind::kRocketGift});
-    } else if (!facts.afterWinClose) {
-        popups.push_back({PopupKind::kTargetPanel});
-    }
-    return popups;
 }
 
 std::vector<StarFlight> starFlights(int stars) {

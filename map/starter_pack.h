@@ -3,7 +3,7 @@
 // entry (and again once a day in the first week, or when the store hands over). Its countdown runs
 // down to the second from the window's start; buying asks the host for product 7.
 
-#include "common/offer_rules.h"
+#include "common/base/offer_rules.h"
 #include "shop/offer_layer.h"
 
 class StarterPack : public OfferLayer {

@@ -4,7 +4,7 @@
 // window when the store is created (initExtraCoinsLayer) and asks for it after a purchase
 // (showExtraCoinsLayer); the panel keeps its own time from the clock.
 
-#include "common/offer_rules.h"
+#include "common/base/offer_rules.h"
 #include "shop/offer_layer.h"
 
 class ExtraCoinsLayer : public OfferLayer {

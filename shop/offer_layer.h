@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/offer_rules.h"
+#include "common/base/offer_rules.h"
 #include "common/ui/dialog.h"
 #include "host/host_message.h"
 

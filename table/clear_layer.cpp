@@ -391,7 +391,8 @@ void ClearLayer::leaveFor(int entryLevel, bool afterWinClose) {
     if (leaving_) return;
     leaving_ = true;
     // The stars the win gave the chest fly there as the map opens.
-    common::showLevelMap(entryLevel, false, afterWinClose, result_.chestStars);
+    common::showLevelMap(
+        {.level = entryLevel, .wonLevelClosed = afterWinClose, .chestStars = result_.chestStars});
 }
 
 void ClearLayer::onBtnRetryTouch() {

@@ -328,7 +328,7 @@ class LanguageScreensTest : public ::testing::Test {
 
 // The stage a sample opens on: the level map, or a plain backdrop.
 engine::RefPtr<engine::Scene> stageScene(const Sample& sample) {
-    if (sample.onMap) return LevelLayer::createScene(0, false, false);
+    if (sample.onMap) return LevelLayer::createScene(common::MapEntry::closingLostLevel());
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     scene->addChild(engine::LayerColor::create({40, 60, 90, 255}));
     return scene;

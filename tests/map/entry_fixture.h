@@ -61,8 +61,10 @@ class MapEntryTest : public app::testing::AppTest {
     }
     // The map, running, at the moment of its entry; `chestStars` fly into the chest.
     LevelLayer* enter(int entryLevel, bool fromStartup, bool afterWinClose, int chestStars = 0) {
-        engine::RefPtr<engine::Scene> scene =
-            LevelLayer::createScene(entryLevel, fromStartup, afterWinClose, chestStars);
+        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene({.level = entryLevel,
+                                                                       .afterLoading = fromStartup,
+                                                                       .wonLevelClosed = afterWinClose,
+                                                                       .chestStars = chestStars});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

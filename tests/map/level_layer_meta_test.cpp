@@ -23,7 +23,7 @@ class LevelLayerMetaTest : public app::testing::AppTest {
     }
 
     LevelLayer* showMap() {
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(0, true, false);
+        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(common::MapEntry::fromLoading());
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

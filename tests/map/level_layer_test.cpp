@@ -28,7 +28,8 @@ class LevelLayerTest : public app::testing::AppTest {
 
     LevelLayer* showMap(const StarList& stars, int entryLevel = 0, bool fromStartup = true) {
         for (auto [level, count] : stars) common::setDefaultInt(common::key::kLevelStars.at(level), count);
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(entryLevel, fromStartup, false);
+        engine::RefPtr<engine::Scene> scene =
+            LevelLayer::createScene({.level = entryLevel, .afterLoading = fromStartup});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

@@ -30,7 +30,7 @@ class LevelLayerTextTest : public app::testing::AppTest {
         engine::postEvent(events::LanguageChanged{});
     }
     LevelLayer* showMapWithTarget() {
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(5, false, false);
+        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(common::MapEntry::forLevel(5));
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

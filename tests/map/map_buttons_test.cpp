@@ -34,7 +34,8 @@ class MapButtonsTest : public app::testing::AppTest {
     LevelLayer* showMap(int passed = 0, int entryLevel = 0) {
         for (int level = 1; level <= passed; ++level)
             common::setDefaultInt(common::key::kLevelStars.at(level), 1);
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(entryLevel, entryLevel == 0, false);
+        engine::RefPtr<engine::Scene> scene =
+            LevelLayer::createScene({.level = entryLevel, .afterLoading = entryLevel == 0});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

@@ -43,7 +43,8 @@ class MapTest : public app::testing::AppTest {
     // flight).
     LevelLayer* showMap(int entryLevel = 0, bool fromStartup = true) {
         common::setDefaultBool(common::key::kSound, true);
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(entryLevel, fromStartup, false);
+        engine::RefPtr<engine::Scene> scene =
+            LevelLayer::createScene({.level = entryLevel, .afterLoading = fromStartup});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

@@ -44,7 +44,8 @@ class OffersTest : public app::testing::AppTest {
     // its pop-ups (no stars fly in first).
     LevelLayer* showMap(int entryLevel = 0) {
         if (entryLevel > 0) common::setDefaultBool("retry_back", true);
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(entryLevel, entryLevel == 0, false);
+        engine::RefPtr<engine::Scene> scene =
+            LevelLayer::createScene({.level = entryLevel, .afterLoading = entryLevel == 0});
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

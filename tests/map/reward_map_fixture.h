@@ -45,7 +45,7 @@ class RewardMapTest : public app::testing::AppTest {
     }
     static constexpr int kLevelsTouched = 40;
     LevelLayer* showMap() {
-        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(0, true, false);
+        engine::RefPtr<engine::Scene> scene = LevelLayer::createScene(common::MapEntry::fromLoading());
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         engine::Director::getInstance()->runWithScene(scene);

@@ -53,11 +53,10 @@ class ClearLayerTest : public GameLayerTest {
         host::setHostChannel(&host_);
         engine::EventChannel::getInstance()->setPostRecorder(
             [this](const engine::PostedEvent& posted) { posted_.push_back(posted); });
-        common::setLevelMapFactory(
-            [this](int entryLevel, bool fromStartup, bool afterWinClose, int chestStars) {
-                mapCalls_.push_back({entryLevel, fromStartup, afterWinClose, chestStars});
-                return engine::RefPtr<engine::Scene>();
-            });
+        common::setLevelMapFactory([this](const common::MapEntry& entry) {
+            mapCalls_.push_back({entry.level, entry.afterLoading, entry.wonLevelClosed, entry.chestStars});
+            return engine::RefPtr<engine::Scene>();
+        });
     }
 
     void TearDown() override {

@@ -41,7 +41,7 @@ class PiggyTableTest : public GameLayerTest {
         GameLayerTest::SetUp();
         common::setClock(kNow);
         host::setHostChannel(&host_);
-        common::setLevelMapFactory([](int, bool, bool, int) { return engine::RefPtr<engine::Scene>(); });
+        common::setLevelMapFactory([](const common::MapEntry&) { return engine::RefPtr<engine::Scene>(); });
         common::setDefaultBool(common::key::kBiggyBankOpen, true);
         // Three stars for the cleared table: the bank takes 10 + 20 + 40 coins.
         level::LevelRows& rows = levelRowsToChange(kLevel);

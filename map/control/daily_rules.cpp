@@ -1,4 +1,4 @@
-#include "map/daily_rules.h"
+#include "map/control/daily_rules.h"
 
 #include <array>
 

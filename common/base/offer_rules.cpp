@@ -1,4 +1,4 @@
-#include "common/offer_rules.h"
+#include "common/base/offer_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,14 @@
 #pragma once
 // The daily bonus's decisions that need no scene: what each day of the streak pays, what a watched
 // video adds to it, and how each of the seven day slots looks for the day due and the streak so far.
-// Which day is due now is the profile's (common::getDailyDay).
+// Which day is due, and the collection itself, are the daily controller's (daily_controller.h).
 
 #include <optional>
 
-#include "common/reward_profile.h"
-
 namespace daily {
 
-inline constexpr int kDays = common::kDailyStreakDays;
+// A streak runs over this many days; its last day repeats for as long as it holds.
+inline constexpr int kDays = 7;
 // The map shows the daily button from this current level on.
 inline constexpr int kFirstDailyLevel = 9;
 

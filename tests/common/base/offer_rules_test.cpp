@@ -1,7 +1,7 @@
 // The timed offers' windows at their first and last seconds, with the clock set back, and the
 // countdown texts their buttons and panels show.
 
-#include "common/offer_rules.h"
+#include "common/base/offer_rules.h"
 
 #include <gtest/gtest.h>
 

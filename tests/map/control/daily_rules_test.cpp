@@ -1,6 +1,6 @@
 // What each day of the daily streak pays, what the video adds, and how the day cards look.
 
-#include "map/daily_rules.h"
+#include "map/control/daily_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,21 @@
+#include "map/control/lives_controller.h"
+
+namespace levelmap {
+
+LivesLook LivesController::look(int now) const {
+    const goods::Lives& lives = goods_.lives();
+    const int count = lives.current(now);
+    return {count, lives.unlimited(now), count >= goods::kMaxLives, lives.secondsToNext(now)};
+}
+
+bool LivesController::changing(int now) const {
+    const LivesLook shown = look(now);
+    return !shown.full || shown.unlimited;
+}
+
+bool LivesController::refillForCoins(int now, goods::Shown shown) {
+    return goods_.trySpend(goods::Good::kCoins, kRefillPrice, goods::Shown::kAtOnce,
+                           [&] { goods_.lives().refill(now, shown); });
+}
+
+}  // namespace levelmap
