@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "common/profile_keys.h"
 #include "common/ui/scene_windows.h"
 #include "engine/core/actions_composite.h"
 #include "engine/core/event_dispatcher.h"
@@ -59,7 +58,7 @@ class GameLayer : public engine::Node, public TableControls {
     bool init(const TableStart& start);
     ~GameLayer() override;
 
-    // The table's decisions and the state they keep; null before init.
+    // The table's decisions and the state they keep, made first by init.
     const TableController& controller() const { return *controller_; }
     int level() const { return controller_->level(); }
     bool isReady() const { return ready_; }
@@ -272,7 +271,7 @@ class GameLayer : public engine::Node, public TableControls {
     void useExtraBonuses(const rules::RemovalResult& removal);
     void useExtraJoker(int card);
 
-    ProfileTableRecords records_;
+    ProfileTableRecords records_;  // the controller's records, kept in the settings store
     std::unique_ptr<TableController> controller_;  // made first: every part asks it
     // The parts, made once the table is: they read it, and the later ones the card sprites too.
     std::unique_ptr<CardFlights> flights_;
