@@ -2,10 +2,10 @@
 // then started again, credits every purchase it had seen exactly once.
 //
 // A child process plays the game's side: it starts as the game does (what is pending is credited
-// first), then has products reported by "the host", looks at them (which keeps them) and tells the
-// parent through a pipe, and credits them now and then, until the parent kills it. Next to the
-// goods, each credit writes the product into a ledger in the same transaction, so the parent can
-// read what was credited, in which order, and that the goods match.
+// first), then has products reported by "the host", looks at them (which keeps them while the list
+// has room) and tells the parent through a pipe, and credits them now and then, until the parent
+// kills it. Next to the goods, each credit writes the product into a ledger in the same transaction,
+// so the parent can read what was credited, in which order, and that the goods match.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -61,11 +61,20 @@ void creditAllPending() {
     creditAllPending();
     std::mt19937 random(seed);
     // Every report so far is either credited or still pending.
-    int next = common::getDefaultInt(kCreditCount, 0) + int(common::reportedPurchases().all().size());
+    const auto keptSoFar = [] {
+        return common::getDefaultInt(kCreditCount, 0) + int(common::reportedPurchases().all().size());
+    };
+    int next = keptSoFar();
+    int acknowledged = next - 1;
     for (int round = 0; round < 100'000; ++round, ++next) {
         host::onItemBought(productOfReport(next));
-        common::reportedPurchases();  // the game thread sees it: from here on it is kept
-        if (write(ackFd, &next, sizeof next) != sizeof next) _exit(3);
+        // The game thread takes the reports into the store as it looks; one that finds the list full
+        // waits for a free slot, and only what is in the store is acknowledged as kept.
+        const int lastKept = keptSoFar() - 1;
+        if (lastKept > acknowledged) {
+            acknowledged = lastKept;
+            if (write(ackFd, &acknowledged, sizeof acknowledged) != sizeof acknowledged) _exit(3);
+        }
         if (random() % 2) creditOldestPurchase(credit);
     }
     _exit(0);
