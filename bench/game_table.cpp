@@ -1,9 +1,9 @@
 // The card table of the level with the most table cards (219, 72 cards): BM_LevelSetup builds the
-// level scene (initStatus and initS3D — records and sprites from the card cache — with the display and
-// the scene files around them; goal for initStatus plus initS3D: 1 ms), one headless frame
-// of the dealt table at rest (the hint timer, the bonus followers, the display's overlays and score
-// bar), and a draw from the stock with its flight. Goals in a release build: set-up at most 5 ms,
-// a frame at rest at most 50 µs, a draw at most 100 µs.
+// level scene (initStatus and createCardSprites — records and sprites from the card cache — with the display
+// and the scene files around them; goal for initStatus plus createCardSprites: 1 ms), one headless frame of
+// the dealt table at rest (the hint timer, the bonus followers, the display's overlays and score bar), and a
+// draw from the stock with its flight. Goals in a release build: set-up at most 5 ms, a frame at rest at most
+// 50 µs, a draw at most 100 µs.
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,8 @@ void setUpGame() {
 
 GameLayer* startLargestLevel() {
     engine::Director::reset();
-    engine::RefPtr<engine::Scene> scene = GameLayer::createScene({.level = kLargestLevel, .skipHudIntro = true});
+    engine::RefPtr<engine::Scene> scene =
+        GameLayer::createScene({.level = kLargestLevel, .skipHudIntro = true});
     engine::Director::getInstance()->runWithScene(scene);
     return scene->findLayer<GameLayer>();
 }

@@ -66,7 +66,7 @@ void BM_RulesSetup(benchmark::State& bench) {
     for (auto _ : bench) {
         rules::Table table(rules::initStatus(level.rows, level.deck, false), layoutOf(level.rows), random);
         table.updateCardFlipData();
-        table.calculatetip();
+        table.findHint();
         benchmark::DoNotOptimize(table.state().pairAvailable);
     }
     bench.SetLabel("level " + std::to_string(level.number) + ", " +
@@ -79,9 +79,9 @@ void BM_MatchLargestLevel(benchmark::State& bench) {
     common::Random random(1);
     rules::Table table(rules::initStatus(level.rows, level.deck, false), layoutOf(level.rows), random);
     table.updateCardFlipData();
-    table.calculatetip();
+    table.findHint();
     // Draw until the hint has a pair to play, as a player would.
-    while (!table.state().pairAvailable && table.flipboxstack().done) {
+    while (!table.state().pairAvailable && table.drawFromStock().done) {
     }
     if (!table.state().pairAvailable) {
         bench.SkipWithError("no pair to play on the largest level");
@@ -91,8 +91,8 @@ void BM_MatchLargestLevel(benchmark::State& bench) {
     History history;
     table.setChangeListener(&history);
     for (auto _ : bench) {
-        table.selectclick(start.tipFirst);
-        if (start.tipSecond != start.tipFirst) table.selectclick(start.tipSecond);
+        table.tapCard(start.tipFirst);
+        if (start.tipSecond != start.tipFirst) table.tapCard(start.tipSecond);
         // Undo it, so that every round plays the same match.
         table.restore(history.saved.back());
         history.saved.pop_back();
@@ -108,7 +108,7 @@ void BM_UndoLargestLevel(benchmark::State& bench) {
     common::Random random(1);
     rules::Table table(rules::initStatus(level.rows, level.deck, false), layoutOf(level.rows), random);
     table.updateCardFlipData();
-    table.calculatetip();
+    table.findHint();
     rules::UndoHistory history;
     for (auto _ : bench) {
         history.beforeChange(table.state());

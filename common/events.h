@@ -62,7 +62,7 @@ struct ChestInformationClosed {
 
 // --- achievements -----------------------------------------------------------------------------------
 
-// Achievement rewards wait to be collected (AchievementLayer::notReceiveNum counts them): the
+// Achievement rewards wait to be collected (AchievementLayer::unclaimedRewards counts them): the
 // badges show; or none waits and they go.
 struct AchievementRewardsWaiting {
     static constexpr std::string_view kName = "hascompleteachievement";

@@ -27,23 +27,23 @@ std::string lifeCountdownText(int seconds) {
     return text;
 }
 
-int ChackArray(int v, const int* values, int count) {
+int isNewAmong(int v, const int* values, int count) {
     for (int i = 0; i < count; ++i) {
         if (values[i] == v) return 0;
     }
     return 1;
 }
 
-void GetArray(int* out, int n, int limit) {
+void drawDistinct(int* out, int n, int limit) {
     if (n > limit - 1) {
-        engine::log("GetArray: no %d distinct values in 1..%d", n, limit - 1);
+        engine::log("drawDistinct: no %d distinct values in 1..%d", n, limit - 1);
         return;
     }
     Random& random = gameRandom();
     int stored = 0;
     while (stored < n) {
         const int r = static_cast<int>(random.next() % limit);
-        if (r != 0 && ChackArray(r, out, stored)) out[stored++] = r;
+        if (r != 0 && isNewAmong(r, out, stored)) out[stored++] = r;
     }
 }
 

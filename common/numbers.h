@@ -17,12 +17,12 @@ int nextShownGold(int shown, int target);
 std::string lifeCountdownText(int seconds);
 
 // 1 when v equals none of the first `count` entries of `values`, else 0.
-int ChackArray(int v, const int* values, int count);
+int isNewAmong(int v, const int* values, int count);
 
 // Fills out[0..n) with n distinct values in 1..limit-1, in the order drawn from the game's random
 // source, which goes on from there: the picks differ from one use to the next, and a run with a set
 // seed picks the same again. With n > limit - 1 no such set exists; nothing is drawn then and a log
 // line says so.
-void GetArray(int* out, int n, int limit);
+void drawDistinct(int* out, int n, int limit);
 
 }  // namespace common

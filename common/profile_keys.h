@@ -77,7 +77,7 @@ namespace key {
 // Application, audio and appearance
 inline constexpr BoolKey kIsExist{"isExist", false};
 inline constexpr IntKey kVersion{"version", 7};
-inline constexpr IntKey kStartTime{"start_time", 0};   // kept: the first launch
+inline constexpr IntKey kStartTime{"start_time", 0};    // kept: the first launch
 inline constexpr IntKey kEnterTimes{"enter_times", 0};  // kept: the launches so far
 inline constexpr IntKey kLanguage{"language", -1};
 inline constexpr BoolKey kMusic{"music", false};
@@ -97,7 +97,7 @@ inline constexpr IntKey kJokerProp{goods::keys::kJokers.name, goods::keys::kJoke
 inline constexpr IntKey kFireworksProp{goods::keys::kFireworks.name, goods::keys::kFireworks.defaultValue};
 inline constexpr IntKey kUndoProp{goods::keys::kUndos.name, goods::keys::kUndos.defaultValue};
 inline constexpr IntKeyPattern kBoosterNum{goods::keys::kPreLevelBoosterFormat, 0};  // k = 0..2: booster k+1
-inline constexpr BoolKeyPattern kBoost{"boost%d", false};         // booster k = 1..3 armed
+inline constexpr BoolKeyPattern kBoost{"boost%d", false};                            // booster k = 1..3 armed
 inline constexpr BoolKey kShowFireWorks{"bShowFireWorks", false};
 
 // Level progress
@@ -105,7 +105,7 @@ inline constexpr IntKeyPattern kLevelStars{"lv%dsn", 0};     // level 1..220
 inline constexpr IntKeyPattern kLevelTimes{"lv%dtimes", 0};  // level 1..220
 inline constexpr IntKey kCurPage{"curpage", 0};
 inline constexpr BoolKey kRetryBack{"retry_back", false};
-inline constexpr IntKey kSwinTimes{"swintimes", 0};
+inline constexpr IntKey kWinStreak{"swintimes", 0};
 inline constexpr IntKey kFailedTimes{"failedTimes", 0};
 
 // The star chest and the lives (the goods model's)
@@ -146,21 +146,21 @@ inline constexpr BoolKey kFirstPurchase{"bFirstPurchase", false};
 inline constexpr IntKey kGameBoughtItem{goods::keys::kSingleSlotPurchase.name,
                                         goods::keys::kSingleSlotPurchase.defaultValue};  // the goods model's
 inline constexpr IntKey kShowCloseTime{"showCloseTime", 1};
-inline constexpr IntKey kBiggyBankGoldNum{goods::keys::kPiggyBankCoins.name,
-                                          goods::keys::kPiggyBankCoins.defaultValue};  // the goods model's
-inline constexpr BoolKey kBiggyBankOpen{"biggyBankOpen", false};      // the dialog was shown once
-inline constexpr BoolKey kBiggyBankOffered{"bBiggyBankOpen", false};  // offered from the map
-inline constexpr IntKey kShowBiggyBankTimes{"showBiggyBankTimes", 1};
+inline constexpr IntKey kPiggyBankCoins{goods::keys::kPiggyBankCoins.name,
+                                        goods::keys::kPiggyBankCoins.defaultValue};  // the goods model's
+inline constexpr BoolKey kPiggyBankShownOnce{"biggyBankOpen", false};  // the dialog was shown once
+inline constexpr BoolKey kPiggyBankOffered{"bBiggyBankOpen", false};   // offered from the map
+inline constexpr IntKey kPiggyBankShowTimes{"showBiggyBankTimes", 1};
 inline constexpr BoolKey kPiggyBankFullFirst{"piggy_bank_full_first", false};
-inline constexpr BoolKey kPiggyBankFullShowen{"piggy_bank_full_showen", false};
-inline constexpr BoolKey kShowPackOfJoler{"bShowPackOfJoler", false};
-inline constexpr BoolKey kShowPackOfJolerLayer{"bShowPackOfJolerLayer", false};
-inline constexpr NowDefaultKey kPackOfJolerOldTime{"pack_of_joler_old_time"};
+inline constexpr BoolKey kPiggyBankFullShown{"piggy_bank_full_showen", false};
+inline constexpr BoolKey kPackOfJokersRunning{"bShowPackOfJoler", false};
+inline constexpr BoolKey kPackOfJokersPopupDue{"bShowPackOfJolerLayer", false};
+inline constexpr NowDefaultKey kPackOfJokersStartTime{"pack_of_joler_old_time"};
 inline constexpr IntKey kFailedTimesIndex{"failedTimesIndex", 0};
-inline constexpr BoolKey kShowRocketGift{"bShowRocketGift", false};
-inline constexpr BoolKey kShowRocketGiftLayer{"bShowRocketGiftLayer", false};
-inline constexpr BoolKey kFirstShowRocketGiftLayer{"bFirstShowRocketGiftLayer", false};
-inline constexpr NowDefaultKey kRocketGiftOldTime{"rocket_gift_old_time"};
+inline constexpr BoolKey kRocketGiftRunning{"bShowRocketGift", false};
+inline constexpr BoolKey kRocketGiftPopupDue{"bShowRocketGiftLayer", false};
+inline constexpr BoolKey kRocketGiftFirstPopupShown{"bFirstShowRocketGiftLayer", false};
+inline constexpr NowDefaultKey kRocketGiftStartTime{"rocket_gift_old_time"};
 inline constexpr IntKey kRocketGiftFailedTimes{"rocketGiftFailedTimes", 0};
 inline constexpr BoolKey kShowExtraCoins{"bShowExtraCoins", false};
 inline constexpr BoolKey kShowExtraCoinsLayer{"bShowExtraCoinsLayer", false};

@@ -13,10 +13,10 @@ int getDailyCount() {
 void setDailyCount(int day) {
     setDefaultInt(key::kDailyCount, day);
 }
-int getLastDaiyTime() {
+int getDailyCollectedTime() {
     return getDefaultInt(key::kDailyTime);
 }
-void setLastDaiyTime(int unixSeconds) {
+void setDailyCollectedTime(int unixSeconds) {
     setDefaultInt(key::kDailyTime, unixSeconds);
 }
 
@@ -26,7 +26,7 @@ int piggyBankBought() {
     engine::postEvent(events::PiggyBankBought{});
     goods.trySpend(goods::Good::kPiggyBankCoins, coins, goods::Shown::kByCaller, [&] {
         goods.credit(goods::Good::kCoins, coins, goods::Shown::kByCaller);
-        setDefaultBool(key::kPiggyBankFullShowen, false);
+        setDefaultBool(key::kPiggyBankFullShown, false);
         setDefaultBool(key::kPiggyBankFullFirst, false);
     });
     return coins;

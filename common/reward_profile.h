@@ -7,8 +7,8 @@ namespace common {
 // Daily bonus: the streak day last collected and when.
 int getDailyCount();
 void setDailyCount(int day);
-int getLastDaiyTime();
-void setLastDaiyTime(int unixSeconds);
+int getDailyCollectedTime();
+void setDailyCollectedTime(int unixSeconds);
 
 // The piggy bank was bought: events::PiggyBankBought is posted while the bank still holds its coins
 // (the success panel shows them), then they go to the balance, the bank starts again empty and its

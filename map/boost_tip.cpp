@@ -74,7 +74,7 @@ void BoostTip1::onBtnBuyTouch() {
     if (k == 0) return;
     bool paid = false;
     common::commitTogether([&] {
-        paid = ShopLayer::paygold(kPrice);
+        paid = ShopLayer::payCoins(kPrice);
         if (paid) common::setDefaultBool(common::key::kBoost.at(k), true);
     });
     if (!paid) {

@@ -42,8 +42,8 @@ void BuyHeartLayer::loadText() {
 void BuyHeartLayer::show() {
     bought_ = false;
     enableRefill(true);
-    heartUpdate(0);
-    if (!isScheduled(kTimerKey) && !bought_) schedule([this](float dt) { heartUpdate(dt); }, 0, kTimerKey);
+    updateLives(0);
+    if (!isScheduled(kTimerKey) && !bought_) schedule([this](float dt) { updateLives(dt); }, 0, kTimerKey);
     open();
 }
 
@@ -54,7 +54,7 @@ void BuyHeartLayer::hide() {
 
 // Counts down to the next life; once lives are full (time passed, or unlimited) there is nothing
 // left to buy.
-void BuyHeartLayer::heartUpdate(float /*dt*/) {
+void BuyHeartLayer::updateLives(float /*dt*/) {
     const levelmap::LivesLook lives = lives_.look(common::getTimeSec());
     setDisplayText(find("action_node/heart_count"), std::to_string(lives.count));
     if (lives.full) {

@@ -25,7 +25,7 @@ class BuyHeartLayer : public ui::Dialog {
     void onBtnCloseTouch();
 
   private:
-    void heartUpdate(float dt);
+    void updateLives(float dt);
     void enableRefill(bool enabled);
 
     levelmap::LivesController lives_{common::playerGoods()};

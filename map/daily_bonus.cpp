@@ -11,14 +11,14 @@ namespace daily {
 
 DailyRecord DailyBonus::load() {
     using namespace common;
-    return {getDailyCount(), getLastDaiyTime(), getDefaultBool(key::kDailyCollected),
+    return {getDailyCount(), getDailyCollectedTime(), getDefaultBool(key::kDailyCollected),
             getDefaultBool(key::kDailyWatched), getDefaultInt(key::kFreeCoinsDay)};
 }
 
 void DailyBonus::store(const DailyRecord& before, const DailyRecord& now) {
     using namespace common;
     if (now.count != before.count) setDailyCount(now.count);
-    if (now.lastCollected != before.lastCollected) setLastDaiyTime(now.lastCollected);
+    if (now.lastCollected != before.lastCollected) setDailyCollectedTime(now.lastCollected);
     if (now.collectedToday != before.collectedToday) setDefaultBool(key::kDailyCollected, now.collectedToday);
     if (now.videoWatched != before.videoWatched) setDefaultBool(key::kDailyWatched, now.videoWatched);
     if (now.videoDay != before.videoDay) setDefaultInt(key::kFreeCoinsDay, now.videoDay);

@@ -142,7 +142,7 @@ void LevelLayer::hideTargetNode() {
 void LevelLayer::onBtnPlayTouch() {
     hideTargetNode();
     common::setDefaultBool(common::key::kRetryBack, false);
-    nottouch();
+    blockTouches();
     const int level = map_.targetLevel();
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(kPlayDelay), engine::CallFunc::create([this, level] {
@@ -154,7 +154,7 @@ void LevelLayer::onBtnPlayTouch() {
 }
 
 // From Play until the scene changes, no touch reaches the map or its dialogs.
-void LevelLayer::nottouch() {
+void LevelLayer::blockTouches() {
     auto blocker = engine::Node::create();
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);

@@ -80,7 +80,7 @@ class LevelLayer : public engine::Node {
     // --- offers (level_layer_offers.cpp) ---
     // Start of the starter pack's window, mirrored from "lastPackTime" by every map's creation.
     static int lastPackTime;
-    void showPackOfJolerLayer();
+    void showPackOfJokers();
     void showRocketGiftLayer();
     void showPlanetGiftLayer();
 
@@ -156,7 +156,7 @@ class LevelLayer : public engine::Node {
     offers::OffersController offers_;
     StarterPack* starterPack_ = nullptr;
     engine::Node* starterPackButton_ = nullptr;
-    TimedOffer packOfJoler_;
+    TimedOffer packOfJokers_;
     TimedOffer rocketGift_;
     OfferLayer* planetGift_ = nullptr;
 
@@ -189,7 +189,7 @@ class LevelLayer : public engine::Node {
     void onBtnLevelTouch(engine::Node* button, int level, bool began);
     void onBtnPlayTouch();
     void onKeyReleased();
-    void nottouch();
+    void blockTouches();
 
     void updatePagePoint();
     void showGold();
@@ -200,7 +200,7 @@ class LevelLayer : public engine::Node {
     // while lives refill or are unlimited, and the buy-lives dialog.
     void buildLives();
     void showLives();
-    void heartUpdate(float dt);
+    void updateLives(float dt);
     void onBtnAddHeartTouch();
     void onFlushHeart();
     levelmap::LivesController livesController_{common::playerGoods()};

@@ -144,11 +144,11 @@ levelmap::EntryFacts LevelLayer::entryFacts() const {
         .level6Passed = levelStars(6) >= 1,
         .level8Passed = levelStars(8) >= 1,
         .level12Passed = levelStars(12) >= 1,
-        .piggyBankShowTimes = getDefaultInt(key::kShowBiggyBankTimes),
-        .piggyBankOffered = getDefaultBool(key::kBiggyBankOffered),
+        .piggyBankShowTimes = getDefaultInt(key::kPiggyBankShowTimes),
+        .piggyBankOffered = getDefaultBool(key::kPiggyBankOffered),
         .piggyBankCoins = playerGoods().count(goods::Good::kPiggyBankCoins),
-        .packOfJokersDue = getDefaultBool(key::kShowPackOfJolerLayer),
-        .rocketGiftDue = getDefaultBool(key::kShowRocketGiftLayer),
+        .packOfJokersDue = getDefaultBool(key::kPackOfJokersPopupDue),
+        .rocketGiftDue = getDefaultBool(key::kRocketGiftPopupDue),
     };
 }
 
@@ -187,18 +187,18 @@ void LevelLayer::noteEntryPopup(const levelmap::EntryPopup& popup) {
         case levelmap::PopupKind::kPiggyBank:
             // The next offer waits for the next 300 coins.
             common::commitTogether([] {
-                common::setDefaultBool(common::key::kBiggyBankOffered, true);
-                common::setDefaultInt(common::key::kShowBiggyBankTimes,
-                                      common::getDefaultInt(common::key::kShowBiggyBankTimes) + 1);
+                common::setDefaultBool(common::key::kPiggyBankOffered, true);
+                common::setDefaultInt(common::key::kPiggyBankShowTimes,
+                                      common::getDefaultInt(common::key::kPiggyBankShowTimes) + 1);
             });
             if (engine::Node* button = find("btn_piggy_bank")) button->setVisible(true);
             piggyPopup_ = true;
             break;
         case levelmap::PopupKind::kPackOfJokers:
-            common::setDefaultBool(common::key::kShowPackOfJolerLayer, false);
+            common::setDefaultBool(common::key::kPackOfJokersPopupDue, false);
             break;
         case levelmap::PopupKind::kRocketGift:
-            common::setDefaultBool(common::key::kShowRocketGiftLayer, false);
+            common::setDefaultBool(common::key::kRocketGiftPopupDue, false);
             break;
         default:
             break;
@@ -224,7 +224,7 @@ void LevelLayer::showEntryPopup(const levelmap::EntryPopup& popup) {
             if (piggyBank_) piggyBank_->show(popup.piggyBankFull);
             break;
         case PopupKind::kPackOfJokers:
-            showPackOfJolerLayer();
+            showPackOfJokers();
             break;
         case PopupKind::kRocketGift:
             showRocketGiftLayer();

@@ -35,12 +35,12 @@ void LevelLayer::showBuyLives() {
 // Shows the lives now, and keeps them current every frame for as long as they can change by
 // themselves: while refilling, and while unlimited (the period runs out).
 void LevelLayer::showLives() {
-    heartUpdate(0);
+    updateLives(0);
     if (livesController_.changing(common::getTimeSec()) && !isScheduled(kHeartTimerKey))
-        schedule([this](float dt) { heartUpdate(dt); }, 0, kHeartTimerKey);
+        schedule([this](float dt) { updateLives(dt); }, 0, kHeartTimerKey);
 }
 
-void LevelLayer::heartUpdate(float /*dt*/) {
+void LevelLayer::updateLives(float /*dt*/) {
     const int now = common::getTimeSec();
     const levelmap::LivesLook lives = livesController_.look(now);
     setDisplayText(statusBar("game_level_heart/num"), std::to_string(lives.count));

@@ -50,9 +50,9 @@ void LevelLayer::buildMetaDialogs() {
     addBadge(find("btn_achievement"));
     auto* channel = engine::EventChannel::getInstance();
     channel->listen<events::AchievementRewardsWaiting>(
-        this, [this] { showAchievementBadge(AchievementLayer::notReceiveNum); });
+        this, [this] { showAchievementBadge(AchievementLayer::unclaimedRewards); });
     channel->listen<events::NoAchievementRewardsWaiting>(this, [this] { showAchievementBadge(0); });
-    showAchievementBadge(AchievementLayer::notReceiveNum);
+    showAchievementBadge(AchievementLayer::unclaimedRewards);
 
     openOnTap(find("btn_achievement"), achievementLayer_);
     openOnTap(find("btn_setting"), setLayer_);

@@ -21,22 +21,22 @@ namespace {
 
 constexpr int kOfferButtonOrder = 4;
 constexpr int kStarterPackOrder = 10;
-constexpr int kPackOfJolerOrder = 10;
+constexpr int kPackOfJokersOrder = 10;
 constexpr int kGiftPanelOrder = 5;
 
 // Where the map puts the buttons its scene does not place: the starter pack starts the bottom-left
 // row, the other offers stand in the status bar between the lives and the coins.
 constexpr engine::Vec2 kStarterPackPlace{217.76f, 62};
-constexpr engine::Vec2 kPackOfJolerPlace{640, 676};
+constexpr engine::Vec2 kPackOfJokersPlace{640, 676};
 constexpr engine::Vec2 kRocketGiftPlace{760, 676};
 constexpr engine::Vec2 kPlanetGiftPlace{880, 676};
 
 // The offers' products.
-constexpr int kPackOfJolerFirstProduct = 16;  // packs 1..3: 16, 17, 18
+constexpr int kPackOfJokersFirstProduct = 16;  // packs 1..3: 16, 17, 18
 constexpr int kRocketGiftProduct = 20;
 constexpr int kPlanetGiftProduct = 15;
 
-OfferLayer::Look packOfJolerLook() {
+OfferLayer::Look packOfJokersLook() {
     OfferLayer::Look look{
         "layer_pack_of_joler.csb",
         "pack_of_jokers",
@@ -44,7 +44,7 @@ OfferLayer::Look packOfJolerLook() {
         {{"action_node/tx_title_box/tx_title", 112}, {"action_node/tx_indro_box/tx_indro", 113}}};
     for (int pack = 1; pack <= 3; ++pack) {
         const std::string item = "action_node/starter_gold_" + std::to_string(pack);
-        look.purchases.push_back({item + "/btn_buy", host::buyProduct(kPackOfJolerFirstProduct + pack - 1)});
+        look.purchases.push_back({item + "/btn_buy", host::buyProduct(kPackOfJokersFirstProduct + pack - 1)});
         look.texts.push_back({item + "/btn_buy/text", 79});
     }
     return look;
@@ -70,35 +70,35 @@ OfferLayer::Look planetGiftLook() {
 
 void LevelLayer::initOffers() {
     using namespace common;
-    packOfJoler_ = {offers::TimedOffer::kPackOfJokers,
-                    nullptr,
-                    nullptr,
-                    key::kShowPackOfJoler,
-                    key::kShowPackOfJolerLayer,
-                    key::kPackOfJolerOldTime};
+    packOfJokers_ = {offers::TimedOffer::kPackOfJokers,
+                     nullptr,
+                     nullptr,
+                     key::kPackOfJokersRunning,
+                     key::kPackOfJokersPopupDue,
+                     key::kPackOfJokersStartTime};
     rocketGift_ = {
-        offers::TimedOffer::kRocketGift, nullptr, nullptr, key::kShowRocketGift, key::kShowRocketGiftLayer,
-        key::kRocketGiftOldTime};
+        offers::TimedOffer::kRocketGift, nullptr, nullptr, key::kRocketGiftRunning, key::kRocketGiftPopupDue,
+        key::kRocketGiftStartTime};
     const auto storedWindow = [](const TimedOffer& offer) {
         return offers::ShortWindow{getDefaultBool(offer.runningKey), getDefaultBool(offer.popupKey),
                                    getDefaultInt(offer.startKey)};
     };
     const offers::StoredOffers stored{
         .starterPack = {getDefaultInt(key::kFirstShow), getDefaultInt(key::kLastPackTime)},
-        .packOfJokers = storedWindow(packOfJoler_),
+        .packOfJokers = storedWindow(packOfJokers_),
         .rocketGift = storedWindow(rocketGift_),
         .giveUps = getDefaultInt(key::kFailedTimes),
         .packOfJokersOffered = getDefaultInt(key::kFailedTimesIndex),
         .rocketGiftFacts = {getDefaultBool(key::kShowFireWorks), playerGoods().count(goods::Good::kFireworks),
-                            getDefaultBool(key::kFirstShowRocketGiftLayer),
+                            getDefaultBool(key::kRocketGiftFirstPopupShown),
                             getDefaultInt(key::kRocketGiftFailedTimes)},
     };
     storeOfferStarts(offers_.enter(stored, getTimeSec()), stored);
     lastPackTime = offers_.starterPackStart();
 
     initStarterPack();
-    buildTimedOffer(packOfJoler_, packOfJolerLook(), "btn_pack_of_joler", kPackOfJolerPlace,
-                    kPackOfJolerOrder);
+    buildTimedOffer(packOfJokers_, packOfJokersLook(), "btn_pack_of_joler", kPackOfJokersPlace,
+                    kPackOfJokersOrder);
     buildTimedOffer(rocketGift_, rocketGiftLook(), "btn_rocket_gift", kRocketGiftPlace, kGiftPanelOrder);
 
     planetGift_ = windows_.attach(this, OfferLayer::create(planetGiftLook()), kGiftPanelOrder);
@@ -126,13 +126,13 @@ void LevelLayer::storeOfferStarts(const offers::EntryStarts& starts, const offer
     if (starts.packOfJokers) {
         commitTogether([&] {
             setDefaultInt(key::kFailedTimesIndex, stored.packOfJokersOffered + 1);
-            storeWindow(packOfJoler_);
+            storeWindow(packOfJokers_);
         });
     }
     if (starts.rocketGift) {
         commitTogether([&] {
             setDefaultInt(key::kRocketGiftFailedTimes, 0);
-            setDefaultBool(key::kFirstShowRocketGiftLayer, false);
+            setDefaultBool(key::kRocketGiftFirstPopupShown, false);
             storeWindow(rocketGift_);
         });
     }
@@ -187,8 +187,8 @@ void LevelLayer::buildTimedOffer(TimedOffer& offer, OfferLayer::Look look, const
     }
 }
 
-void LevelLayer::showPackOfJolerLayer() {
-    showTimedOffer(packOfJoler_);
+void LevelLayer::showPackOfJokers() {
+    showTimedOffer(packOfJokers_);
 }
 
 void LevelLayer::showRocketGiftLayer() {
@@ -203,7 +203,7 @@ void LevelLayer::showTimedOffer(TimedOffer& offer) {
 
 void LevelLayer::updateOfferWindows(float dt) {
     packUpdate();
-    updateTimedOffer(packOfJoler_, dt);
+    updateTimedOffer(packOfJokers_, dt);
     updateTimedOffer(rocketGift_, dt);
 }
 

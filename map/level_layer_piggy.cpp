@@ -63,7 +63,7 @@ void LevelLayer::updatePiggyButton() {
     engine::Node* button = find(kButton);
     if (!button) return;
     // The map's entry may offer the bank on its own before level 6 is passed: the button comes with it.
-    const bool offered = common::getDefaultBool(common::key::kBiggyBankOffered);
+    const bool offered = common::getDefaultBool(common::key::kPiggyBankOffered);
     button->setVisible(piggy::buttonShown(common::levelStars(piggy::kButtonLevel) > 0, offered));
     const int coins = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     const piggy::ButtonLook look = piggy::buttonLook(coins);

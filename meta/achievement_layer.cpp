@@ -14,7 +14,7 @@
 #include "engine/ui/widget.h"
 #include "hud/display_text.h"
 
-int AchievementLayer::notReceiveNum = 0;
+int AchievementLayer::unclaimedRewards = 0;
 
 namespace {
 
@@ -111,14 +111,14 @@ void AchievementLayer::flushStatus() {
 
 void AchievementLayer::showStatus() {
     completedNum_ = 0;
-    notReceiveNum = 0;
+    unclaimedRewards = 0;
     for (int i = 1; i <= kCount; ++i) {
         const common::AchievementState state = common::achievementState(i);
         completedNum_ += state == common::AchievementState::kCollected;
-        notReceiveNum += state == common::AchievementState::kReached;
+        unclaimedRewards += state == common::AchievementState::kReached;
         showRow(i);
     }
-    hasReward_ = notReceiveNum > 0;
+    hasReward_ = unclaimedRewards > 0;
     char counter[16];
     std::snprintf(counter, sizeof counter, "%d/%d", completedNum_, kCount);
     setDisplayText(find("action_node/num_complete"), counter);

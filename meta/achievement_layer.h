@@ -22,7 +22,7 @@ class AchievementLayer : public ui::Dialog {
     bool init();
 
     // Achievements reached whose reward waits; recounted whenever a dialog is built or refreshed.
-    static int notReceiveNum;
+    static int unclaimedRewards;
 
     void show();
     void hide();

@@ -70,7 +70,7 @@ void GamePiggyBankLayer::show(bool /*full*/) {
     open();
     const int coins = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     const piggy::BankLook look =
-        piggy::bankLook(coins, common::getDefaultBool(common::key::kBiggyBankOpen), onTable());
+        piggy::bankLook(coins, common::getDefaultBool(common::key::kPiggyBankShownOnce), onTable());
     if (look.buyable) common::showButtonAni(this, timeline(), kPulseStart, kPulseEnd);
 
     showNode(find("game_node/piggy_bank_node_1"), false);
@@ -79,7 +79,7 @@ void GamePiggyBankLayer::show(bool /*full*/) {
     showBuyButton(look.buyable);
     showNode(find(std::string(kBank) + "tx_piggy_bank_full"), look.full);
     if (look.introduction) {
-        common::setDefaultBool(common::key::kBiggyBankOpen, true);
+        common::setDefaultBool(common::key::kPiggyBankShownOnce, true);
         showNode(find("game_node/piggy_bank_node_2"), true);
     } else {
         showNode(find("game_node/piggy_bank_node_1"), true);

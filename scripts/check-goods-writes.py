@@ -20,7 +20,7 @@ OWNERS = ("goods/", "common/goods_store.h", "common/goods_store.cpp", "common/pr
 # The constants of common::key that name goods keys, and the model's own list.
 KEY_CONSTANTS = ("kGold", "kShuffleProp", "kJokerProp", "kFireworksProp", "kUndoProp", "kBoosterNum",
                  "kLastHeart", "kLastHeartTime", "kUnlimit", "kBoxStarNum", "kBoxOpenTimes",
-                 "kCollectedStarIndex", "kBiggyBankGoldNum", "kGameBoughtItem")
+                 "kCollectedStarIndex", "kPiggyBankCoins", "kGameBoughtItem")
 CONSTANT = re.compile(r"(?:\bkey::(?:%s)\b|\bgoods::keys::\w+)" % "|".join(KEY_CONSTANTS))
 # A read: the constant is the key argument of a getter.
 READ_BEFORE = re.compile(r"\bget(?:Default)?(?:Int|Bool|Float)\(\s*(?:common::)?$")

@@ -109,7 +109,7 @@ void storeProductGoods(const ProductGoods& product, int now) {
         if (product.firstPurchase) common::setDefaultBool(common::key::kFirstPurchase, true);
         if (product.piggyBank) {
             // The piggy bank's full notices come back for its next filling.
-            common::setDefaultBool(common::key::kPiggyBankFullShowen, false);
+            common::setDefaultBool(common::key::kPiggyBankFullShown, false);
             common::setDefaultBool(common::key::kPiggyBankFullFirst, false);
         }
     });

@@ -120,7 +120,7 @@ void QuickBuyProp::buyForCoins() {
     // The coins and the booster they buy are stored as one.
     bool paid = false;
     common::commitTogether([&] {
-        paid = ShopLayer::paygold(offer.coins);
+        paid = ShopLayer::payCoins(offer.coins);
         if (paid) common::playerGoods().credit(offer.booster, 1);
     });
     if (!paid) {

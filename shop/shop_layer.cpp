@@ -87,7 +87,7 @@ void showNode(engine::Node* node, bool visible) {
 }
 }  // namespace
 
-bool ShopLayer::paygold(int coins) {
+bool ShopLayer::payCoins(int coins) {
     if (common::playerGoods().trySpend(goods::Good::kCoins, coins, goods::Shown::kAtOnce)) return true;
     engine::postEvent(events::OpenCoinStore{});
     return false;
@@ -281,7 +281,7 @@ void ShopLayer::onBtnBuyPropTouch(int tag) {
     // The coins and the boosters they buy are stored as one.
     bool paid = false;
     common::commitTogether([&] {
-        paid = paygold(item->price);
+        paid = payCoins(item->price);
         if (paid) store::storeBoosterGoods(item->goods);
     });
     if (!paid) {
@@ -360,7 +360,7 @@ void ShopLayer::updateShopContent() {
 void ShopLayer::updateShowItemPos() {
     const store::CoinPageLayout layout =
         store::coinPageLayout(common::getDefaultBool(common::key::kFirstPurchase),
-                              common::getDefaultBool(common::key::kBiggyBankOpen));
+                              common::getDefaultBool(common::key::kPiggyBankShownOnce));
     if (engine::Node* first = coinPage_->find(itemPath(store::kFirstPurchaseItem))) {
         first->stopAllActions();
         first->setVisible(layout.firstPurchaseShown);

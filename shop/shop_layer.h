@@ -6,7 +6,7 @@
 // products the host reports bought, whatever dialog offered them.
 //
 // Coins are the player's goods (common/goods_store.h); every coin display follows the goods' change
-// notice, so no caller refreshes a display of its own. paygold is the payment a screen asks for.
+// notice, so no caller refreshes a display of its own. payCoins is the payment a screen asks for.
 
 #include <functional>
 #include <string>
@@ -33,7 +33,7 @@ class ShopLayer : public engine::Node {
     // Takes `coins` when the balance holds them (every coin display jumps to the rest) and answers
     // true; otherwise takes nothing, asks for the coin page and answers false. Inside a transaction
     // of the goods it joins it, with what the coins buy.
-    static bool paygold(int coins);
+    static bool payCoins(int coins);
 
     static engine::RefPtr<ShopLayer> create(ui::OwnerScreen owner, Tips tips);
     bool init(ui::OwnerScreen owner, Tips tips);

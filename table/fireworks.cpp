@@ -49,11 +49,11 @@ void Fireworks::start(const rules::FireworkTargets& targets) {
     // Every rocket starts from the same point, so their launch order shows nowhere; it is drawn all
     // the same, from the game's one random source, and what the table draws later follows it there.
     std::array<int, kRockets> launchOrder{};
-    common::GetArray(launchOrder.data(), kRockets, kRockets + 1);
-    fn();
+    common::drawDistinct(launchOrder.data(), kRockets, kRockets + 1);
+    fireAtNextTarget();
 }
 
-void Fireworks::fn() {
+void Fireworks::fireAtNextTarget() {
     const bool targetLeft = index_ < rules::kFireworkTargetSlots && targets_.targets[index_].first >= 0;
     if (!targetLeft) {
         running_ = false;
@@ -95,7 +95,7 @@ void Fireworks::moveToTarget(Vec2 target, int rocketSlot, int role) {
         }),
         engine::DelayTime::create(kNextTargetWait),
         engine::CallFunc::create([this, finishesTarget] {
-            if (finishesTarget) fn();
+            if (finishesTarget) fireAtNextTarget();
         }),
     }));
 }

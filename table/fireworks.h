@@ -30,7 +30,7 @@ class Fireworks {
     void start(const rules::FireworkTargets& targets);
     bool isRunning() const { return running_; }
     // Fires at the next target, or ends the fireworks when none is left.
-    void fn();
+    void fireAtNextTarget();
     // Launches rocket `rocketSlot` at `target`: role 1 is a target's first rocket, role 2 its second.
     void moveToTarget(engine::Vec2 target, int rocketSlot, int role);
     // Each frame: a flying rocket points along its way.

@@ -59,7 +59,8 @@ engine::RefPtr<GameLayer> GameLayer::create(const TableStart& start) {
 
 bool GameLayer::init(const TableStart& start) {
     setContentSize(engine::Director::kDesignSize);
-    controller_ = std::make_unique<TableController>(start, records_, common::playerGoods(), common::gameRandom());
+    controller_ =
+        std::make_unique<TableController>(start, records_, common::playerGoods(), common::gameRandom());
     sendLevelStartMessage();
     cardBackType_ = common::getDefaultInt(common::key::kCardBackType);
     // The level's own dialogs (achievements, result, free gift, quit, piggy bank, store) are built
@@ -85,7 +86,7 @@ bool GameLayer::init(const TableStart& start) {
     addPerfectEffects();
     if (!addDisplay()) return false;
     initStatus();
-    initS3D();
+    createCardSprites();
     addFireworksRockets();
     addGuides();
     addWinSkeleton();
@@ -180,7 +181,8 @@ bool GameLayer::addDisplay() {
     setup.level = level();
     setup.skipIntro = controller_->start().skipHudIntro;
     setup.cardScale = controller_->cardScale();
-    setup.starScores = {controller_->starScores().one, controller_->starScores().two, controller_->starScores().three};
+    setup.starScores = {controller_->starScores().one, controller_->starScores().two,
+                        controller_->starScores().three};
     setup.offersTurnovers = controller_->offersTurnovers();
     setup.showFireworks = common::getDefaultBool(common::key::kShowFireWorks);
     setup.showVideoOffers = common::getDefaultBool(common::key::kShowAsd);
@@ -245,18 +247,18 @@ void GameLayer::listenToTouches() {
 void GameLayer::update(float dt) {
     controller_->elapse(dt);
     fireworks_->turnRockets();
-    updateshowtip(dt);
+    updateHintTimer(dt);
     bonuses_->follow();
     if (freeGift_) freeGift_->checkVideoIsWatched(dt);
 }
 
 void GameLayer::addFireworksRockets() {
     Fireworks::Hits hits;
-    hits.single = [this](int card) { delectSingleCard(card); };
+    hits.single = [this](int card) { takeSingleCard(card); };
     // The pair is taken through the player's own selection, so it scores as the player's match.
     hits.pair = [this](rules::CardPair pair) {
-        selectclick(pair.first);
-        selectclick(pair.second);
+        tapCard(pair.first);
+        tapCard(pair.second);
     };
     // A table the fireworks cleared stays over.
     hits.done = [this] { ready_ = state().tableCount > 0; };
@@ -278,7 +280,8 @@ bool GameLayer::takesTapsOnOpenCards() const {
     for (int i = 0; i < table.cardCount(); ++i) {
         if (table.cards[i].openOnTable() && flights_->isBusy(i)) return false;
     }
-    return !flights_->isBusy(table.pileTop(rules::kOnWaste)) && !flights_->isBusy(table.pileTop(rules::kOnReserve));
+    return !flights_->isBusy(table.pileTop(rules::kOnWaste)) &&
+           !flights_->isBusy(table.pileTop(rules::kOnReserve));
 }
 
 bool GameLayer::isAddReserveDialogOpen() const {

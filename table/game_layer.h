@@ -87,17 +87,17 @@ class GameLayer : public engine::Node, public TableControls {
 
     // --- taps and removals ---
     void handleTouchBegan(engine::Vec2 location);
-    void selectclick(int index);
+    void tapCard(int index);
     void clearSelected();
 
     // --- stock, waste and reserve ---
-    void flipboxstack();
-    void resetboxstack();
+    void drawFromStock();
+    void turnOverWaste();
     void showAddReserveNode(int mode);
     void hideAddReserveNode();
 
     // --- hint ---
-    void updateshowtip(float dt);
+    void updateHintTimer(float dt);
 
     // --- scoring and bonuses ---
     void showExtraScore(int card);
@@ -136,7 +136,7 @@ class GameLayer : public engine::Node, public TableControls {
     void addJoker();
     void addFireworks();
     // The fireworks take a single card alone.
-    void delectSingleCard(int index);
+    void takeSingleCard(int index);
     bool isFireworksRunning() const { return fireworks_ && fireworks_->isRunning(); }
     // Set once a shuffle began: the deals that follow are re-deals, not the level's start.
     bool shuffleMark() const { return shuffleMark_; }
@@ -179,7 +179,7 @@ class GameLayer : public engine::Node, public TableControls {
     void addPerfectEffects();
     bool addDisplay();
     void initStatus();
-    void initS3D();
+    void createCardSprites();
     void listenToTouches();
     void showStartCounters();
 
@@ -228,11 +228,11 @@ class GameLayer : public engine::Node, public TableControls {
     engine::FiniteTimeActions lockSteps(const std::vector<rules::CardPair>& locks);
     engine::FiniteTimeActions twinSteps(const std::vector<rules::CardPair>& twins);
     engine::RefPtr<engine::FiniteTimeAction> twinAndFlipSteps(const rules::SpecialCardChanges& special);
-    void updateCardFlipSp(const std::vector<int>& cards);
+    void turnUpFlippedCards(const std::vector<int>& cards);
 
     // Piles.
     rules::CardPair hintPair() const;
-    void checkmisscard(const rules::CardPair& missed);
+    void warnOfMissedPair(const rules::CardPair& missed);
     void onBtnBuyAddReserveTouch();
     void onBtnCloseAddReserveNodeTouch();
 
@@ -248,7 +248,7 @@ class GameLayer : public engine::Node, public TableControls {
     // The badges and the tip that lead the player to rewards waiting in the achievements.
     void observeAchievementBadges();
     void addAchievementDialog();
-    void checkadctip();
+    void showClaimTipIfRewardsWait();
     // The piggy bank's dialogs, which the map holds too (game_layer_piggy.cpp).
     void addPiggyBankDialogs();
     void onShowPiggyBankFull();
@@ -271,7 +271,7 @@ class GameLayer : public engine::Node, public TableControls {
     void useExtraBonuses(const rules::RemovalResult& removal);
     void useExtraJoker(int card);
 
-    ProfileTableRecords records_;  // the controller's records, kept in the settings store
+    ProfileTableRecords records_;                  // the controller's records, kept in the settings store
     std::unique_ptr<TableController> controller_;  // made first: every part asks it
     // The parts, made once the table is: they read it, and the later ones the card sprites too.
     std::unique_ptr<CardFlights> flights_;
@@ -297,7 +297,7 @@ class GameLayer : public engine::Node, public TableControls {
     BoosterUnlockedLayer* boosterUnlocked_ = nullptr;
     ClearLayer* clearLayer_ = nullptr;
     engine::SkeletonAnimation* winSkeleton_ =
-        nullptr;  // the celebration of a cleared table that earns a star
+        nullptr;                // the celebration of a cleared table that earns a star
     ui::SceneWindows windows_;  // the dialogs that keep the back key from the table
     void addFreeGift();
     FreeGift* freeGift_ = nullptr;

@@ -219,6 +219,6 @@ void GameLayer::addFireworks() {
     fireworks_->start(table().chooseFireworkTargets());
 }
 
-void GameLayer::delectSingleCard(int index) {
+void GameLayer::takeSingleCard(int index) {
     showRemoval(table().removeSingleCard(index));
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "common/base/cards.h"
 #include "common/base/random.h"
 #include "common/sound.h"
-#include "common/base/cards.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -111,7 +111,7 @@ void GameLayer::resetCardSprite(engine::Sprite3D* sprite) {
     cardLayer_->addChild(sprite);
 }
 
-void GameLayer::initS3D() {
+void GameLayer::createCardSprites() {
     const int n = state().cardCount();
     const Vec2 stock = ui_->stockPosition();
     for (int i = 0; i < n; ++i) {
@@ -179,8 +179,8 @@ void GameLayer::finishDeal() {
     common::playSoundEffect("sound/send_one");
     const std::vector<int> flipped = table().updateCardFlipData();
     flights_->markBusy(flipped);
-    updateCardFlipSp(flipped);
-    table().calculatetip();
+    turnUpFlippedCards(flipped);
+    table().findHint();
     logHint();
     restartHintTimer();
 }

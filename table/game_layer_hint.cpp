@@ -11,7 +11,7 @@ constexpr float kHintFrameFade = 0.5f;
 
 }  // namespace
 
-void GameLayer::updateshowtip(float dt) {
+void GameLayer::updateHintTimer(float dt) {
     // The deal is not over until the table is ready; a hint before that would point at cards in flight.
     if (!ready_) return;
     const rules::StageState& s = state();

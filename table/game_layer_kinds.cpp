@@ -61,7 +61,7 @@ engine::RefPtr<engine::FiniteTimeAction> GameLayer::twinAndFlipSteps(
     const rules::SpecialCardChanges& special) {
     engine::FiniteTimeActions steps = twinSteps(special.twinsJoined);
     steps.push_back(
-        engine::CallFunc::create([this, flipped = special.flipped] { updateCardFlipSp(flipped); }));
+        engine::CallFunc::create([this, flipped = special.flipped] { turnUpFlippedCards(flipped); }));
     return engine::Sequence::create(std::move(steps));
 }
 
@@ -73,7 +73,7 @@ void GameLayer::showInstantLooks(const rules::RemovalResult& removal) {
     }
 }
 
-void GameLayer::updateCardFlipSp(const std::vector<int>& cards) {
+void GameLayer::turnUpFlippedCards(const std::vector<int>& cards) {
     if (cards.empty()) return;
     engine::FiniteTimeActions steps;
     for (int card : cards) {

@@ -8,7 +8,7 @@
 #include "table/add_reserve_dialog.h"
 #include "table/game_layer.h"
 
-void GameLayer::flipboxstack() {
+void GameLayer::drawFromStock() {
     common::playSoundEffect("sound/PickCard");
     guides_->hidePairGuides(false);
     const rules::CardPair hinted = hintPair();
@@ -16,7 +16,7 @@ void GameLayer::flipboxstack() {
     if (!draw.done) return;
     putDown(draw.dropped);
     updateCardsNumState();
-    if (draw.missedPair) checkmisscard(hinted);
+    if (draw.missedPair) warnOfMissedPair(hinted);
     logHint();
     restartHintTimer();
     if (draw.outOfMoves && !guides_->isGuide3Showing()) showStuckTableGuide();
@@ -24,16 +24,16 @@ void GameLayer::flipboxstack() {
     flights_->draw(draw.toReserve);
 }
 
-void GameLayer::resetboxstack() {
+void GameLayer::turnOverWaste() {
     if (state().turnoversLeft <= 0) return;
     common::playSoundEffect("sound/Button");
     const rules::CardPair hinted = hintPair();
-    const rules::TurnoverResult turnover = table().resetboxstack();
+    const rules::TurnoverResult turnover = table().turnOverWaste();
     if (!turnover.done) return;
     putDown(turnover.dropped);
     ui_->changeRefreshNum(state().turnoversLeft);
     updateCardsNumState();
-    if (turnover.missedPair) checkmisscard(hinted);
+    if (turnover.missedPair) warnOfMissedPair(hinted);
     logHint();
     restartHintTimer();
     // The reserve cards travel further, so they take twice as long.
@@ -47,7 +47,7 @@ rules::CardPair GameLayer::hintPair() const {
 }
 
 // The player drew although a pair lay open: that pair shakes, and guide 3 points at the undo.
-void GameLayer::checkmisscard(const rules::CardPair& missed) {
+void GameLayer::warnOfMissedPair(const rules::CardPair& missed) {
     common::playSoundEffect("sound/should_undo");
     ui_->cardshake(cardSprite(missed.second));
     ui_->cardshake(cardSprite(missed.first));

@@ -78,13 +78,13 @@ void GameLayer::observeAchievementBadges() {
     auto* channel = engine::EventChannel::getInstance();
     // The level's achievements dialog counted what waits when it was built and tells it shortly after.
     channel->listen<events::AchievementRewardsWaiting>(
-        this, [this] { ui_->showAchievementBadges(AchievementLayer::notReceiveNum); });
+        this, [this] { ui_->showAchievementBadges(AchievementLayer::unclaimedRewards); });
     channel->listen<events::NoAchievementRewardsWaiting>(this, [this] { ui_->hideAchievementBadges(); });
     if (!common::getDefaultBool(common::key::kNotShowTip)) {
-        scheduleOnce([this](float) { checkadctip(); }, kClaimTipDelay, "claim tip");
+        scheduleOnce([this](float) { showClaimTipIfRewardsWait(); }, kClaimTipDelay, "claim tip");
     }
 }
 
-void GameLayer::checkadctip() {
-    if (AchievementLayer::notReceiveNum >= 1) ui_->showClaimTip();
+void GameLayer::showClaimTipIfRewardsWait() {
+    if (AchievementLayer::unclaimedRewards >= 1) ui_->showClaimTip();
 }

@@ -30,16 +30,16 @@ void GameLayer::handleTouchBegan(Vec2 location) {
     switch (target.kind) {
         case rules::TapTarget::Kind::TableCard:
         case rules::TapTarget::Kind::PileTop:
-            if (guides_->allowCard(target.index)) selectclick(target.index);
+            if (guides_->allowCard(target.index)) tapCard(target.index);
             break;
         case rules::TapTarget::Kind::MossCard:
             break;
         case rules::TapTarget::Kind::Stock:
-            if (guides_->allowDraw()) flipboxstack();
+            if (guides_->allowDraw()) drawFromStock();
             break;
         case rules::TapTarget::Kind::EmptyStock:
             if (state().turnoversLeft > 0) {
-                resetboxstack();
+                turnOverWaste();
             } else {
                 showAddReserveNode(1);
             }
@@ -50,7 +50,7 @@ void GameLayer::handleTouchBegan(Vec2 location) {
     }
 }
 
-void GameLayer::selectclick(int index) {
+void GameLayer::tapCard(int index) {
     common::playSoundEffect("sound/focus");
     const rules::SelectResult result = controller_->select(index);
     putDown(result.dropped);

@@ -13,7 +13,7 @@ int addOne(const common::IntKey& key) {
 }
 
 const common::BoolKey& noticeKey(PiggyNotice notice) {
-    return notice == PiggyNotice::kFull ? common::key::kPiggyBankFullShowen : common::key::kPiggyBankFullFirst;
+    return notice == PiggyNotice::kFull ? common::key::kPiggyBankFullShown : common::key::kPiggyBankFullFirst;
 }
 
 }  // namespace
@@ -67,15 +67,15 @@ int ProfileTableRecords::currentLevel() {
 }
 
 int ProfileTableRecords::firstWinStreak() {
-    return common::getDefaultInt(common::key::kSwinTimes);
+    return common::getDefaultInt(common::key::kWinStreak);
 }
 
 void ProfileTableRecords::setFirstWinStreak(int wins) {
-    common::setDefaultInt(common::key::kSwinTimes, wins);
+    common::setDefaultInt(common::key::kWinStreak, wins);
 }
 
 bool ProfileTableRecords::piggyBankOpen() {
-    return common::getDefaultBool(common::key::kBiggyBankOpen);
+    return common::getDefaultBool(common::key::kPiggyBankShownOnce);
 }
 
 bool ProfileTableRecords::piggyNoticeGiven(PiggyNotice notice) {

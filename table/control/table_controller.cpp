@@ -25,23 +25,26 @@ TableController::TableController(const TableStart& start, TableRecords& records,
       hintTimer_(start.level) {
     const level::LevelRows& rows = level::LevelTables::instance().rows(start_.level);
     cardScale_ = rules::levelCardScale(rows);
-    starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2], rows.stage[level::kStageStar3]};
+    starScores_ = {rows.stage[level::kStageStar1], rows.stage[level::kStageStar2],
+                   rows.stage[level::kStageStar3]};
 }
 
 void TableController::deal(rules::TableLayout layout) {
     const level::LevelRows& rows = level::LevelTables::instance().rows(start_.level);
     attempt_ = records_.startAttempt(start_.level);
-    const std::vector<int> sequence = level::ConvertStageData::getInstance()->readCardSeq(start_.level, attempt_);
+    const std::vector<int> sequence =
+        level::ConvertStageData::getInstance()->readCardSeq(start_.level, attempt_);
     const level::DealtDeck deck = level::buildDeck(start_.level, rows, start_.twoJokers, sequence, random_);
     layout.reserveSlots = rules::levelReserveSlots(start_.level, start_.extraReserve);
-    table_ = std::make_unique<rules::Table>(rules::initStatus(rows, deck, start_.extraTurnover), layout, random_);
+    table_ =
+        std::make_unique<rules::Table>(rules::initStatus(rows, deck, start_.extraTurnover), layout, random_);
     table_->setChangeListener(&history_);
     initialTableCards_ = state().tableCount;
     jokerBonusCard_ = rules::pickJokerBonusCard(state(), start_.level, attempt_, random_);
 }
 
 rules::SelectResult TableController::select(int index) {
-    const rules::SelectResult result = table_->selectclick(index);
+    const rules::SelectResult result = table_->tapCard(index);
     if (result.action == rules::SelectResult::Action::Removed) countMatch(result.removal.title);
     return result;
 }
@@ -55,7 +58,7 @@ void TableController::countMatch(int title) {
 }
 
 rules::DrawResult TableController::draw() {
-    const rules::DrawResult result = table_->flipboxstack();
+    const rules::DrawResult result = table_->drawFromStock();
     if (result.done) deckTouched_ = true;
     return result;
 }

@@ -128,7 +128,7 @@ JokerResult Table::addJoker() {
     state_.cards.push_back(joker);
     ++state_.wasteCount;
     result.joker = state_.cardCount() - 1;
-    calculatetip();
+    findHint();
     return result;
 }
 

@@ -16,7 +16,7 @@ int hintTier(int title) {
 
 }  // namespace
 
-void Table::calculatetip() {
+void Table::findHint() {
     const int n = state_.cardCount();
     const int startA = random_->below(n);
     const int startB = random_->below(n);

@@ -14,7 +14,7 @@ std::array<int, 2> Table::clearSelected() {
     return dropped;
 }
 
-SelectResult Table::selectclick(int index) {
+SelectResult Table::tapCard(int index) {
     SelectResult result;
     result.index = index;
     if (index < 0 || index >= state_.cardCount()) {
@@ -185,7 +185,7 @@ void Table::runSpecialCards(RemovalResult& result, int a, int b) {
 
 void Table::afterChange(RemovalResult& result) {
     result.special.flipped = updateCardFlipData();
-    calculatetip();
+    findHint();
 }
 
 RemovalResult Table::transform(bool firstIsPlain) {

@@ -22,9 +22,9 @@ void listPairs(const Table& table, const std::vector<int>& selectable, std::vect
 
 MovePlayed playRemoval(Table& table, const Move& move) {
     table.clearSelected();
-    SelectResult result = table.selectclick(move.first);
+    SelectResult result = table.tapCard(move.first);
     if (move.second != move.first && result.action == SelectResult::Action::Selected) {
-        result = table.selectclick(move.second);
+        result = table.tapCard(move.second);
     }
     const RemovalResult& removal = result.removal;
     if (result.action != SelectResult::Action::Removed || removal.first != move.first ||
@@ -69,9 +69,9 @@ MovePlayed playMove(Table& table, const Move& move) {
         case Move::Kind::Removal:
             return playRemoval(table, move);
         case Move::Kind::Draw:
-            return {table.flipboxstack().done};
+            return {table.drawFromStock().done};
         case Move::Kind::Turnover:
-            return {table.resetboxstack().done};
+            return {table.turnOverWaste().done};
     }
     return {};
 }

@@ -4,7 +4,7 @@
 
 namespace rules {
 
-DrawResult Table::flipboxstack() {
+DrawResult Table::drawFromStock() {
     DrawResult result;
     const int stockBefore = state_.stockCount;
     if (stockBefore == 0) return result;
@@ -15,8 +15,8 @@ DrawResult Table::flipboxstack() {
     if (layout_.reserveSlots == 2 && stockBefore > 1) result.toReserve = pileCard(kInStock, stockBefore - 2);
     turnFromStock(result.toWaste, kOnWaste);
     turnFromStock(result.toReserve, kOnReserve);
-    result.missedPair = checkmisscard();
-    calculatetip();
+    result.missedPair = missedPairOpen();
+    findHint();
     result.outOfMoves = !state_.pairAvailable && state_.stockCount == 0 && state_.turnoversLeft == 0;
     result.done = true;
     return result;
@@ -28,7 +28,7 @@ void Table::turnFromStock(int index, int pile) {
     state_.cards[index][kFieldFaceUp] = 1;
 }
 
-TurnoverResult Table::resetboxstack() {
+TurnoverResult Table::turnOverWaste() {
     TurnoverResult result;
     if (state_.turnoversLeft <= 0) {
         result.offerTurnovers = true;
@@ -55,8 +55,8 @@ TurnoverResult Table::resetboxstack() {
         }
         card[kFieldFaceUp] = 0;
     }
-    result.missedPair = checkmisscard();
-    calculatetip();
+    result.missedPair = missedPairOpen();
+    findHint();
     result.done = true;
     return result;
 }

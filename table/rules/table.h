@@ -96,7 +96,7 @@ class Table {
 
     // Taps. `busy` holds the cards being animated, by index (missing entries are idle).
     TapTarget tapTarget(Vec2 point, const std::vector<bool>& busy) const;
-    SelectResult selectclick(int index);
+    SelectResult tapCard(int index);
     // What tapping `tapped` would do while `first` is selected (two different cards); nothing changes.
     Pairing pairing(int first, int tapped) const;
     // Puts both selections down; answers the cards that were selected.
@@ -110,20 +110,20 @@ class Table {
     RemovalResult transform(bool firstIsPlain);
 
     // Stock, waste and reserve.
-    DrawResult flipboxstack();
-    TurnoverResult resetboxstack();
+    DrawResult drawFromStock();
+    TurnoverResult turnOverWaste();
     // One more turnover, bought for coins. It is no table change to undo: a later undo brings back
     // the count of its snapshot.
     void addTurnover() { ++state_.turnoversLeft; }
     // True when a pair lay open as the player drew: the missed-pair warning is due.
-    bool checkmisscard() const { return state_.pairAvailable; }
+    bool missedPairOpen() const { return state_.pairAvailable; }
 
     // Boosters (boosters.cpp). The shuffle deals new values to every card in play and cannot be
     // undone; like the set-up it leaves the cards face down for the re-deal, whose end turns the
     // uncovered ones (updateCardFlipData) and searches the hint. The joker is undone like a move.
     ShuffleResult shuffle();
     JokerResult addJoker();
-    // The fireworks' targets. The caller fires them in order: a pair through two selectclick taps,
+    // The fireworks' targets. The caller fires them in order: a pair through two tapCard taps,
     // so that it scores as the player's match, a single card through removeSingleCard.
     FireworkTargets chooseFireworkTargets();
 
@@ -135,7 +135,7 @@ class Table {
     std::vector<int> updateCardFlipData();
 
     // Searches the hint pair into tipFirst / tipSecond / pairAvailable.
-    void calculatetip();
+    void findHint();
 
     // Points for the cards left in the piles when the table is cleared.
     int pileCashIn() const;

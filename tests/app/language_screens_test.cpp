@@ -200,7 +200,7 @@ const Sample kDialogs[] = {
     {"starter_pack", [](Stage& stage) { return show(attach(stage, StarterPack::create())); }},
     {"pack_of_jokers",
      [](Stage& stage) {
-         map(stage)->showPackOfJolerLayer();
+         map(stage)->showPackOfJokers();
          return map(stage);
      },
      true},

@@ -31,15 +31,15 @@ TEST(SeqKeyTest, NeverRepeats) {
 
 // Every coin counter (map, store, table, achievements) counts to its target with these steps.
 TEST(CoinCounterStepTest, StepsBigWhileFarAndLandsOnTheTargetWithinTwo) {
-    const int cases[][3] = {{0, 1000, 48}, {0, 501, 48}, {0, 500, 8}, {0, 101, 8},    {0, 100, 2},
-                            {0, 3, 2},     {0, 2, 2},    {5, 3, 3},   {10, 0, 8},     {1000, 0, 998},
+    const int cases[][3] = {{0, 1000, 48}, {0, 501, 48}, {0, 500, 8}, {0, 101, 8}, {0, 100, 2},
+                            {0, 3, 2},     {0, 2, 2},    {5, 3, 3},   {10, 0, 8},  {1000, 0, 998},
                             {7, 7, 7},     {0, -1, -1},  {-3, 0, -1}};
     for (const auto& [shown, target, next] : cases) {
         EXPECT_EQ(common::nextShownGold(shown, target), next) << shown << " -> " << target;
     }
 }
 
-TEST(ChackArrayTest, TellsWhetherTheValueIsNewAmongTheFirstEntries) {
+TEST(IsNewAmongTest, TellsWhetherTheValueIsNewAmongTheFirstEntries) {
     const int values[] = {4, 7, 1};
     struct Case {
         int v;
@@ -52,10 +52,10 @@ TEST(ChackArrayTest, TellsWhetherTheValueIsNewAmongTheFirstEntries) {
         {1, 3, 0}, {5, 3, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ChackArray(c.v, values, c.count), c.expected) << c.v << "/" << c.count;
+        EXPECT_EQ(isNewAmong(c.v, values, c.count), c.expected) << c.v << "/" << c.count;
 }
 
-class GetArrayTest : public ::testing::Test {
+class DrawDistinctTest : public ::testing::Test {
   protected:
     void SetUp() override { gameRandom().seed(kSeed); }
     void TearDown() override { setClock(std::nullopt); }
@@ -64,15 +64,15 @@ class GetArrayTest : public ::testing::Test {
     // A full order of 1..10, drawn from the game's random source.
     static std::array<int, 10> drawOrder() {
         std::array<int, 10> order{};
-        GetArray(order.data(), 10, 11);
+        drawDistinct(order.data(), 10, 11);
         return order;
     }
 };
 
-TEST_F(GetArrayTest, DrawsDistinctValuesWithoutZero) {
+TEST_F(DrawDistinctTest, DrawsDistinctValuesWithoutZero) {
     for (int draw = 0; draw < 50; ++draw) {
         std::array<int, 3> out{};
-        GetArray(out.data(), 3, 10);
+        drawDistinct(out.data(), 3, 10);
         SCOPED_TRACE(draw);
         for (int v : out) {
             EXPECT_GE(v, 1);
@@ -84,7 +84,7 @@ TEST_F(GetArrayTest, DrawsDistinctValuesWithoutZero) {
     }
 }
 
-TEST_F(GetArrayTest, FullRangeIsAnOrderOfAllValues) {
+TEST_F(DrawDistinctTest, FullRangeIsAnOrderOfAllValues) {
     std::array<int, 10> sorted = drawOrder();
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::array<int, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -92,7 +92,7 @@ TEST_F(GetArrayTest, FullRangeIsAnOrderOfAllValues) {
 
 // The picks come from the game's one source as it stands, whatever the clock reads: the same seed
 // gives the same picks, and the source goes on from them rather than starting over.
-TEST_F(GetArrayTest, TheSameSeedGivesTheSameDrawsWhateverTheClock) {
+TEST_F(DrawDistinctTest, TheSameSeedGivesTheSameDrawsWhateverTheClock) {
     setClock(1'700'000'000);
     const std::array<int, 10> first = drawOrder();
     const long after = gameRandom().next();
@@ -103,15 +103,15 @@ TEST_F(GetArrayTest, TheSameSeedGivesTheSameDrawsWhateverTheClock) {
     EXPECT_EQ(gameRandom().next(), after);
 }
 
-TEST_F(GetArrayTest, TheNextDrawGoesOnInsteadOfStartingOver) {
+TEST_F(DrawDistinctTest, TheNextDrawGoesOnInsteadOfStartingOver) {
     setClock(1'700'000'123);
     const std::array<int, 10> first = drawOrder();
     EXPECT_NE(drawOrder(), first);
 }
 
-TEST_F(GetArrayTest, ImpossibleRequestDrawsNothing) {
+TEST_F(DrawDistinctTest, ImpossibleRequestDrawsNothing) {
     std::array<int, 5> out{-1, -1, -1, -1, -1};
-    GetArray(out.data(), 5, 5);
+    drawDistinct(out.data(), 5, 5);
     EXPECT_EQ(out, (std::array<int, 5>{-1, -1, -1, -1, -1}));
 }
 

@@ -25,7 +25,7 @@ TEST_F(ProfileTest, FeatureAccessorsUseTheirKeys) {
     };
     const Case cases[] = {
         {setDailyCount, getDailyCount, "daily_count"},
-        {setLastDaiyTime, getLastDaiyTime, "daily_time"},
+        {setDailyCollectedTime, getDailyCollectedTime, "daily_time"},
     };
     int value = 10;
     for (const Case& c : cases) {
@@ -48,10 +48,10 @@ TEST_F(ProfileTest, BuyingThePiggyBankMovesItsCoinsAndReArmsItsNotices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
         relaunch();
-        setDefaultInt(key::kBiggyBankGoldNum, c.bank);
+        setDefaultInt(key::kPiggyBankCoins, c.bank);
         setDefaultInt(key::kGold, c.gold);
         setDefaultBool(key::kPiggyBankFullFirst, true);
-        setDefaultBool(key::kPiggyBankFullShowen, c.bank >= 600);
+        setDefaultBool(key::kPiggyBankFullShown, c.bank >= 600);
         int bankWhenTold = -1;
         auto* channel = engine::EventChannel::getInstance();
         channel->listen<events::PiggyBankBought>(this, [&] { bankWhenTold = piggyBankCoins(); });
@@ -61,7 +61,7 @@ TEST_F(ProfileTest, BuyingThePiggyBankMovesItsCoinsAndReArmsItsNotices) {
         EXPECT_EQ(getDefaultInt(key::kGold), c.gold + c.bank);
         EXPECT_EQ(piggyBankCoins(), 0);
         EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullFirst));
-        EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullShowen));
+        EXPECT_FALSE(getDefaultBool(key::kPiggyBankFullShown));
     }
 }
 

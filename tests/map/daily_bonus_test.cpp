@@ -37,7 +37,7 @@ class DailyBonusTest : public common::testing::ProfileTest {
     // The streak as though day `count` was collected at kStart.
     static void collectedDay(int count) {
         common::setDailyCount(count);
-        common::setLastDaiyTime(kStart);
+        common::setDailyCollectedTime(kStart);
     }
     DailyBonus bonus_;
     PostedEvents posted_;
@@ -51,7 +51,7 @@ TEST_F(DailyBonusTest, AFreshProfileCollectsDayOneAndStoresTheStreak) {
     EXPECT_EQ(bonus_.collect(), (DailyReward{DailyReward::Kind::kCoins, 7}));
     EXPECT_EQ(gold(), 7);
     EXPECT_EQ(common::getDailyCount(), 1);
-    EXPECT_EQ(common::getLastDaiyTime(), kStart);
+    EXPECT_EQ(common::getDailyCollectedTime(), kStart);
     EXPECT_FALSE(bonus_.canCollect());
     EXPECT_TRUE(DailyBonus::collectedToday());
     EXPECT_EQ(posted_, postsOf<events::CountToCoinBalance>());
@@ -84,7 +84,7 @@ TEST_F(DailyBonusTest, EachWindowOffersTheNextDayOrNothingOrAFreshStreak) {
         EXPECT_EQ(paid.has_value(), c.day >= 1);
         EXPECT_EQ(gold(), c.gold);
         EXPECT_EQ(common::getDailyCount(), c.day >= 1 ? c.day : c.collectedCount);
-        EXPECT_EQ(common::getLastDaiyTime(), c.day >= 1 ? kStart + c.secondsLater : kStart);
+        EXPECT_EQ(common::getDailyCollectedTime(), c.day >= 1 ? kStart + c.secondsLater : kStart);
         EXPECT_FALSE(bonus_.canCollect()) << "one collection per window";
     }
 }
@@ -102,7 +102,7 @@ TEST_F(DailyBonusTest, TheVideoBeforeCollectingPaysDoubleAndCollectsTheDay) {
     EXPECT_EQ(bonus_.videoWatched(), (DailyReward{DailyReward::Kind::kLives, 2}));
     EXPECT_FALSE(bonus_.waitingForVideo());
     EXPECT_EQ(common::getDailyCount(), 2);
-    EXPECT_EQ(common::getLastDaiyTime(), kStart + 30 * kHour);
+    EXPECT_EQ(common::getDailyCollectedTime(), kStart + 30 * kHour);
     EXPECT_FALSE(bonus_.canCollect());
     EXPECT_TRUE(DailyBonus::collectedToday());
     EXPECT_FALSE(DailyBonus::videoOffered(true)) << "one video per window";
@@ -140,7 +140,7 @@ TEST_F(DailyBonusTest, AVideoWithNothingDueStoresNoStreak) {
     common::setDefaultInt(common::key::kFreeCoinsDay, 4);
     EXPECT_EQ(bonus_.videoWatched(), (DailyReward{DailyReward::Kind::kCoins, 50}));
     EXPECT_EQ(common::getDailyCount(), 3);
-    EXPECT_EQ(common::getLastDaiyTime(), kStart);
+    EXPECT_EQ(common::getDailyCollectedTime(), kStart);
 }
 
 }  // namespace

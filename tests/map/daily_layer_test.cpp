@@ -72,7 +72,7 @@ TEST_F(DailyLayerTest, CollectingPaysTheDayShowsTheTipAndGreysTheButton) {
 TEST_F(DailyLayerTest, OpeningTenHoursLaterShowsTheDayCollected) {
     passLevels(8);
     common::setDailyCount(1);
-    common::setLastDaiyTime(kNow - 10 * 3600);
+    common::setDailyCollectedTime(kNow - 10 * 3600);
     ASSERT_NE(showMap(), nullptr);
     tap(kButton);
     EXPECT_FALSE(enabled(kCollect));
@@ -85,7 +85,7 @@ TEST_F(DailyLayerTest, OpeningTenHoursLaterShowsTheDayCollected) {
 TEST_F(DailyLayerTest, AVideoWatchedBeforeCollectingPaysDoubleAndCollects) {
     passLevels(8);
     common::setDailyCount(3);
-    common::setLastDaiyTime(kNow - kDay - 3600);
+    common::setDailyCollectedTime(kNow - kDay - 3600);
     ASSERT_NE(showMap(), nullptr);
     tap(kButton);
     EXPECT_FALSE(enabled(kFreeCoins)) << "no video yet";

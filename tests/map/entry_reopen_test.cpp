@@ -31,7 +31,8 @@ TEST_F(EntryReopenTest, APopUpOfTheEntryMarksItselfShown) {
         {"rating after level 2", 3, false, false, common::key::kRate4, false, "rating"},
         {"rating after level 8", 9, true, false, common::key::kRate8, false, "rating"},
         {"rating after level 12", 13, true, true, common::key::kRate12, false, "rating"},
-        {"piggy bank once level 6 is passed", 7, true, true, common::key::kBiggyBankOffered, true, "piggy_bank"},
+        {"piggy bank once level 6 is passed", 7, true, true, common::key::kPiggyBankOffered, true,
+         "piggy_bank"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,7 +56,7 @@ TEST_F(EntryReopenTest, ClosingAPopUpOfTheEntryOpensTheEntryLevelsPanel) {
     struct Case {
         const char* what;
         int passed;
-        bool piggyDue;  // level 6 passed and the piggy bank not offered: it pops up
+        bool piggyDue;    // level 6 passed and the piggy bank not offered: it pops up
         void (*close)();  // posts the closing
         int entryLevel;
         int targetLevel;  // 0: no panel

@@ -117,7 +117,7 @@ TEST_F(MapButtonsTest, TheBottomRowMakesRoomForThePiggyBankAndTheDailyBonus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passed);
         openProfile();
-        common::setDefaultBool(common::key::kBiggyBankOffered, c.piggyOffered);
+        common::setDefaultBool(common::key::kPiggyBankOffered, c.piggyOffered);
         LevelLayer* map = showMap(c.passed);
         ASSERT_NE(map, nullptr);
         ASSERT_EQ(shown(map, "btn_piggy_bank"), c.piggy);

@@ -24,8 +24,8 @@ class PiggyBankLayerTest : public RewardMapTest {
   protected:
     LevelLayer* showMapWithBank(int coins) {
         passLevels(6);
-        common::setDefaultInt(common::key::kBiggyBankGoldNum, coins);
-        common::setDefaultBool(common::key::kBiggyBankOpen, true);
+        common::setDefaultInt(common::key::kPiggyBankCoins, coins);
+        common::setDefaultBool(common::key::kPiggyBankShownOnce, true);
         return showMap();
     }
     bool buyEnabled() const {
@@ -49,17 +49,17 @@ TEST_F(PiggyBankLayerTest, TheButtonShowsOnceLevelSixIsPassedOrTheBankWasOffered
         SCOPED_TRACE(c.passed);
         openProfile();
         passLevels(c.passed);
-        common::setDefaultBool(common::key::kBiggyBankOffered, c.offered);
+        common::setDefaultBool(common::key::kPiggyBankOffered, c.offered);
         ASSERT_NE(showMap(), nullptr);
         EXPECT_EQ(shown("*/btn_piggy_bank"), c.visible);
     }
     // The map's entry offers the bank on its own: the button comes with it.
     openProfile();
     passLevels(0);
-    common::setDefaultBool(common::key::kBiggyBankOffered, false);
+    common::setDefaultBool(common::key::kPiggyBankOffered, false);
     ASSERT_NE(showMap(), nullptr);
     ASSERT_FALSE(shown("*/btn_piggy_bank"));
-    common::setDefaultBool(common::key::kBiggyBankOffered, true);
+    common::setDefaultBool(common::key::kPiggyBankOffered, true);
     driver_.advance(0.1);
     EXPECT_TRUE(shown("*/btn_piggy_bank"));
 }
@@ -68,7 +68,7 @@ TEST_F(PiggyBankLayerTest, TheButtonShowsTheCoinsOrFullWithTheRedDot) {
     ASSERT_NE(showMapWithBank(420), nullptr);
     EXPECT_EQ(displayText(node("*/btn_piggy_bank/tx_gold_num")), "420");
     EXPECT_FALSE(shown("*/btn_piggy_bank/shape_redcircular"));
-    common::setDefaultInt(common::key::kBiggyBankGoldNum, 600);
+    common::setDefaultInt(common::key::kPiggyBankCoins, 600);
     driver_.advance(0.1);
     EXPECT_EQ(displayText(node("*/btn_piggy_bank/tx_gold_num")), "Full");
     EXPECT_TRUE(shown("*/btn_piggy_bank/shape_redcircular"));
@@ -83,7 +83,7 @@ TEST_F(PiggyBankLayerTest, TheFirstOpeningIntroducesTheBank) {
     EXPECT_EQ(map->shownDialogName(), "piggy_bank");
     EXPECT_TRUE(shown("*/piggy_bank_node_2"));
     EXPECT_FALSE(shown(kBank));
-    EXPECT_TRUE(common::getDefaultBool(common::key::kBiggyBankOpen)) << "deposits start now";
+    EXPECT_TRUE(common::getDefaultBool(common::key::kPiggyBankShownOnce)) << "deposits start now";
     EXPECT_EQ(host_.takeEvents().statistics, std::vector<std::string>{"piggy_bank_dialog_open"});
     tap("*/layer_game_piggy_bank/*/btn_close");
     tap("*/btn_piggy_bank");

@@ -87,7 +87,7 @@ TEST_F(AchievementLayerTest, TheCounterCountsCollectedAchievementsOnly) {
         }
         AchievementLayer& layer = open();
         EXPECT_EQ(text("*/action_node/num_complete"), c.shown);
-        EXPECT_EQ(AchievementLayer::notReceiveNum, c.reached);
+        EXPECT_EQ(AchievementLayer::unclaimedRewards, c.reached);
         layer.removeFromParent();
     }
 }
@@ -98,7 +98,7 @@ TEST_F(AchievementLayerTest, TheBadgesHearWhatWaitsOnceTheDialogIsBuilt) {
     EXPECT_TRUE(posted_.empty());
     driver_.advance(0.25);
     EXPECT_EQ(posted_, postsOf<events::AchievementRewardsWaiting>());
-    EXPECT_EQ(AchievementLayer::notReceiveNum, 1);
+    EXPECT_EQ(AchievementLayer::unclaimedRewards, 1);
 }
 
 TEST_F(AchievementLayerTest, NothingWaitingClearsTheBadgesOnShow) {

@@ -48,7 +48,7 @@ class PaygoldTest : public ShopLayerTest, public ::testing::WithParamInterface<P
 TEST_P(PaygoldTest, TakesTheCoinsOnlyWhenTheBalanceHoldsThem) {
     const PayCase& c = GetParam();
     common::setDefaultInt(common::key::kGold, c.gold);
-    EXPECT_EQ(ShopLayer::paygold(c.price), c.paid);
+    EXPECT_EQ(ShopLayer::payCoins(c.price), c.paid);
     EXPECT_EQ(common::getDefaultInt(common::key::kGold), c.goldAfter);
     EXPECT_EQ(posted_, c.posted);
 }

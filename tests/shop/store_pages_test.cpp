@@ -128,8 +128,8 @@ TEST_F(StorePagesTest, TheCoinPagesCloseButtonComesTwoSecondsLate) {
 
 // Each item asks the host for its product; nothing is credited until the host reports it.
 TEST_F(StorePagesTest, CoinPageItemsRequestTheirProducts) {
-    common::setDefaultBool(kBiggyBankOpen, true);
-    common::setDefaultInt(kBiggyBankGoldNum, 300);
+    common::setDefaultBool(kPiggyBankShownOnce, true);
+    common::setDefaultInt(kPiggyBankCoins, 300);
     common::setDefaultInt(kGold, 5);
     openCoinPage();
     auto* view =
@@ -197,7 +197,7 @@ class CoinPageLayoutTest : public StorePagesTest, public ::testing::WithParamInt
 TEST_P(CoinPageLayoutTest, TheOptionalItemsMoveTheFirstPurchaseAndSizeTheContent) {
     const LayoutCase& c = GetParam();
     common::setDefaultBool(kFirstPurchase, c.firstPurchaseBought);
-    common::setDefaultBool(kBiggyBankOpen, c.piggyBankOpen);
+    common::setDefaultBool(kPiggyBankShownOnce, c.piggyBankOpen);
     openCoinPage();
     EXPECT_EQ(visible(coinItem(8)), c.firstShown);
     EXPECT_EQ(visible(coinItem(9)), c.piggyBankOpen);
@@ -241,8 +241,8 @@ class PiggyItemTest : public StorePagesTest, public ::testing::WithParamInterfac
 
 TEST_P(PiggyItemTest, ItsButtonOpensAt300AndTurnsRedAbove599) {
     const PiggyCase& c = GetParam();
-    common::setDefaultBool(kBiggyBankOpen, true);
-    common::setDefaultInt(kBiggyBankGoldNum, c.coins);
+    common::setDefaultBool(kPiggyBankShownOnce, true);
+    common::setDefaultInt(kPiggyBankCoins, c.coins);
     openCoinPage();
     auto* buy = dynamic_cast<engine::Widget*>(driver_.find(coinItem(9) + "/btn_buy"));
     ASSERT_NE(buy, nullptr);

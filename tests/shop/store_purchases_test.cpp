@@ -27,7 +27,7 @@ struct Profile {
     bool noAds;
     int unlimit, lastHeart, lastHeartTime;
     std::array<int, 5> starterPacks;
-    bool firstPurchase, piggyFullShowen, piggyFullFirst;
+    bool firstPurchase, piggyFullShown, piggyFullFirst;
     int piggyBankGold;
 
     bool operator==(const Profile&) const = default;
@@ -39,7 +39,7 @@ void PrintTo(const Profile& p, std::ostream* out) {
          << p.preLevel[1] << "/" << p.preLevel[2] << ", noads " << p.noAds << ", unlimit " << p.unlimit
          << ", lastHeart " << p.lastHeart << " at " << p.lastHeartTime << ", starter packs";
     for (int bought : p.starterPacks) *out << " " << bought;
-    *out << ", first purchase " << p.firstPurchase << ", piggy notices " << p.piggyFullShowen
+    *out << ", first purchase " << p.firstPurchase << ", piggy notices " << p.piggyFullShown
          << p.piggyFullFirst << ", piggy bank " << p.piggyBankGold;
 }
 
@@ -60,7 +60,7 @@ Profile readProfile() {
     for (int tier = 1; tier <= 5; ++tier)
         p.starterPacks[tier - 1] = common::getDefaultInt(starterPackBought(tier));
     p.firstPurchase = common::getDefaultBool(kFirstPurchase);
-    p.piggyFullShowen = common::getDefaultBool(kPiggyBankFullShowen);
+    p.piggyFullShown = common::getDefaultBool(kPiggyBankFullShown);
     p.piggyFullFirst = common::getDefaultBool(kPiggyBankFullFirst);
     p.piggyBankGold = common::playerGoods().count(goods::Good::kPiggyBankCoins);
     return p;
@@ -79,7 +79,7 @@ const Profile kBefore{.gold = 1000,
                       .lastHeartTime = kNow - 100,
                       .starterPacks = {0, 0, 0, 0, 0},
                       .firstPurchase = false,
-                      .piggyFullShowen = true,
+                      .piggyFullShown = true,
                       .piggyFullFirst = true,
                       .piggyBankGold = 450};
 
@@ -97,9 +97,9 @@ void writeProfile(const Profile& p) {
     for (int tier = 1; tier <= 5; ++tier)
         common::setDefaultInt(starterPackBought(tier), p.starterPacks[tier - 1]);
     common::setDefaultBool(kFirstPurchase, p.firstPurchase);
-    common::setDefaultBool(kPiggyBankFullShowen, p.piggyFullShowen);
+    common::setDefaultBool(kPiggyBankFullShown, p.piggyFullShown);
     common::setDefaultBool(kPiggyBankFullFirst, p.piggyFullFirst);
-    common::setDefaultInt(common::key::kBiggyBankGoldNum, p.piggyBankGold);
+    common::setDefaultInt(common::key::kPiggyBankCoins, p.piggyBankGold);
 }
 
 struct ProductCase {
@@ -142,7 +142,7 @@ Profile expectedAfter(const ProductCase& c) {
         // The bank's coins move into the purse.
         p.gold += p.piggyBankGold;
         p.piggyBankGold = 0;
-        p.piggyFullShowen = p.piggyFullFirst = false;
+        p.piggyFullShown = p.piggyFullFirst = false;
     }
     return p;
 }

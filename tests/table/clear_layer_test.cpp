@@ -272,8 +272,8 @@ TEST_F(ClearLayerTest, NewStarsFillTheIntroducedPiggyBankUpToItsCapacity) {
         SCOPED_TRACE(c.introduced);
         posted_.clear();
         common::setDefaultInt(common::key::kLevelStars.at(kLevel), 0);
-        common::setDefaultBool(common::key::kBiggyBankOpen, c.introduced);
-        common::setDefaultInt(common::key::kBiggyBankGoldNum, 580);
+        common::setDefaultBool(common::key::kPiggyBankShownOnce, c.introduced);
+        common::setDefaultInt(common::key::kPiggyBankCoins, 580);
         clearedLevel();
         EXPECT_EQ(visible("*/layer_win/*/piggy_panel"), c.introduced);
         EXPECT_EQ(visible("*/layer_win/*/img_panel"), !c.introduced);

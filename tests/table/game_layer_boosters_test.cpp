@@ -93,11 +93,12 @@ TEST_P(BoosterCountTest, APressSpendsOneWritesItAndShowsTheBuyMarkOnceNoneIsLeft
     EXPECT_FALSE(visible(button + "/textatlas"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BoosterCountTest,
-                         ::testing::Values(BoosterButtonCase{goods::Good::kShuffles, &common::key::kShuffleProp, "btn_shuffle"},
-                                           BoosterButtonCase{goods::Good::kJokers, &common::key::kJokerProp, "btn_joker"},
-                                           BoosterButtonCase{goods::Good::kFireworks, &common::key::kFireworksProp,
-                                                             "btn_fireworks"}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BoosterCountTest,
+    ::testing::Values(BoosterButtonCase{goods::Good::kShuffles, &common::key::kShuffleProp, "btn_shuffle"},
+                      BoosterButtonCase{goods::Good::kJokers, &common::key::kJokerProp, "btn_joker"},
+                      BoosterButtonCase{goods::Good::kFireworks, &common::key::kFireworksProp,
+                                        "btn_fireworks"}));
 
 struct NoneLeftCase {
     const char* button;
@@ -395,7 +396,7 @@ TEST_F(GameLayerBoostersTest, TheCoinTextFollowsTheCoinOperations) {
     EXPECT_EQ(shown("num_gold"), "100") << "it counts up";
     driver_.advance(1.0);
     EXPECT_EQ(shown("num_gold"), "220");
-    ASSERT_TRUE(ShopLayer::paygold(200));
+    ASSERT_TRUE(ShopLayer::payCoins(200));
     EXPECT_EQ(shown("num_gold"), "20") << "it jumps";
 }
 

@@ -66,12 +66,12 @@ class BestStarsTest : public common::testing::ProfileTest, public ::testing::Wit
 TEST_P(BestStarsTest, AWinRaisesTheBestOnlyAndCountsOnlyFirstWins) {
     const BestCase& c = GetParam();
     common::setDefaultInt(common::key::kLevelStars.at(7), c.storedStars);
-    common::setDefaultInt(common::key::kSwinTimes, 4);
+    common::setDefaultInt(common::key::kWinStreak, 4);
     const LevelResult result = settleInProfile(cleared(7, c.score), kNow);
     EXPECT_TRUE(result.won);
     EXPECT_EQ(result.previousStars, c.storedStars);
     EXPECT_EQ(common::getDefaultInt(common::key::kLevelStars.at(7)), c.storedAfter);
-    EXPECT_EQ(common::getDefaultInt(common::key::kSwinTimes), c.streakAfter);
+    EXPECT_EQ(common::getDefaultInt(common::key::kWinStreak), c.streakAfter);
     EXPECT_EQ(common::playerGoods().lives().current(kNow), goods::kMaxLives) << "a win costs no life";
 }
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(MoreEqualFewer, BestStarsTest,
                                            BestCase{3, 120, 3, 4}));  // fewer: never lowered
 
 TEST_F(LevelResultTest, AFailureCostsALifeAndEndsTheStreakAndStoresNoStars) {
-    common::setDefaultInt(common::key::kSwinTimes, 6);
+    common::setDefaultInt(common::key::kWinStreak, 6);
     struct Case {
         const char* what;
         LevelOutcome outcome;
@@ -94,7 +94,7 @@ TEST_F(LevelResultTest, AFailureCostsALifeAndEndsTheStreakAndStoresNoStars) {
         const LevelResult result = settleInProfile(c.outcome, kNow);
         EXPECT_FALSE(result.won) << c.what;
         EXPECT_EQ(common::playerGoods().lives().current(kNow), --lives) << c.what;
-        EXPECT_EQ(common::getDefaultInt(common::key::kSwinTimes), 0) << c.what;
+        EXPECT_EQ(common::getDefaultInt(common::key::kWinStreak), 0) << c.what;
         EXPECT_EQ(common::levelStars(7), 0) << c.what;
     }
     EXPECT_EQ(common::getDefaultInt(common::key::kLastHeartTime), kNow);
@@ -135,7 +135,7 @@ TEST_F(LevelResultTest, TheTenthFirstWinInARowIsAnAchievementAndALossRestartsThe
     EXPECT_EQ(common::achievementState(25), common::AchievementState::kOpen);
     settleInProfile(cleared(50, 99), kNow);  // lost
     settleInProfile(cleared(50, 100), kNow);
-    EXPECT_EQ(common::getDefaultInt(common::key::kSwinTimes), 1);
+    EXPECT_EQ(common::getDefaultInt(common::key::kWinStreak), 1);
     for (int level = 51; level <= 59; ++level) settleInProfile(cleared(level, 100), kNow);
     EXPECT_EQ(common::achievementState(25), common::AchievementState::kReached);
 }
@@ -170,11 +170,11 @@ class PiggyBankTest : public common::testing::ProfileTest, public ::testing::Wit
 
 TEST_P(PiggyBankTest, OnlyNewStarsPayAndOnlyOnceTheBankIsIntroduced) {
     const PiggyCase& c = GetParam();
-    common::setDefaultBool(common::key::kBiggyBankOpen, c.open);
+    common::setDefaultBool(common::key::kPiggyBankShownOnce, c.open);
     common::setDefaultInt(common::key::kLevelStars.at(8), c.previousStars);
-    common::setDefaultInt(common::key::kBiggyBankGoldNum, c.bankBefore);
+    common::setDefaultInt(common::key::kPiggyBankCoins, c.bankBefore);
     common::setDefaultBool(common::key::kPiggyBankFullFirst, c.noticesGiven);
-    common::setDefaultBool(common::key::kPiggyBankFullShowen, c.noticesGiven);
+    common::setDefaultBool(common::key::kPiggyBankFullShown, c.noticesGiven);
     const LevelResult result = settleInProfile(cleared(8, c.score), kNow);
     std::vector<int> amounts;
     for (const PiggyDeposit& deposit : result.deposits) amounts.push_back(deposit.amount);

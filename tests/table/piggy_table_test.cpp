@@ -42,7 +42,7 @@ class PiggyTableTest : public GameLayerTest {
         common::setClock(kNow);
         host::setHostChannel(&host_);
         common::setLevelMapFactory([](const common::MapEntry&) { return engine::RefPtr<engine::Scene>(); });
-        common::setDefaultBool(common::key::kBiggyBankOpen, true);
+        common::setDefaultBool(common::key::kPiggyBankShownOnce, true);
         // Three stars for the cleared table: the bank takes 10 + 20 + 40 coins.
         level::LevelRows& rows = levelRowsToChange(kLevel);
         rows.stage[level::kStageStar1] = 10;
@@ -94,9 +94,9 @@ TEST_F(PiggyTableTest, AWinThatBringsTheBankTo300OrFillsItOpensItOverTheResult) 
                           {560, false, 600, true, 100, true}};  // both notices at once: one opening
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bankBefore << (c.noticedAt300 ? " noticed" : ""));
-        common::setDefaultInt(common::key::kBiggyBankGoldNum, c.bankBefore);
+        common::setDefaultInt(common::key::kPiggyBankCoins, c.bankBefore);
         common::setDefaultBool(common::key::kPiggyBankFullFirst, c.noticedAt300);
-        common::setDefaultBool(common::key::kPiggyBankFullShowen, false);
+        common::setDefaultBool(common::key::kPiggyBankFullShown, false);
         GameLayer& game = wonLevel();
         EXPECT_EQ(common::playerGoods().count(goods::Good::kPiggyBankCoins), c.bankAfter);
         EXPECT_EQ(game.resultStars(), 3) << "the result stays open beneath";
@@ -116,7 +116,7 @@ TEST_F(PiggyTableTest, AWinThatBringsTheBankTo300OrFillsItOpensItOverTheResult) 
 }
 
 TEST_F(PiggyTableTest, TheBankBoughtOverTheTableMovesTheCoinsAndEndsWithTheSuccessPanel) {
-    common::setDefaultInt(common::key::kBiggyBankGoldNum, 230);
+    common::setDefaultInt(common::key::kPiggyBankCoins, 230);
     common::setDefaultInt(common::key::kGold, 100);
     GameLayer& game = wonLevel();
     ASSERT_EQ(game.shownDialogName(), "piggy_bank");
@@ -176,7 +176,7 @@ class PiggyTableScreenTest : public PiggyTableTest {
 };
 
 TEST_F(PiggyTableScreenTest, TheBankLiesInFrontOfTheResult) {
-    common::setDefaultInt(common::key::kBiggyBankGoldNum, 230);
+    common::setDefaultInt(common::key::kPiggyBankCoins, 230);
     GameLayer& game = wonLevel();
     ASSERT_EQ(game.shownDialogName(), "piggy_bank");
     // The middle of the screen is the bank's pale blue panel, not the result's warm one.

@@ -38,7 +38,7 @@ LevelDeal::LevelDeal(int levelNumber, const level::LevelRows& rows, uint32_t see
     rules::pickJokerBonusCard(table_.state(), levelNumber, kFirstAttempt, random_);
     // The end of the opening deal.
     table_.updateCardFlipData();
-    table_.calculatetip();
+    table_.findHint();
 }
 
 rules::MovePlayed playAndLand(rules::Table& table, const rules::Move& move) {

@@ -1,6 +1,6 @@
 #pragma once
 // The greedy player: plays a deal the way a casual player would, without boosters. While the game's
-// own hint (calculatetip's tipFirst / tipSecond) shows a pair, it taps that pair; otherwise it draws
+// own hint (findHint's tipFirst / tipSecond) shows a pair, it taps that pair; otherwise it draws
 // from the stock, and once the stock is empty it turns the piles over while it may. It stops when the
 // table is clear or it is stuck.
 

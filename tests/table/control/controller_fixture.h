@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/base/random.h"
-#include "level/level_tables.h"
 #include "goods/goods.h"
+#include "level/level_tables.h"
 #include "table/control/table_controller.h"
 #include "tests/goods/memory_storage.h"
 #include "tests/table/control/memory_records.h"
@@ -27,7 +27,7 @@ class ControllerTest : public ::testing::Test {
         controller_ = std::make_unique<TableController>(how, records, goods, random);
         controller_->deal(rules::TableLayout{});
         controller_->table().updateCardFlipData();
-        controller_->table().calculatetip();
+        controller_->table().findHint();
         return *controller_;
     }
     TableController& start(int level) { return start(TableStart{.level = level}); }

@@ -20,7 +20,7 @@ class SettlementTest : public ControllerTest {
         for (int move = 0; move < 500 && table.state().tableCount > 0; ++move) {
             if (!playHintedMove(table)) {
                 if (table.state().turnoversLeft == 0) return false;
-                table.table().resetboxstack();
+                table.table().turnOverWaste();
             }
         }
         return table.state().tableCount == 0;

@@ -28,8 +28,8 @@ class BoostersTest : public testing::TableTest {
     // Fires one target the way the rockets do.
     RemovalResult fire(CardPair target) {
         if (target.second < 0) return table_->removeSingleCard(target.first);
-        table_->selectclick(target.first);
-        return table_->selectclick(target.second).removal;
+        table_->tapCard(target.first);
+        return table_->tapCard(target.second).removal;
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(BoostersTest, ShuffleSendsThePilesBackAndTurnsEveryCardInPlayFaceDown) {
               .reserve(diamond(1))
               .reserve(diamond(2)));
     tapPair(0, 1);
-    table_->selectclick(2);
+    table_->tapCard(2);
     const StageState before = state();
     const std::vector<int> dealtAnew = {2, 3, 6, 7, 8, 9, 10, 11};
 
@@ -124,7 +124,7 @@ TEST_F(BoostersTest, ShuffleMakesNoPairOfJokersOrWithCardZero) {
 
 TEST_F(BoostersTest, JokerGoesOnTopOfTheWasteAndTheHintSeesIt) {
     build(TableBuilder().table(heart(5)).table(spade(7)).waste(club(3)).stock(club(8)));
-    table_->selectclick(1);
+    table_->tapCard(1);
     const JokerResult first = table_->addJoker();
     EXPECT_EQ(first.dropped, (std::array<int, 2>{1, -1}));
     ASSERT_EQ(first.joker, 4);

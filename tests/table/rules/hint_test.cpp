@@ -27,7 +27,7 @@ class HintPassTest : public testing::TableTest, public ::testing::WithParamInter
 TEST_P(HintPassTest, FindsTheBestMove) {
     const HintCase& c = GetParam();
     build(c.table);
-    table_->calculatetip();
+    table_->findHint();
     if (c.expected.first < 0) {
         EXPECT_FALSE(state().pairAvailable);
         return;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HintPassTest, NoPairKeepsTheLastTip) {
     build(TableBuilder().table(spade(1)).table(heart(12)).table(club(4)).table(diamond(4)).stock(club(2)));
-    table_->calculatetip();
+    table_->findHint();
     ASSERT_TRUE(state().pairAvailable);
     tapPair(0, 1);
     EXPECT_FALSE(state().pairAvailable);
@@ -102,7 +102,7 @@ TEST_F(HintPassTest, RandomStartsChooseBetweenEqualPairs) {
     for (long seed = 1; seed <= 20; ++seed) {
         common::Random random(seed);
         auto table = builder.build(random);
-        table->calculatetip();
+        table->findHint();
         firsts.insert(table->state().tipFirst);
     }
     EXPECT_GT(firsts.size(), 1u);

@@ -31,7 +31,7 @@ TEST_P(DrawTest, FillsThePilesFromTheStockTop) {
     builder.table(spade(5)).reserveSlots(c.slots);
     for (int i = 0; i < c.stockCards; ++i) builder.stock(club(1 + i));  // the last one is on top
     build(builder);
-    const DrawResult result = table_->flipboxstack();
+    const DrawResult result = table_->drawFromStock();
     ASSERT_TRUE(result.done);
     EXPECT_EQ(result.toWaste, c.wasteCard);
     EXPECT_EQ(result.toReserve, c.reserveCard);
@@ -52,14 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawTest,
 
 TEST_F(PilesTest, DrawFromAnEmptyStockDoesNothing) {
     build(TableBuilder().table(spade(5)).waste(club(2)));
-    EXPECT_FALSE(table_->flipboxstack().done);
+    EXPECT_FALSE(table_->drawFromStock().done);
 }
 
 TEST_F(PilesTest, DrawDropsTheSelectionAndWarnsOfAMissedPair) {
     build(TableBuilder().table(spade(1)).table(heart(12)).stock(club(2)).stock(club(3)));
-    table_->calculatetip();
-    table_->selectclick(0);
-    const DrawResult result = table_->flipboxstack();
+    table_->findHint();
+    table_->tapCard(0);
+    const DrawResult result = table_->drawFromStock();
     EXPECT_EQ(result.dropped[0], 0);
     EXPECT_TRUE(result.missedPair);
     EXPECT_EQ(table_->firstSelected(), -1);
@@ -67,7 +67,7 @@ TEST_F(PilesTest, DrawDropsTheSelectionAndWarnsOfAMissedPair) {
 
 TEST_F(PilesTest, DrawingTheLastCardWithNothingLeftIsOutOfMoves) {
     build(TableBuilder().table(spade(1)).table(heart(3)).stock(club(2)).turnovers(0));
-    EXPECT_TRUE(table_->flipboxstack().outOfMoves);
+    EXPECT_TRUE(table_->drawFromStock().outOfMoves);
 }
 
 TEST_F(PilesTest, TurnoverPutsTheReserveBottomOnTop) {
@@ -80,7 +80,7 @@ TEST_F(PilesTest, TurnoverPutsTheReserveBottomOnTop) {
               .reserve(diamond(1))
               .reserve(diamond(2))
               .turnovers(1));
-    const TurnoverResult result = table_->resetboxstack();
+    const TurnoverResult result = table_->turnOverWaste();
     ASSERT_TRUE(result.done);
     EXPECT_EQ(result.fromWaste, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(result.fromReserve, (std::vector<int>{4, 5}));
@@ -95,12 +95,12 @@ TEST_F(PilesTest, TurnoverPutsTheReserveBottomOnTop) {
         EXPECT_FALSE(c.faceUp());
     }
     EXPECT_TRUE(testing::countersAgree(state()));
-    EXPECT_EQ(table_->flipboxstack().toWaste, 4);  // the first card that went onto the reserve
+    EXPECT_EQ(table_->drawFromStock().toWaste, 4);  // the first card that went onto the reserve
 }
 
 TEST_F(PilesTest, NoTurnoverLeftOffersMore) {
     build(TableBuilder().table(spade(5)).waste(club(1)).turnovers(0));
-    const TurnoverResult result = table_->resetboxstack();
+    const TurnoverResult result = table_->turnOverWaste();
     EXPECT_FALSE(result.done);
     EXPECT_TRUE(result.offerTurnovers);
     EXPECT_EQ(card(1).location(), kOnWaste);
@@ -117,7 +117,7 @@ TEST_F(PilesTest, ABoughtTurnoverTurnsThePilesOverAndIsNotSavedForUndo) {
     table_->setChangeListener(&counter);
     table_->addTurnover();
     EXPECT_EQ(snapshots, 0);
-    EXPECT_TRUE(table_->resetboxstack().done);
+    EXPECT_TRUE(table_->turnOverWaste().done);
     EXPECT_EQ(state().turnoversLeft, 0);
     EXPECT_EQ(card(1).location(), kInStock);
 }

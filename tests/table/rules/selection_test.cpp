@@ -17,8 +17,8 @@ class SelectionTest : public testing::TableTest {};
 
 TEST_F(SelectionTest, FirstTapSelectsAndSecondTapOnItKeepsIt) {
     build(TableBuilder().table(spade(3)).table(heart(4)).stock(club(2)));
-    EXPECT_EQ(table_->selectclick(0).action, Action::Selected);
-    EXPECT_EQ(table_->selectclick(0).action, Action::Reselected);
+    EXPECT_EQ(table_->tapCard(0).action, Action::Selected);
+    EXPECT_EQ(table_->tapCard(0).action, Action::Reselected);
     EXPECT_EQ(table_->firstSelected(), 0);
 }
 
@@ -45,7 +45,7 @@ TEST_F(SelectionTest, PairLeavesTheTable) {
 
 TEST_F(SelectionTest, LoneKingLeavesWithOneTap) {
     build(TableBuilder().table(heart(13)).table(club(5)).stock(club(2)));
-    const SelectResult result = table_->selectclick(0);
+    const SelectResult result = table_->tapCard(0);
     ASSERT_EQ(result.action, Action::Removed);
     EXPECT_EQ(result.removal.title, kRedPair);
     EXPECT_EQ(result.removal.first, 0);
@@ -105,7 +105,7 @@ TEST_F(SelectionTest, CardTakenFromInsideAPileLetsTheCardsAboveDrop) {
 
 TEST_F(SelectionTest, LastTableCardEndsTheLevelWithCardsInTheStock) {
     build(TableBuilder().table(spade(13)).stock(club(2)).stock(club(3)));
-    const SelectResult result = table_->selectclick(0);
+    const SelectResult result = table_->tapCard(0);
     EXPECT_TRUE(result.removal.levelCleared);
     EXPECT_EQ(table_->pileCashIn(), 20);
 }
@@ -120,7 +120,7 @@ TEST_F(SelectionTest, TheClearedTableCashesInThePileCardsRowByRowFromTheTop) {
               .waste(diamond(5))
               .waste(diamond(6))
               .reserve(heart(7)));
-    ASSERT_TRUE(table_->selectclick(0).removal.levelCleared);
+    ASSERT_TRUE(table_->tapCard(0).removal.levelCleared);
     const std::vector<std::vector<int>> rows = table_->pileRunOffRows();
     EXPECT_EQ(rows, (std::vector<std::vector<int>>{{3, 5, 6}, {2, 4}, {1}}));
     const int before = state().score;
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SelectionTest, KingSelectedOverASuitCardStaysSelectedOnASecondTap) {
     build(TableBuilder().table(0, kClubCard).table(heart(13)).stock(club(2)));
     tapPair(0, 1);
-    EXPECT_EQ(table_->selectclick(1).action, Action::Reselected);
+    EXPECT_EQ(table_->tapCard(1).action, Action::Reselected);
     EXPECT_EQ(card(1).location(), kOnTable);
 }
 
@@ -193,12 +193,12 @@ TEST_F(SelectionTest, EveryChangeSavesTheStateBeforeItOnce) {
     RecordingListener listener;
     table_->setChangeListener(&listener);
     const StageState before = state();
-    table_->selectclick(0);
+    table_->tapCard(0);
     EXPECT_TRUE(listener.saved.empty());  // a selection changes nothing that undo keeps
-    table_->selectclick(1);
+    table_->tapCard(1);
     ASSERT_EQ(listener.saved.size(), 1u);
     EXPECT_EQ(listener.saved[0], before);
-    table_->flipboxstack();
+    table_->drawFromStock();
     EXPECT_EQ(listener.saved.size(), 2u);
     table_->restore(listener.saved[0]);
     EXPECT_EQ(state(), before);

@@ -108,8 +108,8 @@ class TableTest : public ::testing::Test {
     const StageState& state() const { return table_->state(); }
     // Taps two cards one after the other; answers what the second tap did.
     SelectResult tapPair(int first, int second) {
-        table_->selectclick(first);
-        return table_->selectclick(second);
+        table_->tapCard(first);
+        return table_->tapCard(second);
     }
 
     common::Random random_{7};

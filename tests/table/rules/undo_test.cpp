@@ -65,8 +65,8 @@ TableBuilder everyMove() {
 }
 
 void tap(Table& table, int first, int second) {
-    table.selectclick(first);
-    table.selectclick(second);
+    table.tapCard(first);
+    table.tapCard(second);
 }
 
 // What an undo of the move reports (fields left out are empty).
@@ -95,7 +95,7 @@ class UndoEachMoveTest : public UndoTest, public ::testing::WithParamInterface<U
 TEST_P(UndoEachMoveTest, RestoresTheExactStateBeforeItAndReportsTheChanges) {
     const UndoCase& c = GetParam();
     Table& table = start(everyMove());
-    table.calculatetip();
+    table.findHint();
     if (c.prepare) c.prepare(table);
     const StageState before = state();
     const size_t saved = history_.size();
@@ -121,13 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, UndoEachMoveTest,
     ::testing::Values(
         UndoCase{"DrawToBothPiles",
-                 [](Table& t) { t.flipboxstack(); },
+                 [](Table& t) { t.drawFromStock(); },
                  {.kind = UndoKind::Draw, .moves = {{13, kOnReserve, kInStock}, {14, kOnWaste, kInStock}}}},
         UndoCase{"Turnover",
-                 [](Table& t) { t.resetboxstack(); },
+                 [](Table& t) { t.turnOverWaste(); },
                  {.kind = UndoKind::Turnover,
                   .moves = {{12, kInStock, kOnWaste}, {13, kInStock, kOnReserve}, {14, kInStock, kOnWaste}}},
-                 [](Table& t) { t.flipboxstack(); }},
+                 [](Table& t) { t.drawFromStock(); }},
         UndoCase{"PairUncoveringACard",
                  [](Table& t) { tap(t, 0, 2); },
                  {.kind = UndoKind::Removal,
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .turnedFaceDown = {5},
                   .looksChanged = {4, 5}}},
         UndoCase{"LoneKing",
-                 [](Table& t) { t.selectclick(6); },
+                 [](Table& t) { t.tapCard(6); },
                  {.kind = UndoKind::Removal, .moves = {{6, kMatched, kOnTable}}}},
         UndoCase{"Transform",
                  [](Table& t) { tap(t, 9, 8); },
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UndoTest, BonusLabelThatLandedAfterAMatchGoesAgain) {
     Table& table = start(everyMove());
-    table.selectclick(10);
-    const int labelled = table.selectclick(11).removal.perfectBonusCard;
+    table.tapCard(10);
+    const int labelled = table.tapCard(11).removal.perfectBonusCard;
     ASSERT_GE(labelled, 0);
     table.landExtraScore(labelled);
     const StageState withLabel = state();
@@ -182,7 +182,7 @@ TEST_F(UndoTest, BonusLabelThatLandedAfterAMatchGoesAgain) {
 
 TEST_F(UndoTest, EmptyHistoryChangesNothing) {
     Table& table = start(everyMove());
-    table.selectclick(0);
+    table.tapCard(0);
     const StageState before = state();
     common::Random untouched = random_;
 
@@ -195,9 +195,9 @@ TEST_F(UndoTest, EmptyHistoryChangesNothing) {
 
 TEST_F(UndoTest, HintPairComesBackWithoutANewSearch) {
     Table& table = start(everyMove());
-    table.calculatetip();
+    table.findHint();
     const StageState before = state();
-    table.selectclick(6);  // the king the hint showed leaves; the hint moves on
+    table.tapCard(6);  // the king the hint showed leaves; the hint moves on
     ASSERT_NE(state().tipFirst, before.tipFirst);
     common::Random untouched = random_;
 
@@ -212,11 +212,11 @@ TEST_F(UndoTest, SeveralUndosWalkBackToTheDeal) {
     Table& table = start(everyMove());
     std::vector<StageState> states{state()};
     auto record = [&] { states.push_back(state()); };
-    table.flipboxstack();
+    table.drawFromStock();
     record();
     tap(table, 0, 2);
     record();
-    table.resetboxstack();
+    table.turnOverWaste();
     record();
     table.addJoker();
     record();
@@ -234,7 +234,7 @@ TEST_F(UndoTest, SeveralUndosWalkBackToTheDeal) {
 
 TEST_F(UndoTest, BoughtTurnoverIsLostButAnOpenedReserveSlotStays) {
     Table& table = start(everyMove().reserveSlots(1));
-    table.flipboxstack();
+    table.drawFromStock();
     const int turnoversBefore = state().turnoversLeft;
     table.addTurnover();
     table.setReserveSlots(2);
@@ -245,7 +245,7 @@ TEST_F(UndoTest, BoughtTurnoverIsLostButAnOpenedReserveSlotStays) {
 
 TEST_F(UndoTest, ShuffleCannotBeUndone) {
     Table& table = start(everyMove());
-    table.flipboxstack();
+    table.drawFromStock();
     tap(table, 0, 2);
     table.shuffle();
     EXPECT_TRUE(history_.empty());

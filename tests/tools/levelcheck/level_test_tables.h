@@ -49,7 +49,7 @@ inline std::unique_ptr<rules::Table> smallTable(const SmallLevel& small, common:
     auto table =
         std::make_unique<rules::Table>(rules::initStatus(smallRows(small), deck, false), layout, random);
     table->updateCardFlipData();
-    table->calculatetip();
+    table->findHint();
     return table;
 }
 
