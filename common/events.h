@@ -62,10 +62,10 @@ struct ChestInformationClosed {
 
 // --- achievements -----------------------------------------------------------------------------------
 
-// Achievement rewards wait to be collected (AchievementLayer::unclaimedRewards counts them): the
-// badges show; or none waits and they go.
+// `count` achievement rewards wait to be collected: the badges show it; or none waits and they go.
 struct AchievementRewardsWaiting {
     static constexpr std::string_view kName = "hascompleteachievement";
+    int count = 0;
 };
 struct NoAchievementRewardsWaiting {
     static constexpr std::string_view kName = "clearcompleteachievement";

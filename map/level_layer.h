@@ -78,8 +78,6 @@ class LevelLayer : public engine::Node {
     void update(float dt) override;
 
     // --- offers (level_layer_offers.cpp) ---
-    // Start of the starter pack's window, mirrored from "lastPackTime" by every map's creation.
-    static int lastPackTime;
     void showPackOfJokers();
     void showRocketGiftLayer();
     void showPlanetGiftLayer();

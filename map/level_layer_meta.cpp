@@ -50,9 +50,10 @@ void LevelLayer::buildMetaDialogs() {
     addBadge(find("btn_achievement"));
     auto* channel = engine::EventChannel::getInstance();
     channel->listen<events::AchievementRewardsWaiting>(
-        this, [this] { showAchievementBadge(AchievementLayer::unclaimedRewards); });
+        this,
+        [this](const events::AchievementRewardsWaiting& waiting) { showAchievementBadge(waiting.count); });
     channel->listen<events::NoAchievementRewardsWaiting>(this, [this] { showAchievementBadge(0); });
-    showAchievementBadge(AchievementLayer::unclaimedRewards);
+    showAchievementBadge(achievementLayer_ ? achievementLayer_->unclaimedRewards() : 0);
 
     openOnTap(find("btn_achievement"), achievementLayer_);
     openOnTap(find("btn_setting"), setLayer_);

@@ -15,8 +15,6 @@
 #include "map/level_layer.h"
 #include "map/starter_pack.h"
 
-int LevelLayer::lastPackTime = 0;
-
 namespace {
 
 constexpr int kOfferButtonOrder = 4;
@@ -94,7 +92,6 @@ void LevelLayer::initOffers() {
                             getDefaultInt(key::kRocketGiftFailedTimes)},
     };
     storeOfferStarts(offers_.enter(stored, getTimeSec()), stored);
-    lastPackTime = offers_.starterPackStart();
 
     initStarterPack();
     buildTimedOffer(packOfJokers_, packOfJokersLook(), "btn_pack_of_joler", kPackOfJokersPlace,
@@ -144,7 +141,7 @@ void LevelLayer::initStarterPack() {
     starterPack_ = windows_.attach(this, StarterPack::create(), kStarterPackOrder);
     starterPackButton_ = placeOfferButton("btn_starter_pack", kStarterPackPlace, [this] {
         common::playSoundEffect("sound/ButtonShow");
-        if (starterPack_) starterPack_->show();
+        if (starterPack_) starterPack_->showWindow(offers_.starterPackStart());
     });
     engine::EventChannel::getInstance()->listen<events::OfferStarterPack>(
         this, [this] { onShowStarterPackLayer(); });
@@ -163,10 +160,9 @@ void LevelLayer::packUpdate() {
 // The store hands over when its coin page closes: an expired window starts again for the pop-up.
 void LevelLayer::onShowStarterPackLayer() {
     if (offers_.renewStarterPackForPopup(common::getTimeSec())) {
-        lastPackTime = offers_.starterPackStart();
-        common::setDefaultInt(common::key::kLastPackTime, lastPackTime);
+        common::setDefaultInt(common::key::kLastPackTime, offers_.starterPackStart());
     }
-    if (starterPack_) starterPack_->show();
+    if (starterPack_) starterPack_->showWindow(offers_.starterPackStart());
 }
 
 // --- pack of jokers and rocket gift ------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include "common/base/clock.h"
 #include "engine/ui/text_atlas.h"
 #include "host/host_message.h"
-#include "map/level_layer.h"
 
 namespace {
 
@@ -24,6 +23,11 @@ bool StarterPack::init() {
                               {"action_node/btn_buy/text", 79}}});
 }
 
+void StarterPack::showWindow(int windowStart) {
+    windowStart_ = windowStart;
+    show();
+}
+
 void StarterPack::show() {
     if (isShown()) return;
     OfferLayer::show();
@@ -41,11 +45,10 @@ void StarterPack::hide() {
 void StarterPack::packUpdate(float dt) {
     auto* time = dynamic_cast<engine::TextAtlas*>(find("action_node/time_panel/num_left_time"));
     const int now = common::getTimeSec();
-    const bool running = offers::starterPackRunning(LevelLayer::lastPackTime, now);
+    const bool running = offers::starterPackRunning(windowStart_, now);
     hundredths_.advance(dt);
     if (time) {
-        const int left =
-            running ? offers::secondsLeft(LevelLayer::lastPackTime, offers::kStarterPackWindow, now) : 0;
+        const int left = running ? offers::secondsLeft(windowStart_, offers::kStarterPackWindow, now) : 0;
         time->setString(offers::starterPackDialogTime(left, running ? hundredths_.value() : 0));
     }
     if (!running) unschedule(kTimerKey);

@@ -13,11 +13,14 @@ class StarterPack : public OfferLayer {
     static engine::RefPtr<StarterPack> create();
     bool init() override;
 
+    // Opens the panel counting down the window that started at `windowStart` ("lastPackTime").
+    void showWindow(int windowStart);
     void show() override;
     void hide() override;
 
   private:
     void packUpdate(float dt);
 
+    int windowStart_ = 0;
     offers::Hundredths hundredths_;
 };

@@ -14,8 +14,6 @@
 #include "engine/ui/widget.h"
 #include "hud/display_text.h"
 
-int AchievementLayer::unclaimedRewards = 0;
-
 namespace {
 
 constexpr const char* kList = "action_node/scrollview/";
@@ -68,8 +66,9 @@ bool AchievementLayer::init() {
     }
     showStatus();
     if (hasReward_) {
-        scheduleOnce([](float) { engine::postEvent(events::AchievementRewardsWaiting{}); }, kBadgeNoticeDelay,
-                     "badges");
+        scheduleOnce(
+            [this](float) { engine::postEvent(events::AchievementRewardsWaiting{unclaimedRewards_}); },
+            kBadgeNoticeDelay, "badges");
     }
 
     auto* channel = engine::EventChannel::getInstance();
@@ -103,7 +102,7 @@ void AchievementLayer::loadText() {
 void AchievementLayer::flushStatus() {
     showStatus();
     if (hasReward_) {
-        engine::postEvent(events::AchievementRewardsWaiting{});
+        engine::postEvent(events::AchievementRewardsWaiting{unclaimedRewards_});
     } else {
         engine::postEvent(events::NoAchievementRewardsWaiting{});
     }
@@ -111,14 +110,14 @@ void AchievementLayer::flushStatus() {
 
 void AchievementLayer::showStatus() {
     completedNum_ = 0;
-    unclaimedRewards = 0;
+    unclaimedRewards_ = 0;
     for (int i = 1; i <= kCount; ++i) {
         const common::AchievementState state = common::achievementState(i);
         completedNum_ += state == common::AchievementState::kCollected;
-        unclaimedRewards += state == common::AchievementState::kReached;
+        unclaimedRewards_ += state == common::AchievementState::kReached;
         showRow(i);
     }
-    hasReward_ = unclaimedRewards > 0;
+    hasReward_ = unclaimedRewards_ > 0;
     char counter[16];
     std::snprintf(counter, sizeof counter, "%d/%d", completedNum_, kCount);
     setDisplayText(find("action_node/num_complete"), counter);

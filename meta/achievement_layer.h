@@ -21,8 +21,8 @@ class AchievementLayer : public ui::Dialog {
     static engine::RefPtr<AchievementLayer> create();
     bool init();
 
-    // Achievements reached whose reward waits; recounted whenever a dialog is built or refreshed.
-    static int unclaimedRewards;
+    // Achievements reached whose reward waits; recounted whenever the dialog is built or refreshed.
+    int unclaimedRewards() const { return unclaimedRewards_; }
 
     void show();
     void hide();
@@ -48,6 +48,7 @@ class AchievementLayer : public ui::Dialog {
     void showShownGold();
 
     int completedNum_ = 0;
+    int unclaimedRewards_ = 0;
     bool hasReward_ = false;
     int shownGold_ = 0;
     int targetGold_ = 0;

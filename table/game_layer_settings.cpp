@@ -78,7 +78,9 @@ void GameLayer::observeAchievementBadges() {
     auto* channel = engine::EventChannel::getInstance();
     // The level's achievements dialog counted what waits when it was built and tells it shortly after.
     channel->listen<events::AchievementRewardsWaiting>(
-        this, [this] { ui_->showAchievementBadges(AchievementLayer::unclaimedRewards); });
+        this, [this](const events::AchievementRewardsWaiting& waiting) {
+            ui_->showAchievementBadges(waiting.count);
+        });
     channel->listen<events::NoAchievementRewardsWaiting>(this, [this] { ui_->hideAchievementBadges(); });
     if (!common::getDefaultBool(common::key::kNotShowTip)) {
         scheduleOnce([this](float) { showClaimTipIfRewardsWait(); }, kClaimTipDelay, "claim tip");
@@ -86,5 +88,5 @@ void GameLayer::observeAchievementBadges() {
 }
 
 void GameLayer::showClaimTipIfRewardsWait() {
-    if (AchievementLayer::unclaimedRewards >= 1) ui_->showClaimTip();
+    if (achievementLayer_ && achievementLayer_->unclaimedRewards() >= 1) ui_->showClaimTip();
 }

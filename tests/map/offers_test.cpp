@@ -231,7 +231,6 @@ TEST_F(OffersTest, TheStarterPackRenewsOnceADayInTheFirstWeek) {
         if (c.countdown) {
             EXPECT_EQ(text("*/btn_starter_pack/*/num"), c.countdown);
         }
-        EXPECT_EQ(LevelLayer::lastPackTime, common::getDefaultInt("lastPackTime", -1));
     }
 }
 

@@ -87,18 +87,18 @@ TEST_F(AchievementLayerTest, TheCounterCountsCollectedAchievementsOnly) {
         }
         AchievementLayer& layer = open();
         EXPECT_EQ(text("*/action_node/num_complete"), c.shown);
-        EXPECT_EQ(AchievementLayer::unclaimedRewards, c.reached);
+        EXPECT_EQ(layer.unclaimedRewards(), c.reached);
         layer.removeFromParent();
     }
 }
 
 TEST_F(AchievementLayerTest, TheBadgesHearWhatWaitsOnceTheDialogIsBuilt) {
     setState(5, common::AchievementState::kReached);
-    build<AchievementLayer>();
+    AchievementLayer* layer = build<AchievementLayer>();
     EXPECT_TRUE(posted_.empty());
     driver_.advance(0.25);
     EXPECT_EQ(posted_, postsOf<events::AchievementRewardsWaiting>());
-    EXPECT_EQ(AchievementLayer::unclaimedRewards, 1);
+    EXPECT_EQ(layer->unclaimedRewards(), 1);
 }
 
 TEST_F(AchievementLayerTest, NothingWaitingClearsTheBadgesOnShow) {

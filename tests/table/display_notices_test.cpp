@@ -52,8 +52,9 @@ TEST_F(NoticesTest, TheBadgesCountTheRewardsWaiting) {
     engine::postEvent(events::NoAchievementRewardsWaiting{});
     EXPECT_FALSE(badgeShown("btn_setting"));
     EXPECT_FALSE(badgeShown("btn_setting_achievements"));
-    engine::postEvent(events::AchievementRewardsWaiting{});
+    engine::postEvent(events::AchievementRewardsWaiting{.count = 1});
     EXPECT_TRUE(badgeShown("btn_setting"));
+    EXPECT_EQ(badgeCount("btn_setting"), "1") << "the badge shows the count the event carries";
 }
 
 TEST_F(NoticesTest, NoBadgeWhenNothingWaits) {
