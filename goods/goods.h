@@ -3,7 +3,7 @@
 // bank's coins and the purchases not yet credited. Every change goes through this model: a typed
 // operation on a bounded count, committed in one storage transaction together with whatever its
 // caller settles, and followed by one change notice that every display follows
-// (common/goods_display.h turns it into the screens' notifications). Nothing is cached: every look
+// (common/goods_display.h turns it into the screens' events). Nothing is cached: every look
 // reads the storage.
 //
 // Bounds: a count never goes below 0 nor past its ceiling (good.h). A credit stops at the ceiling,
