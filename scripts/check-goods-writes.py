@@ -8,9 +8,10 @@ Anywhere else in the game a goods key may only be read: a key constant named out
 or a key string passed to a write, is reported. Tests, benchmarks and fuzz targets may set up any
 profile. Prints each offending line and exits 1 when there is one.
 """
-import os
 import re
 import sys
+
+from source_checks import run, sources
 
 # The game's folders; tests/, bench/ and fuzz/ are free.
 CHECKED = ("app", "common", "examples", "host", "hud", "level", "map", "meta", "shop", "table", "tools")
@@ -52,26 +53,12 @@ def offences(source):
 
 
 def violations(root):
-    for top in CHECKED:
-        for directory, _, files in os.walk(os.path.join(root, top)):
-            for file in sorted(files):
-                if not file.endswith((".h", ".cpp")):
-                    continue
-                path = os.path.relpath(os.path.join(directory, file), root).replace(os.sep, "/")
-                if is_owner(path):
-                    continue
-                with open(os.path.join(root, path), encoding="utf-8") as text:
-                    for number, what in offences(text.read()):
-                        yield f"{path}:{number}: {what}; only the goods model (goods/) changes the goods"
-
-
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    found = list(violations(root))
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    for path, text in sources(root, CHECKED):
+        if is_owner(path):
+            continue
+        for number, what in offences(text):
+            yield f"{path}:{number}: {what}; only the goods model (goods/) changes the goods"
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(violations))

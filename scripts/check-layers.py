@@ -4,9 +4,10 @@
 Each folder may include itself and the folders listed for it; tests, benchmarks and fuzz targets
 may include anything. Prints each include that breaks a rule and exits 1 when there is one.
 """
-import os
 import re
 import sys
+
+from source_checks import run, sources
 
 # Layer -> the layers below it that its files may include.
 ALLOWED = {
@@ -48,29 +49,15 @@ def layer_of(path):
 
 
 def violations(root):
-    for top in sorted(set(k.split("/")[0] for k in ALLOWED)):
-        for directory, _, files in os.walk(os.path.join(root, top)):
-            for file in sorted(files):
-                if not file.endswith((".h", ".cpp")):
-                    continue
-                path = os.path.relpath(os.path.join(directory, file), root)
-                source = layer_of(path)
-                with open(os.path.join(root, path), encoding="utf-8") as text:
-                    for include in INCLUDE.findall(text.read()):
-                        target = layer_of(include)
-                        if target is None or target == source:
-                            continue
-                        if target not in ALLOWED[source]:
-                            yield f"{path}: includes {include} ({source} may not include {target})"
-
-
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    found = list(violations(root))
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    for path, text in sources(root, sorted(set(k.split("/")[0] for k in ALLOWED))):
+        source = layer_of(path)
+        for include in INCLUDE.findall(text):
+            target = layer_of(include)
+            if target is None or target == source:
+                continue
+            if target not in ALLOWED[source]:
+                yield f"{path}: includes {include} ({source} may not include {target})"
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(violations))
