@@ -356,8 +356,11 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Events&) {
 int runScenarioScript(const CommandLine& line) {
     ScenarioRunner runner(std::cout);
     if (line.script == "-") return runner.run(std::cin);
-    std::ifstream script(*line.script);
-    if (!script) {
+    // A directory opens as a stream that reads nothing: it is no script either.
+    std::error_code error;
+    std::ifstream script;
+    if (!std::filesystem::is_directory(*line.script, error)) script.open(*line.script);
+    if (!script.is_open()) {
         std::fprintf(stderr, "solitaire: cannot read the script %s\n", line.script->c_str());
         return kScenarioFailed;
     }

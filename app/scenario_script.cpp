@@ -145,11 +145,15 @@ Command parseLevel(Arguments& args) {
     return command;
 }
 
+// A value takes the range the level data file allows that field, so that no override makes a deck
+// the game cannot deal.
 Command parseLevelField(Arguments& args, LevelField::Row row, int fieldCount) {
     LevelField command{.row = row, .level = args.level()};
     if (row != LevelField::Row::Predefined) command.field = args.integer("FIELD", 0, fieldCount - 1);
-    command.value =
-        args.integer("VALUE", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    const level::FieldRange range = row == LevelField::Row::Stage ? level::stageFieldRange(command.field)
+                                    : row == LevelField::Row::Gen ? level::genFieldRange(command.field)
+                                                                  : level::stockSizeRange();
+    command.value = args.integer("VALUE", range.min, range.max);
     return command;
 }
 

@@ -22,12 +22,7 @@ constexpr int kMaxRank = 15;
 constexpr int kMaxStockSize = kLayoutRecords;
 constexpr int kMaxDeckCopies = 4;
 
-struct Range {
-    int min = INT32_MIN;
-    int max = INT32_MAX;
-};
-
-std::optional<int> intIn(const json& value, Range range) {
+std::optional<int> intIn(const json& value, FieldRange range) {
     if (!value.is_number_integer()) return std::nullopt;
     // Unsigned numbers above the int64 range are out of every range anyway.
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
@@ -63,20 +58,20 @@ class LevelReader {
         return false;
     }
 
-    static std::array<Range, kStageInts> stageRanges() {
-        std::array<Range, kStageInts> ranges{};
-        ranges[kStageDeckCopies] = {0, kMaxDeckCopies};
+    static std::array<FieldRange, kStageInts> stageRanges() {
+        std::array<FieldRange, kStageInts> ranges;
+        for (int i = 0; i < kStageInts; ++i) ranges[i] = stageFieldRange(i);
         return ranges;
     }
 
-    static std::array<Range, kGenInts> genRanges() {
-        std::array<Range, kGenInts> ranges;
-        ranges.fill({0, 1});
+    static std::array<FieldRange, kGenInts> genRanges() {
+        std::array<FieldRange, kGenInts> ranges;
+        for (int i = 0; i < kGenInts; ++i) ranges[i] = genFieldRange(i);
         return ranges;
     }
 
-    static std::array<Range, kRecordFields> cardRanges() {
-        std::array<Range, kRecordFields> ranges{};
+    static std::array<FieldRange, kRecordFields> cardRanges() {
+        std::array<FieldRange, kRecordFields> ranges{};
         ranges[kFieldKind] = {cards::kFirstKind, cards::kLastKind};
         ranges[kFieldRank] = {0, kMaxRank};
         ranges[kFieldSuit] = {cards::kAnySuit, cards::suitConstraintOf(cards::kDiamonds)};
@@ -102,21 +97,21 @@ class LevelReader {
     }
 
     bool readStock(const json& entry, PredefinedRow& predefined) {
-        const auto stock = readInt(entry, "stock", {0, kMaxStockSize});
+        const auto stock = readInt(entry, "stock", stockSizeRange());
         if (!stock) return false;
         predefined[kPredefinedStockSize] = *stock;
         return true;
     }
 
     template <std::size_t N>
-    bool readIntArray(const json& entry, const char* key, const std::array<Range, N>& ranges,
+    bool readIntArray(const json& entry, const char* key, const std::array<FieldRange, N>& ranges,
                       std::array<int, N>& out) {
         const json* value = member(entry, key);
         return value && readNumbers(*value, key, ranges, std::span(out));
     }
 
     template <std::size_t N>
-    bool readNumbers(const json& value, const std::string& field, const std::array<Range, N>& ranges,
+    bool readNumbers(const json& value, const std::string& field, const std::array<FieldRange, N>& ranges,
                      std::span<int> out) {
         if (!value.is_array() || value.size() != N) {
             return fail(field, "must be a list of exactly " + std::to_string(N) + " integers");
@@ -129,7 +124,7 @@ class LevelReader {
         return true;
     }
 
-    std::optional<int> readInt(const json& entry, const char* key, Range range) {
+    std::optional<int> readInt(const json& entry, const char* key, FieldRange range) {
         const json* value = member(entry, key);
         if (!value) return std::nullopt;
         const auto number = intIn(*value, range);
@@ -146,7 +141,7 @@ class LevelReader {
         return &*found;
     }
 
-    static std::string outOfRange(Range range) {
+    static std::string outOfRange(FieldRange range) {
         if (range.min == INT32_MIN && range.max == INT32_MAX) return "is not a 32-bit integer";
         return "is not an integer from " + std::to_string(range.min) + " to " + std::to_string(range.max);
     }
@@ -251,6 +246,18 @@ std::string scaleCodeFault(int code) {
     if (cardScaleFromCode(code) > 0) return {};
     return "is " + std::to_string(code) +
            ", which gives the cards no size (0 to 6 choose 1.0 down to 0.7, 11 and more are hundredths)";
+}
+
+FieldRange stageFieldRange(int field) {
+    return field == kStageDeckCopies ? FieldRange{0, kMaxDeckCopies} : FieldRange{};
+}
+
+FieldRange genFieldRange(int /*field*/) {
+    return {0, 1};  // each generator field is a switch
+}
+
+FieldRange stockSizeRange() {
+    return {0, kMaxStockSize};
 }
 
 float cardScaleFromCode(int code) {

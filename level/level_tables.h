@@ -95,6 +95,17 @@ float cardScaleFromCode(int code);
 // names the level (codes 7 to 10 and negative ones give scale 0: invisible cards that cover nothing).
 std::string scaleCodeFault(int code);
 
+// The values a field of a level's rows may hold: what the level data file is checked against, and
+// what the scenario runner's overrides of a row take. Beyond them a deck would not fit the card
+// models prepared at loading.
+struct FieldRange {
+    int min = INT32_MIN;
+    int max = INT32_MAX;
+};
+FieldRange stageFieldRange(int field);  // field 0..kStageInts-1
+FieldRange genFieldRange(int field);    // field 0..kGenInts-1
+FieldRange stockSizeRange();
+
 // The table cards of a layout: records from 1 up to the first whose kind is 0 or less, at most 103.
 int tableCardCount(const LayoutRow& layout);
 

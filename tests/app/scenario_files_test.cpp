@@ -138,11 +138,15 @@ TEST(ScenarioStdin, ReadsTheScriptFromStandardInput) {
              runGame(script, {.throughStdin = true, .workingDir = {}, .extraArgs = {}, .realClock = false}));
 }
 
-TEST(ScenarioStdin, AMissingScriptFileIsAnError) {
-    GameRun run = runGame(kScenarioDir / "no-such-script.txt");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.lines.empty());
-    EXPECT_NE(run.errors.find("cannot read the script"), std::string::npos) << run.errors;
+TEST(ScenarioStdin, AScriptThatCannotBeReadIsAnError) {
+    // A directory opens as a stream that reads nothing; it must not pass for an empty script.
+    for (const fs::path& script : {kScenarioDir / "no-such-script.txt", kScenarioDir}) {
+        SCOPED_TRACE(script.string());
+        GameRun run = runGame(script);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.lines.empty());
+        EXPECT_NE(run.errors.find("cannot read the script"), std::string::npos) << run.errors;
+    }
 }
 
 // A session recorded under the runner (--script with --record) and replayed from its recording, in

@@ -139,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"stage 1 15 0", "stage: FIELD must be a whole number from 0 to 14, not \"15\""},
         MalformedCase{"gen 1 18 0", "gen: FIELD must be a whole number from 0 to 17, not \"18\""},
         MalformedCase{"predefined 1 36 2", "predefined: unexpected \"2\" after the last argument"},
+        // A row's field takes what the level data file allows it: no deck the game cannot deal.
+        MalformedCase{"stage 150 13 1000000",
+                      "stage: VALUE must be a whole number from 0 to 4, not \"1000000\""},
+        MalformedCase{"gen 3 2 5", "gen: VALUE must be a whole number from 0 to 1, not \"5\""},
+        MalformedCase{"predefined 1 2147483647",
+                      "predefined: VALUE must be a whole number from 0 to 104, not \"2147483647\""},
         MalformedCase{"deck 1", "deck: missing card codes"},
         MalformedCase{"deck 1 5 54", "deck: a card code must be a whole number from 1 to 53, not \"54\""},
         MalformedCase{"seed x",
