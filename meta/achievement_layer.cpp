@@ -65,7 +65,7 @@ bool AchievementLayer::init() {
         setDisplayText(find(rowPath(i, "reward2/ach_gold_mub")), std::to_string(kRewards[i - 1]));
     }
     showStatus();
-    if (hasReward_) {
+    if (unclaimedRewards_ > 0) {
         scheduleOnce(
             [this](float) { engine::postEvent(events::AchievementRewardsWaiting{unclaimedRewards_}); },
             kBadgeNoticeDelay, "badges");
@@ -101,7 +101,7 @@ void AchievementLayer::loadText() {
 
 void AchievementLayer::flushStatus() {
     showStatus();
-    if (hasReward_) {
+    if (unclaimedRewards_ > 0) {
         engine::postEvent(events::AchievementRewardsWaiting{unclaimedRewards_});
     } else {
         engine::postEvent(events::NoAchievementRewardsWaiting{});
@@ -117,7 +117,6 @@ void AchievementLayer::showStatus() {
         unclaimedRewards_ += state == common::AchievementState::kReached;
         showRow(i);
     }
-    hasReward_ = unclaimedRewards_ > 0;
     char counter[16];
     std::snprintf(counter, sizeof counter, "%d/%d", completedNum_, kCount);
     setDisplayText(find("action_node/num_complete"), counter);

@@ -49,7 +49,6 @@ class AchievementLayer : public ui::Dialog {
 
     int completedNum_ = 0;
     int unclaimedRewards_ = 0;
-    bool hasReward_ = false;
     int shownGold_ = 0;
     int targetGold_ = 0;
     bool countingGold_ = false;

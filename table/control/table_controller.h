@@ -35,7 +35,7 @@ class TableController {
     // level's and the start's) and draws the card that carries the joker bonus.
     void deal(rules::TableLayout layout);
     // The table rules, for what they decide alone (what lies under a tap, a turnover, a booster's
-    // effect); null before the deal.
+    // effect); there are none before the deal, so ask only after it.
     rules::Table& table() { return *table_; }
     const rules::Table& table() const { return *table_; }
     const rules::StageState& state() const { return table_->state(); }
