@@ -16,7 +16,7 @@ constexpr FirstRunValue firstRun(const BoolKey& key, bool value) {
 constexpr FirstRunValue firstRun(const IntKey& key, int value) {
     return {key.name, value};
 }
-constexpr FirstRunValue firstRun(const IntKey& key, LaunchTime value) {
+constexpr FirstRunValue firstRun(const TimeKey& key, LaunchTime value) {
     return {key.name, value};
 }
 
@@ -48,7 +48,7 @@ struct FirstRunWriter {
     std::string_view key;
     void operator()(bool value) const { setDefaultBool(key, value); }
     void operator()(int value) const { setDefaultInt(key, value); }
-    void operator()(LaunchTime) const { setDefaultInt(key, getTimeSec()); }
+    void operator()(LaunchTime) const { setDefaultInt64(key, getTimeSec()); }
 };
 
 }  // namespace

@@ -15,6 +15,14 @@ void SettingsStorage::writeInt(std::string_view key, int value) {
     setDefaultInt(key, value);
 }
 
+std::optional<std::int64_t> SettingsStorage::readTime(std::string_view key) {
+    return findInt64(TimeKey{key});
+}
+
+void SettingsStorage::writeTime(std::string_view key, std::int64_t moment) {
+    setDefaultInt64(key, moment);
+}
+
 bool SettingsStorage::commitTogether(const std::function<void()>& writes) {
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     if (!store) {

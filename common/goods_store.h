@@ -17,6 +17,8 @@ class SettingsStorage : public goods::Storage {
   public:
     int readInt(std::string_view key, int defaultValue) override;
     void writeInt(std::string_view key, int value) override;
+    std::optional<std::int64_t> readTime(std::string_view key) override;
+    void writeTime(std::string_view key, std::int64_t moment) override;
     bool commitTogether(const std::function<void()>& writes) override;
 };
 

@@ -18,6 +18,8 @@ T readValue(std::string_view key, T defaultValue) {
         return store->getBool(key, defaultValue);
     } else if constexpr (std::is_same_v<T, int>) {
         return store->getInt(key, defaultValue);
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return store->getInt64(key, defaultValue);
     } else {
         return store->getFloat(key, defaultValue);
     }
@@ -36,6 +38,8 @@ void writeValue(std::string_view key, T value) {
         store->setBool(key, value);
     } else if constexpr (std::is_same_v<T, int>) {
         store->setInt(key, value);
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        store->setInt64(key, value);
     } else {
         store->setFloat(key, value);
     }
@@ -61,6 +65,12 @@ float getDefaultFloat(std::string_view key, float defaultValue) {
 void setDefaultFloat(std::string_view key, float value) {
     writeValue(key, value);
 }
+std::int64_t getDefaultInt64(std::string_view key, std::int64_t defaultValue) {
+    return readValue(key, defaultValue);
+}
+void setDefaultInt64(std::string_view key, std::int64_t value) {
+    writeValue(key, value);
+}
 
 int getDefaultInt(const IntKey& key) {
     return readValue(key.name, key.defaultValue);
@@ -80,10 +90,20 @@ float getDefaultFloat(const FloatKey& key) {
 void setDefaultFloat(const FloatKey& key, float value) {
     writeValue(key.name, value);
 }
-int getDefaultInt(const NowDefaultKey& key) {
+std::int64_t getDefaultInt64(const TimeKey& key) {
+    return readValue(key.name, key.defaultValue);
+}
+void setDefaultInt64(const TimeKey& key, std::int64_t value) {
+    writeValue(key.name, value);
+}
+std::optional<std::int64_t> findInt64(const TimeKey& key) {
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    return store ? store->findInt64(key.name) : std::nullopt;
+}
+std::int64_t getDefaultInt64(const NowDefaultKey& key) {
     return readValue(key.name, getTimeSec());
 }
-void setDefaultInt(const NowDefaultKey& key, int value) {
+void setDefaultInt64(const NowDefaultKey& key, std::int64_t value) {
     writeValue(key.name, value);
 }
 

@@ -11,6 +11,7 @@
 // named here from its list, so that a test or a tool can read them like any other key.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -60,13 +61,16 @@ struct ProfileKeyPattern {
     static void patternNeedsExactlyOneDecimal() {}  // not constexpr: calling it stops the compile
 };
 
-// An int time key whose default is the moment of the read: an offer that has not started yet counts
-// as starting now.
+// A time key whose default is the moment of the read: an offer that has not started yet counts as
+// starting now. Read and written as 64-bit seconds, like every TimeKey.
 struct NowDefaultKey {
     std::string_view name;
 };
 
 using IntKey = ProfileKey<int>;
+// A moment in 64-bit Unix seconds (common/base/clock.h). The store keeps the whole integer, so the
+// 32-bit values of older builds read unchanged.
+using TimeKey = ProfileKey<std::int64_t>;
 using BoolKey = ProfileKey<bool>;
 using FloatKey = ProfileKey<float>;
 using IntKeyPattern = ProfileKeyPattern<int>;
@@ -77,7 +81,7 @@ namespace key {
 // Application, audio and appearance
 inline constexpr BoolKey kIsExist{"isExist", false};
 inline constexpr IntKey kVersion{"version", 7};
-inline constexpr IntKey kStartTime{"start_time", 0};    // kept: the first launch
+inline constexpr TimeKey kStartTime{"start_time", 0};   // kept: the first launch
 inline constexpr IntKey kEnterTimes{"enter_times", 0};  // kept: the launches so far
 inline constexpr IntKey kLanguage{"language", -1};
 inline constexpr BoolKey kMusic{"music", false};
@@ -115,9 +119,10 @@ inline constexpr IntKey kBoxStarNum{goods::keys::kChestStars.name, goods::keys::
 inline constexpr IntKey kBoxOpenTimes{goods::keys::kChestsOpened.name,
                                       goods::keys::kChestsOpened.defaultValue};
 inline constexpr IntKey kLastHeart{goods::keys::kLives.name, goods::keys::kLives.defaultValue};
-inline constexpr IntKey kLastHeartTime{goods::keys::kLivesSetAt.name, goods::keys::kLivesSetAt.defaultValue};
-inline constexpr IntKey kUnlimit{goods::keys::kUnlimitedLivesFrom.name,
-                                 goods::keys::kUnlimitedLivesFrom.defaultValue};
+// Both are moments that mean something only once written: never written, the lives were never set
+// (five) and no unlimited period ever started (goods/keys.h).
+inline constexpr TimeKey kLastHeartTime{goods::keys::kLivesSetAt.name};
+inline constexpr TimeKey kUnlimit{goods::keys::kUnlimitedLivesFrom.name};
 
 // Tutorial and tips
 inline constexpr BoolKey kGuide1{"guide1", false};
@@ -128,17 +133,22 @@ inline constexpr BoolKey kNotShowTip{"notshowtip", false};
 
 // Daily bonus and gifts
 inline constexpr IntKey kDailyCount{"daily_count", 0};
-inline constexpr IntKey kDailyTime{"daily_time", 0};
+// When the day "daily_count" was collected. Never collected: the key is absent, or it holds 0 with a
+// "daily_count" of 0, as older builds left it (they used 0 for "never"). A collection at moment 0
+// stores 0 with its day of 1 or more, so it is not taken for "never" (common/reward_profile.h).
+inline constexpr TimeKey kDailyTime{"daily_time", 0};
 inline constexpr BoolKey kDailyCollected{"bDailyCollected", false};
 inline constexpr BoolKey kDailyWatched{"dailyWatched", false};
+// The daily bonus's video was asked for and not paid yet: a video reported after a restart pays it.
+inline constexpr BoolKey kDailyVideoRequested{"dailyVideoRequested", false};
 inline constexpr IntKey kFreeCoinsDay{"FreeCoinsDay", 1};
 inline constexpr BoolKey kWatchGift{"bWatchGift", false};
 inline constexpr BoolKey kWatchFreeGift{"bWatchFreeGift", false};
 inline constexpr IntKey kShareCoin{"share_coin", 0};
 
 // Offers, store and piggy bank
-inline constexpr IntKey kFirstShow{"first_show", 0};
-inline constexpr IntKey kLastPackTime{"lastPackTime", 0};
+inline constexpr TimeKey kFirstShow{"first_show", 0};  // 0 until the starter pack was first offered
+inline constexpr TimeKey kLastPackTime{"lastPackTime", 0};
 // Pack 1 has no number in its key; see starterPackBought().
 inline constexpr IntKey kStarterPack1Bought{"game_starter_pack_bought", 0};
 inline constexpr IntKeyPattern kLaterStarterPackBought{"game_starter_pack%d_bought", 0};  // 2..5

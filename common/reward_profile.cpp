@@ -13,11 +13,14 @@ int getDailyCount() {
 void setDailyCount(int day) {
     setDefaultInt(key::kDailyCount, day);
 }
-int getDailyCollectedTime() {
-    return getDefaultInt(key::kDailyTime);
+std::optional<std::int64_t> getDailyCollectedTime() {
+    const std::optional<std::int64_t> stored = findInt64(key::kDailyTime);
+    // Older builds stored 0 for "never"; a collection always stores its day, 1 or more, with it.
+    if (stored == 0 && getDailyCount() == 0) return std::nullopt;
+    return stored;
 }
-void setDailyCollectedTime(int unixSeconds) {
-    setDefaultInt(key::kDailyTime, unixSeconds);
+void setDailyCollectedTime(std::int64_t unixSeconds) {
+    setDefaultInt64(key::kDailyTime, unixSeconds);
 }
 
 int piggyBankBought() {

@@ -72,6 +72,8 @@ class Goods {
 
     int read(std::string_view key, int defaultValue) const { return storage_.readInt(key, defaultValue); }
     void write(std::string_view key, int value) { storage_.writeInt(key, value); }
+    std::optional<std::int64_t> readTime(std::string_view key) const { return storage_.readTime(key); }
+    void writeTime(std::string_view key, std::int64_t moment) { storage_.writeTime(key, moment); }
     // Stores the count `wanted` of a good that holds `held`, within its bounds, and notes the change
     // for the notice; nothing when the count stays as it is.
     void change(Good good, int held, long long wanted, Shown shown);

@@ -13,6 +13,11 @@ struct IntKey {
     int defaultValue = 0;
 };
 
+// A moment in 64-bit Unix seconds. It has no default: a moment never written is a state of its own.
+struct TimeKey {
+    std::string_view name;
+};
+
 inline constexpr IntKey kCoins{"gold", 0};
 inline constexpr IntKey kShuffles{"shuffleprop", 0};
 inline constexpr IntKey kJokers{"jokerprop", 0};
@@ -21,10 +26,13 @@ inline constexpr IntKey kUndos{"undoprop", 0};
 // Pre-level booster k + 1 (k = 0..2) under "booster_num_<k>".
 inline constexpr const char* kPreLevelBoosterFormat = "booster_num_%d";
 
-// Lives: the base count, the moment it was set, and the start of an unlimited period.
+// Lives: the base count, the moment it was set, and the start of an unlimited period. Every build
+// writes the two moments only with the clock's now (a loss, a gain, a refill; a grant), so a moment
+// never written means the lives were never set and no unlimited period ever started; a stored 0 is
+// the moment 0.
 inline constexpr IntKey kLives{"lastHeart", 5};
-inline constexpr IntKey kLivesSetAt{"lastHeartTime", 0};
-inline constexpr IntKey kUnlimitedLivesFrom{"unlimit", 0};
+inline constexpr TimeKey kLivesSetAt{"lastHeartTime"};
+inline constexpr TimeKey kUnlimitedLivesFrom{"unlimit"};
 
 // The star chest: its stars, the chests opened, and the level the player headed for when a won
 // level last gave it stars (the levels below it have given theirs).

@@ -1,6 +1,7 @@
 #include "goods/lives.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "goods/goods.h"
 #include "goods/keys.h"
@@ -9,9 +10,12 @@ namespace goods {
 namespace {
 
 // A clock set back before `moment` counts as no time passed: it neither takes lives away nor gives
-// any. Worked out wide, so that no stored moment can overflow it.
-long long secondsSince(int moment, int now) {
-    return std::max(0LL, static_cast<long long>(now) - moment);
+// any. Exact for any two moments: the gap is taken unsigned and stops at the largest one.
+std::int64_t secondsSince(std::int64_t moment, std::int64_t now) {
+    if (now <= moment) return 0;
+    const std::uint64_t gap = static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(moment);
+    constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(std::min(gap, kLargest));
 }
 
 }  // namespace
@@ -20,42 +24,44 @@ int Lives::base() const {
     return goods_.read(keys::kLives.name, keys::kLives.defaultValue);
 }
 
-int Lives::setAt() const {
-    return goods_.read(keys::kLivesSetAt.name, keys::kLivesSetAt.defaultValue);
+std::optional<std::int64_t> Lives::setAt() const {
+    return goods_.readTime(keys::kLivesSetAt.name);
 }
 
-bool Lives::unlimited(int now) const {
-    const int from = goods_.read(keys::kUnlimitedLivesFrom.name, keys::kUnlimitedLivesFrom.defaultValue);
-    return static_cast<long long>(now) - from < kUnlimitedLivesSeconds;
+bool Lives::unlimited(std::int64_t now) const {
+    const std::optional<std::int64_t> from = goods_.readTime(keys::kUnlimitedLivesFrom.name);
+    return from && secondsSince(*from, now) < kUnlimitedLivesSeconds;
 }
 
-int Lives::current(int now) const {
-    const int moment = setAt();
-    if (unlimited(now) || moment == 0) return kMaxLives;
-    const long long refilled = secondsSince(moment, now) / kSecondsPerLife;
-    return static_cast<int>(std::clamp(base() + refilled, 0LL, static_cast<long long>(kMaxLives)));
+int Lives::current(std::int64_t now) const {
+    const std::optional<std::int64_t> moment = setAt();
+    if (unlimited(now) || !moment) return kMaxLives;
+    const std::int64_t refilled = secondsSince(*moment, now) / kSecondsPerLife;
+    // A damaged base below 0 or above five, or any refill, stays within 0 to 5 (no sum can overflow:
+    // a base is an int, the refill at most 2^63 / 900).
+    return static_cast<int>(std::clamp<std::int64_t>(base() + refilled, 0, kMaxLives));
 }
 
-int Lives::secondsToNext(int now) const {
+int Lives::secondsToNext(std::int64_t now) const {
     if (current(now) >= kMaxLives) return 0;
-    return kSecondsPerLife - static_cast<int>(secondsSince(setAt(), now) % kSecondsPerLife);
+    return kSecondsPerLife - static_cast<int>(secondsSince(setAt().value_or(now), now) % kSecondsPerLife);
 }
 
-bool Lives::lose(int now, Shown shown) {
+bool Lives::lose(std::int64_t now, Shown shown) {
     return goods_.commitTogether([&] {
         if (unlimited(now)) return;
-        const long long elapsed = secondsSince(setAt(), now);
-        const long long lives = base() + elapsed / kSecondsPerLife;
-        if (lives >= kMaxLives) {
+        const std::int64_t elapsed = setAt() ? secondsSince(*setAt(), now) : 0;
+        const std::int64_t lives = base() + elapsed / kSecondsPerLife;
+        if (lives >= kMaxLives || !setAt()) {
             setBase(kMaxLives - 1, now);
         } else {
-            setBase(static_cast<int>(std::max(lives, 1LL)) - 1, now - elapsed % kSecondsPerLife);
+            setBase(static_cast<int>(std::max<std::int64_t>(lives, 1)) - 1, now - elapsed % kSecondsPerLife);
         }
         goods_.noteLivesChanged(shown);
     });
 }
 
-bool Lives::gain(int count, int now, Shown shown) {
+bool Lives::gain(int count, std::int64_t now, Shown shown) {
     if (count < 1) return false;
     return goods_.commitTogether([&] {
         const long long lives = static_cast<long long>(base()) + count;
@@ -68,23 +74,23 @@ bool Lives::gain(int count, int now, Shown shown) {
     });
 }
 
-bool Lives::refill(int now, Shown shown) {
+bool Lives::refill(std::int64_t now, Shown shown) {
     return goods_.commitTogether([&] {
         setBase(kMaxLives, now);
         goods_.noteLivesChanged(shown);
     });
 }
 
-bool Lives::grantUnlimited(int now, Shown shown) {
+bool Lives::grantUnlimited(std::int64_t now, Shown shown) {
     return goods_.commitTogether([&] {
-        goods_.write(keys::kUnlimitedLivesFrom.name, now);
+        goods_.writeTime(keys::kUnlimitedLivesFrom.name, now);
         refill(now, shown);
     });
 }
 
-void Lives::setBase(int lives, long long moment) {
+void Lives::setBase(int lives, std::int64_t moment) {
     goods_.write(keys::kLives.name, lives);
-    goods_.write(keys::kLivesSetAt.name, static_cast<int>(moment));
+    goods_.writeTime(keys::kLivesSetAt.name, moment);
 }
 
 }  // namespace goods

@@ -173,6 +173,9 @@ void FreeGift::checkVideoIsWatched(float /*dt*/) {
     setVideoWatchedRead();
     const auto request = gifts::answeredRequest(common::getDefaultBool(common::key::kWatchGift),
                                                 common::getDefaultBool(common::key::kWatchFreeGift));
+    // A video no gift asked for (the daily bonus's, or one the host reports unasked) has nothing to
+    // show here: the collect panel would open empty.
+    if (request == gifts::Request::kNone) return;
     // The free-gift panel steps aside for the collect panel and comes back once it is done.
     if (request == gifts::Request::kFreeGift && freeGift_->isShown()) freeGift_->close();
     scheduleOnce([this](float) { showCollect(); }, kPanelSwapSeconds, "show collect");

@@ -11,17 +11,23 @@ namespace daily {
 
 DailyRecord DailyBonus::load() {
     using namespace common;
-    return {getDailyCount(), getDailyCollectedTime(), getDefaultBool(key::kDailyCollected),
-            getDefaultBool(key::kDailyWatched), getDefaultInt(key::kFreeCoinsDay)};
+    return {getDailyCount(),
+            getDailyCollectedTime(),
+            getDefaultBool(key::kDailyCollected),
+            getDefaultBool(key::kDailyWatched),
+            getDefaultInt(key::kFreeCoinsDay),
+            getDefaultBool(key::kDailyVideoRequested)};
 }
 
 void DailyBonus::store(const DailyRecord& before, const DailyRecord& now) {
     using namespace common;
     if (now.count != before.count) setDailyCount(now.count);
-    if (now.lastCollected != before.lastCollected) setDailyCollectedTime(now.lastCollected);
+    if (now.lastCollected && now.lastCollected != before.lastCollected) setDailyCollectedTime(*now.lastCollected);
     if (now.collectedToday != before.collectedToday) setDefaultBool(key::kDailyCollected, now.collectedToday);
     if (now.videoWatched != before.videoWatched) setDefaultBool(key::kDailyWatched, now.videoWatched);
     if (now.videoDay != before.videoDay) setDefaultInt(key::kFreeCoinsDay, now.videoDay);
+    if (now.videoRequested != before.videoRequested)
+        setDefaultBool(key::kDailyVideoRequested, now.videoRequested);
 }
 
 void DailyBonus::refresh() {
@@ -32,11 +38,9 @@ void DailyBonus::refresh() {
 }
 
 void DailyBonus::open() {
-    common::commitTogether([this] {
-        const DailyRecord before = load();
-        DailyRecord record = before;
-        controller_.open(record, common::getTimeSec());
-        store(before, record);
+    payAndStore([this](DailyRecord& record, std::int64_t now) {
+        controller_.open(record, now);
+        return std::optional<DailyReward>{};
     });
 }
 
@@ -58,9 +62,20 @@ std::optional<DailyReward> DailyBonus::payAndStore(Operation operation) {
 
 std::optional<DailyReward> DailyBonus::collect() {
     if (!canCollect()) return std::nullopt;
-    return payAndStore([this](DailyRecord& record, int now) {
+    return payAndStore([this](DailyRecord& record, std::int64_t now) {
         return controller_.collect(record, now, common::playerGoods());
     });
+}
+
+void DailyBonus::requestVideo() {
+    payAndStore([](DailyRecord& record, std::int64_t) {
+        DailyController::requestVideo(record);
+        return std::optional<DailyReward>{};
+    });
+}
+
+bool DailyBonus::waitingForVideo() {
+    return DailyController::waitingForVideo(load());
 }
 
 bool DailyBonus::videoOffered(bool videoReady) {
@@ -68,7 +83,7 @@ bool DailyBonus::videoOffered(bool videoReady) {
 }
 
 std::optional<DailyReward> DailyBonus::videoWatched() {
-    return payAndStore([this](DailyRecord& record, int now) {
+    return payAndStore([this](DailyRecord& record, std::int64_t now) {
         return controller_.videoWatched(record, now, common::playerGoods());
     });
 }

@@ -28,16 +28,20 @@ class DailyBonus {
 
     // The video button answers while the host has a video and this window's video is unused.
     static bool videoOffered(bool videoReady);
-    void requestVideo() { controller_.requestVideo(); }
-    bool waitingForVideo() const { return controller_.waitingForVideo(); }
-    // The video asked for was watched: pays it, and collects the day when that was still open.
+    // The request is stored at once: a video the host reports after a restart still pays it.
+    void requestVideo();
+    static bool waitingForVideo();
+    // The video asked for was watched: pays it, and collects the day when that was still open. The
+    // payment and the end of the request are stored together, so it pays once; nothing when no
+    // video was asked for.
     std::optional<DailyReward> videoWatched();
 
   private:
     static DailyRecord load();
     // Writes the fields of `now` that differ from `before`.
     static void store(const DailyRecord& before, const DailyRecord& now);
-    // Runs `operation` on the stored record and stores what it changed with the reward it answered.
+    // Runs `operation` on the stored record and stores what it changed with the reward it answered
+    // (none for an operation that pays nothing), all in one transaction.
     template <typename Operation>
     std::optional<DailyReward> payAndStore(Operation operation);
 

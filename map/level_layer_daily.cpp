@@ -47,11 +47,13 @@ void LevelLayer::onDailyShowTouch() {
 }
 
 // The video button answers only while a video is there to be watched; a video asked for from it is
-// paid once the host says it was watched, even when the panel was closed meanwhile.
+// paid once the host says it was watched, even when the panel was closed meanwhile or the game was
+// restarted (the request is in the profile). It is looked at before the video gifts' own check, so
+// that the daily bonus's video never opens their collect panel.
 void LevelLayer::checkDailyVideo() {
     if (daily_ && daily_->isShown())
         daily_->setFreeCoinsEnabled(daily::DailyBonus::videoOffered(isVideoReady()));
-    if (dailyBonus_.waitingForVideo() && isVideoWatched()) {
+    if (isVideoWatched() && dailyBonus_.waitingForVideo()) {
         setVideoWatchedRead();
         if (daily_) daily_->setFreeCoinsEnabled(false);
         showDailyReward(dailyBonus_.videoWatched());

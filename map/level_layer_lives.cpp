@@ -41,7 +41,7 @@ void LevelLayer::showLives() {
 }
 
 void LevelLayer::updateLives(float /*dt*/) {
-    const int now = common::getTimeSec();
+    const std::int64_t now = common::getTimeSec();
     const levelmap::LivesLook lives = livesController_.look(now);
     setDisplayText(statusBar("game_level_heart/num"), std::to_string(lives.count));
     if (engine::Node* sign = statusBar("game_level_heart/sprite_unlimited"))

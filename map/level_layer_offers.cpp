@@ -79,10 +79,10 @@ void LevelLayer::initOffers() {
         key::kRocketGiftStartTime};
     const auto storedWindow = [](const TimedOffer& offer) {
         return offers::ShortWindow{getDefaultBool(offer.runningKey), getDefaultBool(offer.popupKey),
-                                   getDefaultInt(offer.startKey)};
+                                   getDefaultInt64(offer.startKey)};
     };
     const offers::StoredOffers stored{
-        .starterPack = {getDefaultInt(key::kFirstShow), getDefaultInt(key::kLastPackTime)},
+        .starterPack = {getDefaultInt64(key::kFirstShow), getDefaultInt64(key::kLastPackTime)},
         .packOfJokers = storedWindow(packOfJokers_),
         .rocketGift = storedWindow(rocketGift_),
         .giveUps = getDefaultInt(key::kFailedTimes),
@@ -110,15 +110,15 @@ void LevelLayer::storeOfferStarts(const offers::EntryStarts& starts, const offer
     using namespace common;
     if (starts.starterPack) {
         commitTogether([this] {
-            setDefaultInt(key::kFirstShow, offers_.starterPack().firstShow);
-            setDefaultInt(key::kLastPackTime, offers_.starterPack().lastPackTime);
+            setDefaultInt64(key::kFirstShow, offers_.starterPack().firstShow);
+            setDefaultInt64(key::kLastPackTime, offers_.starterPack().lastPackTime);
         });
     }
     const auto storeWindow = [this](const TimedOffer& offer) {
         const offers::ShortWindow& window = offers_.window(offer.which);
         setDefaultBool(offer.runningKey, window.running);
         setDefaultBool(offer.popupKey, window.popupDue);
-        setDefaultInt(offer.startKey, window.start);
+        setDefaultInt64(offer.startKey, window.start);
     };
     if (starts.packOfJokers) {
         commitTogether([&] {
@@ -151,7 +151,7 @@ void LevelLayer::initStarterPack() {
 // The button shows while the window runs, with the time left; once it is over it goes.
 void LevelLayer::packUpdate() {
     if (!starterPackButton_) return;
-    const int now = common::getTimeSec();
+    const std::int64_t now = common::getTimeSec();
     starterPackButton_->setVisible(offers_.starterPackRunning(now));
     setDisplayText(starterPackButton_->findChildRecursive("num"),
                    offers::hoursMinutesSeconds(offers_.starterPackSecondsLeft(now)));
@@ -160,7 +160,7 @@ void LevelLayer::packUpdate() {
 // The store hands over when its coin page closes: an expired window starts again for the pop-up.
 void LevelLayer::onShowStarterPackLayer() {
     if (offers_.renewStarterPackForPopup(common::getTimeSec())) {
-        common::setDefaultInt(common::key::kLastPackTime, offers_.starterPackStart());
+        common::setDefaultInt64(common::key::kLastPackTime, offers_.starterPackStart());
     }
     if (starterPack_) starterPack_->showWindow(offers_.starterPackStart());
 }
@@ -206,7 +206,7 @@ void LevelLayer::updateOfferWindows(float dt) {
 // While the window runs the button shows its minutes and seconds and the panel its time to the
 // hundredth; at the boundary second the offer ends, for this map and in the profile.
 void LevelLayer::updateTimedOffer(TimedOffer& offer, float dt) {
-    const int now = common::getTimeSec();
+    const std::int64_t now = common::getTimeSec();
     if (offers_.update(offer.which, now)) {
         common::commitTogether([&offer] {
             common::setDefaultBool(offer.runningKey, false);

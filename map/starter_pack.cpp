@@ -23,7 +23,7 @@ bool StarterPack::init() {
                               {"action_node/btn_buy/text", 79}}});
 }
 
-void StarterPack::showWindow(int windowStart) {
+void StarterPack::showWindow(std::int64_t windowStart) {
     windowStart_ = windowStart;
     show();
 }
@@ -44,7 +44,7 @@ void StarterPack::hide() {
 // The time left of the window, to the hundredth; at its end the panel shows zeros and stops counting.
 void StarterPack::packUpdate(float dt) {
     auto* time = dynamic_cast<engine::TextAtlas*>(find("action_node/time_panel/num_left_time"));
-    const int now = common::getTimeSec();
+    const std::int64_t now = common::getTimeSec();
     const bool running = offers::starterPackRunning(windowStart_, now);
     hundredths_.advance(dt);
     if (time) {

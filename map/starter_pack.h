@@ -14,13 +14,13 @@ class StarterPack : public OfferLayer {
     bool init() override;
 
     // Opens the panel counting down the window that started at `windowStart` ("lastPackTime").
-    void showWindow(int windowStart);
+    void showWindow(std::int64_t windowStart);
     void show() override;
     void hide() override;
 
   private:
     void packUpdate(float dt);
 
-    int windowStart_ = 0;
+    std::int64_t windowStart_ = 0;
     offers::Hundredths hundredths_;
 };

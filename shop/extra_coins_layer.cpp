@@ -31,11 +31,11 @@ void ExtraCoinsLayer::initExtraCoinsLayer() {
     if (!common::getDefaultBool(common::key::kShowExtraCoins)) {
         common::commitTogether([] {
             common::setDefaultBool(common::key::kShowExtraCoins, true);
-            common::setDefaultInt(common::key::kExtraCoinsOldTime, common::getTimeSec());
+            common::setDefaultInt64(common::key::kExtraCoinsOldTime, common::getTimeSec());
         });
     }
     window_.running = true;
-    window_.start = common::getDefaultInt(common::key::kExtraCoinsOldTime);
+    window_.start = common::getDefaultInt64(common::key::kExtraCoinsOldTime);
 }
 
 void ExtraCoinsLayer::showExtraCoinsLayer() {
@@ -45,7 +45,7 @@ void ExtraCoinsLayer::showExtraCoinsLayer() {
 // Every frame while the window runs: the time left, and the window's end at its boundary second.
 void ExtraCoinsLayer::update(float dt) {
     if (!window_.running) return;
-    const int now = common::getTimeSec();
+    const std::int64_t now = common::getTimeSec();
     window_ = offers::windowAt(window_, now);
     showCountdown(offers::secondsLeft(window_.start, offers::kShortWindow, now), dt);
     if (!window_.running) common::setDefaultBool(common::key::kShowExtraCoins, false);

@@ -97,7 +97,7 @@ const ProductGoods* productGoods(int product) {
 }
 
 // The boosters come first: the booster counts are told before the coins.
-void storeProductGoods(const ProductGoods& product, int now) {
+void storeProductGoods(const ProductGoods& product, std::int64_t now) {
     goods::Goods& goods = common::playerGoods();
     goods.commitTogether([&] {
         storeBoosterGoods(product.boosters);

@@ -2,6 +2,8 @@
 // What each of the 23 real-money products gives, and the storing of it. The host only says which
 // product was bought; everything the player gets for it is decided here, whatever dialog offered it.
 
+#include <cstdint>
+
 #include "goods/good.h"
 
 namespace store {
@@ -45,6 +47,6 @@ void storeBoosterGoods(const BoosterGoods& boosters);
 // and the lives are shown at once; the coins count up, unless a success panel or the piggy bank's
 // panel shows them when it closes. Run it in the transaction that takes the product off the pending
 // list.
-void storeProductGoods(const ProductGoods& product, int now);
+void storeProductGoods(const ProductGoods& product, std::int64_t now);
 
 }  // namespace store

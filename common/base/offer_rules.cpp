@@ -4,25 +4,28 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/base/clock.h"
+
 namespace offers {
 
-int secondsLeft(int start, int length, int now) {
-    const int elapsed = std::max(0, now - start);
-    return std::max(0, length - elapsed);
+using common::secondsSince;
+
+int secondsLeft(std::int64_t start, int length, std::int64_t now) {
+    return static_cast<int>(length - std::min<std::int64_t>(secondsSince(start, now), length));
 }
 
-StarterPackState starterPackOnMapEntry(StarterPackState stored, int now) {
+StarterPackState starterPackOnMapEntry(StarterPackState stored, std::int64_t now) {
     if (stored.firstShow == 0) return {now, now};
-    const bool inFirstWeek = now - stored.firstShow < kStarterPackRenewPeriod;
-    if (inFirstWeek && now - stored.lastPackTime >= kStarterPackRenewGap) stored.lastPackTime = now;
+    const bool inFirstWeek = secondsSince(stored.firstShow, now) < kStarterPackRenewPeriod;
+    if (inFirstWeek && secondsSince(stored.lastPackTime, now) >= kStarterPackRenewGap) stored.lastPackTime = now;
     return stored;
 }
 
-bool starterPackRunning(int lastPackTime, int now) {
-    return std::max(0, now - lastPackTime) <= kStarterPackWindow;
+bool starterPackRunning(std::int64_t lastPackTime, std::int64_t now) {
+    return secondsSince(lastPackTime, now) <= kStarterPackWindow;
 }
 
-int starterPackWindowForPopup(int lastPackTime, int now) {
+std::int64_t starterPackWindowForPopup(std::int64_t lastPackTime, std::int64_t now) {
     return starterPackRunning(lastPackTime, now) ? lastPackTime : now;
 }
 
@@ -32,11 +35,11 @@ int packOfJokersThreshold(int index) {
     return 40 * index - 55;
 }
 
-ShortWindow startWindow(int now) {
+ShortWindow startWindow(std::int64_t now) {
     return {true, true, now};
 }
 
-ShortWindow windowAt(ShortWindow window, int now) {
+ShortWindow windowAt(ShortWindow window, std::int64_t now) {
     if (window.running && secondsLeft(window.start, kShortWindow, now) <= 0) {
         // An offer that is over is no longer offered, not even by a pop-up still due from before.
         window.running = false;

@@ -6,6 +6,7 @@
 // A clock set back before a window's start counts as that start: the window shows its full length,
 // never more, and runs again from there once the clock moves on.
 
+#include <cstdint>
 #include <string>
 
 namespace offers {
@@ -18,23 +19,23 @@ inline constexpr int kShortWindow = 1200;               // pack of jokers, rocke
 inline constexpr int kRocketGiftGiveUps = 21;
 
 // Seconds of a window of `length` that started at `start` still left at `now`: 0 at the boundary
-// second and after, `length` at (and before) the start.
-int secondsLeft(int start, int length, int now);
+// second and after, `length` at (and before) the start; always 0 to `length`, for any moments.
+int secondsLeft(std::int64_t start, int length, std::int64_t now);
 
 // --- starter pack ---------------------------------------------------------------------------------
 
 struct StarterPackState {
-    int firstShow = 0;     // "first_show": 0 until the pack was first offered
-    int lastPackTime = 0;  // "lastPackTime": start of the current window
+    std::int64_t firstShow = 0;     // "first_show": 0 until the pack was first offered
+    std::int64_t lastPackTime = 0;  // "lastPackTime": start of the current window
 };
 
 // What the map's creation makes of the stored state: a first offer or a daily renewal starts a
 // window now.
-StarterPackState starterPackOnMapEntry(StarterPackState stored, int now);
+StarterPackState starterPackOnMapEntry(StarterPackState stored, std::int64_t now);
 // The window runs up to and including its last second, which shows "00:00:00".
-bool starterPackRunning(int lastPackTime, int now);
+bool starterPackRunning(std::int64_t lastPackTime, std::int64_t now);
 // The store's events::OfferStarterPack: an expired window starts again now, a running one is kept.
-int starterPackWindowForPopup(int lastPackTime, int now);
+std::int64_t starterPackWindowForPopup(std::int64_t lastPackTime, std::int64_t now);
 
 // --- pack of jokers -------------------------------------------------------------------------------
 
@@ -47,13 +48,13 @@ int packOfJokersThreshold(int index);
 struct ShortWindow {
     bool running = false;   // the window flag ("bShowPackOfJoler", "bShowRocketGift", "bShowExtraCoins")
     bool popupDue = false;  // the map's entry sequence opens the panel once
-    int start = 0;
+    std::int64_t start = 0;
 };
 
 // A window started now: running, its pop-up due.
-ShortWindow startWindow(int now);
+ShortWindow startWindow(std::int64_t now);
 // The window as the clock finds it: over once no second is left.
-ShortWindow windowAt(ShortWindow window, int now);
+ShortWindow windowAt(ShortWindow window, std::int64_t now);
 
 struct RocketGiftFacts {
     bool fireworksUnlocked = false;  // "bShowFireWorks"

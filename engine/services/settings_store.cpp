@@ -165,6 +165,10 @@ float SettingsStore::getFloat(std::string_view key, float defaultValue) {
     return value ? static_cast<float>(*value) : defaultValue;
 }
 
+std::int64_t SettingsStore::getInt64(std::string_view key, std::int64_t defaultValue) {
+    return findInt64(key).value_or(defaultValue);
+}
+
 bool SettingsStore::setInt(std::string_view key, int32_t value) {
     return write(key, value);
 }
@@ -175,6 +179,10 @@ bool SettingsStore::setBool(std::string_view key, bool value) {
 
 bool SettingsStore::setFloat(std::string_view key, float value) {
     return write(key, double{value});
+}
+
+bool SettingsStore::setInt64(std::string_view key, std::int64_t value) {
+    return write(key, value);
 }
 
 std::optional<double> SettingsStore::read(std::string_view key) {
@@ -192,11 +200,29 @@ std::optional<double> SettingsStore::read(std::string_view key) {
     return value;
 }
 
-bool SettingsStore::write(std::string_view key, std::variant<int32_t, double> value) {
+// Read apart from read(): a double holds a 64-bit integer exactly only up to 2^53.
+std::optional<std::int64_t> SettingsStore::findInt64(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    bindKey(select_, key);
+    std::optional<std::int64_t> value;
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        if (sqlite3_column_type(select_, 0) == SQLITE_INTEGER) value = sqlite3_column_int64(select_, 0);
+    } else if (rc != SQLITE_DONE) {
+        log("settings: cannot read \"%.*s\": %s", static_cast<int>(key.size()), key.data(),
+            sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(select_);
+    return value;
+}
+
+bool SettingsStore::write(std::string_view key, std::variant<int32_t, std::int64_t, double> value) {
     std::lock_guard lock(mutex_);
     bindKey(upsert_, key);
     if (const int32_t* integer = std::get_if<int32_t>(&value)) {
         sqlite3_bind_int(upsert_, 2, *integer);
+    } else if (const std::int64_t* wide = std::get_if<std::int64_t>(&value)) {
+        sqlite3_bind_int64(upsert_, 2, *wide);
     } else {
         sqlite3_bind_double(upsert_, 2, std::get<double>(value));
     }

@@ -40,11 +40,17 @@ class SettingsStore {
     int32_t getInt(std::string_view key, int32_t defaultValue);
     bool getBool(std::string_view key, bool defaultValue);
     float getFloat(std::string_view key, float defaultValue);
+    // A 64-bit integer (the game's moments): any integer stored under `key`, whatever its size, so a
+    // value an older build wrote as a 32-bit int reads unchanged. A float or text value is no such
+    // integer: findInt64 gives nullopt for it as for a key never written, getInt64 the default.
+    std::optional<std::int64_t> findInt64(std::string_view key);
+    std::int64_t getInt64(std::string_view key, std::int64_t defaultValue);
 
     // Each returns once the value is committed; false (and a log line) when it could not be stored.
     bool setInt(std::string_view key, int32_t value);
     bool setBool(std::string_view key, bool value);
     bool setFloat(std::string_view key, float value);
+    bool setInt64(std::string_view key, std::int64_t value);
 
     // Runs `writes` (any number of the setters above, from this thread) as one transaction: a kill
     // or a failed write leaves none of them stored. The other thread's reads and writes wait until it
@@ -61,7 +67,7 @@ class SettingsStore {
     void disconnect();
     // Every int, bool and float converts to a double and back exactly, so one read serves all three.
     std::optional<double> read(std::string_view key);
-    bool write(std::string_view key, std::variant<int32_t, double> value);
+    bool write(std::string_view key, std::variant<int32_t, std::int64_t, double> value);
 
     bool execute(const char* statement);
 

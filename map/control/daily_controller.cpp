@@ -1,12 +1,14 @@
 #include "map/control/daily_controller.h"
 
+#include "common/base/clock.h"
+
 namespace daily {
 
-DueDay dueDay(int count, int lastCollected, int now) {
+DueDay dueDay(int count, std::optional<std::int64_t> lastCollected, std::int64_t now) {
     const DueDay restart{1, true};
-    if (lastCollected == 0) return restart;
-    if (now <= lastCollected) return {};  // the clock went back behind the last collection
-    const long long sinceLast = static_cast<long long>(now) - lastCollected;
+    if (!lastCollected) return restart;
+    if (now <= *lastCollected) return {};  // the clock went back behind the last collection
+    const std::int64_t sinceLast = common::secondsSince(*lastCollected, now);
     if (sinceLast > kDaySeconds && sinceLast < 2 * kDaySeconds) {
         if (count >= kDays - 1) return {kDays};
         if (count == 0) return restart;
@@ -16,14 +18,14 @@ DueDay dueDay(int count, int lastCollected, int now) {
     return restart;
 }
 
-void DailyController::refresh(DailyRecord& record, int now) {
+void DailyController::refresh(DailyRecord& record, std::int64_t now) {
     const DueDay due = dueDay(record.count, record.lastCollected, now);
     if (due.streakStarts) record.count = 0;
     day_ = due.day;
     count_ = record.count;
 }
 
-void DailyController::open(DailyRecord& record, int now) {
+void DailyController::open(DailyRecord& record, std::int64_t now) {
     refresh(record, now);
     const bool dayDue = canCollect();
     record.collectedToday = !dayDue;
@@ -33,7 +35,8 @@ void DailyController::open(DailyRecord& record, int now) {
     }
 }
 
-std::optional<DailyReward> DailyController::collect(DailyRecord& record, int now, goods::Goods& goods) {
+std::optional<DailyReward> DailyController::collect(DailyRecord& record, std::int64_t now,
+                                                    goods::Goods& goods) {
     std::optional<DailyReward> reward = rewardOfDay(day_);
     if (!reward) return std::nullopt;
     pay(*reward, now, goods);
@@ -45,8 +48,10 @@ bool DailyController::videoOffered(const DailyRecord& record, bool videoReady) {
     return videoReady && !record.videoWatched;
 }
 
-std::optional<DailyReward> DailyController::videoWatched(DailyRecord& record, int now, goods::Goods& goods) {
-    waitingForVideo_ = false;
+std::optional<DailyReward> DailyController::videoWatched(DailyRecord& record, std::int64_t now,
+                                                         goods::Goods& goods) {
+    if (!record.videoRequested) return std::nullopt;
+    record.videoRequested = false;
     record.videoWatched = true;
     const bool collected = record.collectedToday;
     std::optional<DailyReward> reward = videoReward(record.videoDay, collected);
@@ -56,7 +61,7 @@ std::optional<DailyReward> DailyController::videoWatched(DailyRecord& record, in
     return reward;
 }
 
-void DailyController::pay(const DailyReward& reward, int now, goods::Goods& goods) {
+void DailyController::pay(const DailyReward& reward, std::int64_t now, goods::Goods& goods) {
     if (reward.kind == DailyReward::Kind::kCoins) {
         goods.credit(goods::Good::kCoins, reward.amount, goods::Shown::kCountingUp);
     } else {
@@ -64,7 +69,7 @@ void DailyController::pay(const DailyReward& reward, int now, goods::Goods& good
     }
 }
 
-void DailyController::storeCollection(DailyRecord& record, int now) {
+void DailyController::storeCollection(DailyRecord& record, std::int64_t now) {
     record.count = day_;
     record.lastCollected = now;
     refresh(record, now);

@@ -2,18 +2,18 @@
 
 namespace levelmap {
 
-LivesLook LivesController::look(int now) const {
+LivesLook LivesController::look(std::int64_t now) const {
     const goods::Lives& lives = goods_.lives();
     const int count = lives.current(now);
     return {count, lives.unlimited(now), count >= goods::kMaxLives, lives.secondsToNext(now)};
 }
 
-bool LivesController::changing(int now) const {
+bool LivesController::changing(std::int64_t now) const {
     const LivesLook shown = look(now);
     return !shown.full || shown.unlimited;
 }
 
-bool LivesController::refillForCoins(int now, goods::Shown shown) {
+bool LivesController::refillForCoins(std::int64_t now, goods::Shown shown) {
     return goods_.trySpend(goods::Good::kCoins, kRefillPrice, goods::Shown::kAtOnce,
                            [&] { goods_.lives().refill(now, shown); });
 }

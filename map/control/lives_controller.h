@@ -3,6 +3,8 @@
 // refill, or an unlimited period runs out), and the refill the buy-lives dialog sells for coins.
 // The lives themselves are the goods model's (goods/lives.h).
 
+#include <cstdint>
+
 #include "goods/goods.h"
 
 namespace levelmap {
@@ -21,14 +23,14 @@ class LivesController {
 
     explicit LivesController(goods::Goods& goods) : goods_(goods) {}
 
-    LivesLook look(int now) const;
+    LivesLook look(std::int64_t now) const;
     // Lives change by themselves while they refill and while an unlimited period runs.
-    bool changing(int now) const;
+    bool changing(std::int64_t now) const;
     // The status bar's "+" offers more lives while they are not full.
-    bool canBuyMore(int now) const { return !look(now).full; }
+    bool canBuyMore(std::int64_t now) const { return !look(now).full; }
     // The refill: the coins and the lives they buy in one transaction, only when the coins are
     // there. The caller shows the lives (`shown`) and offers coins when it answers false.
-    bool refillForCoins(int now, goods::Shown shown);
+    bool refillForCoins(std::int64_t now, goods::Shown shown);
 
   private:
     goods::Goods& goods_;

@@ -2,7 +2,7 @@
 
 namespace offers {
 
-EntryStarts OffersController::enter(const StoredOffers& stored, int now) {
+EntryStarts OffersController::enter(const StoredOffers& stored, std::int64_t now) {
     EntryStarts starts;
     starterPack_ = starterPackOnMapEntry(stored.starterPack, now);
     starts.starterPack = starterPack_.firstShow != stored.starterPack.firstShow ||
@@ -14,17 +14,17 @@ EntryStarts OffersController::enter(const StoredOffers& stored, int now) {
     return starts;
 }
 
-bool OffersController::starterPackRunning(int now) const {
+bool OffersController::starterPackRunning(std::int64_t now) const {
     return offers::starterPackRunning(starterPack_.lastPackTime, now);
 }
 
-int OffersController::starterPackSecondsLeft(int now) const {
+int OffersController::starterPackSecondsLeft(std::int64_t now) const {
     return starterPackRunning(now) ? offers::secondsLeft(starterPack_.lastPackTime, kStarterPackWindow, now)
                                    : 0;
 }
 
-bool OffersController::renewStarterPackForPopup(int now) {
-    const int start = starterPackWindowForPopup(starterPack_.lastPackTime, now);
+bool OffersController::renewStarterPackForPopup(std::int64_t now) {
+    const std::int64_t start = starterPackWindowForPopup(starterPack_.lastPackTime, now);
     if (start == starterPack_.lastPackTime) return false;
     starterPack_.lastPackTime = start;
     return true;
@@ -38,11 +38,11 @@ ShortWindow& OffersController::windowOf(TimedOffer offer) {
     return offer == TimedOffer::kPackOfJokers ? packOfJokers_ : rocketGift_;
 }
 
-int OffersController::secondsLeft(TimedOffer offer, int now) const {
+int OffersController::secondsLeft(TimedOffer offer, std::int64_t now) const {
     return offers::secondsLeft(window(offer).start, kShortWindow, now);
 }
 
-bool OffersController::update(TimedOffer offer, int now) {
+bool OffersController::update(TimedOffer offer, std::int64_t now) {
     ShortWindow& window = windowOf(offer);
     const bool wasRunning = window.running;
     window = windowAt(window, now);

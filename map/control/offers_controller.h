@@ -30,22 +30,22 @@ struct EntryStarts {
 class OffersController {
   public:
     // The map's creation at `now`: the stored windows, and those the give-ups or the stock start.
-    EntryStarts enter(const StoredOffers& stored, int now);
+    EntryStarts enter(const StoredOffers& stored, std::int64_t now);
 
     // --- the starter pack ---
-    int starterPackStart() const { return starterPack_.lastPackTime; }
+    std::int64_t starterPackStart() const { return starterPack_.lastPackTime; }
     const StarterPackState& starterPack() const { return starterPack_; }
-    bool starterPackRunning(int now) const;
+    bool starterPackRunning(std::int64_t now) const;
     // The seconds its window has left, 0 once it is over.
-    int starterPackSecondsLeft(int now) const;
+    int starterPackSecondsLeft(std::int64_t now) const;
     // The store's pop-up: an expired window starts again now. True when it did (to be stored).
-    bool renewStarterPackForPopup(int now);
+    bool renewStarterPackForPopup(std::int64_t now);
 
     // --- the short windows ---
     const ShortWindow& window(TimedOffer offer) const;
-    int secondsLeft(TimedOffer offer, int now) const;
+    int secondsLeft(TimedOffer offer, std::int64_t now) const;
     // The window as the clock finds it. True when it ended just now: it is over in the profile too.
-    bool update(TimedOffer offer, int now);
+    bool update(TimedOffer offer, std::int64_t now);
 
   private:
     ShortWindow& windowOf(TimedOffer offer);

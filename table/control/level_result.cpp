@@ -94,7 +94,7 @@ void fillPiggyBank(const Books& books, LevelResult& result) {
 }
 
 // The result and all it stores; the caller commits it as one.
-LevelResult settle(const Books& books, const LevelOutcome& outcome, int now) {
+LevelResult settle(const Books& books, const LevelOutcome& outcome, std::int64_t now) {
     LevelResult result;
     result.stars = rules::starCount(outcome.score, outcome.starScores);
     result.previousStars = books.records.levelStars(outcome.level);
@@ -115,7 +115,8 @@ LevelResult settle(const Books& books, const LevelOutcome& outcome, int now) {
 
 }  // namespace
 
-LevelResult settleLevelResult(const LevelOutcome& outcome, TableRecords& records, goods::Goods& goods, int now) {
+LevelResult settleLevelResult(const LevelOutcome& outcome, TableRecords& records, goods::Goods& goods,
+                              std::int64_t now) {
     LevelResult result;
     goods.commitTogether([&] { result = settle({records, goods}, outcome, now); });
     return result;

@@ -5,6 +5,7 @@
 // the piggy-bank deposits of new stars, or the life a failure costs. The result dialog and the map's
 // star flight only show what this decided; leaving either early loses nothing.
 
+#include <cstdint>
 #include <vector>
 
 #include "goods/goods.h"
@@ -46,4 +47,5 @@ struct LevelResult {
 
 // Settles the result at `now` in `records` and `goods`, in one transaction of the goods' storage,
 // and answers what it was.
-LevelResult settleLevelResult(const LevelOutcome& outcome, TableRecords& records, goods::Goods& goods, int now);
+LevelResult settleLevelResult(const LevelOutcome& outcome, TableRecords& records, goods::Goods& goods,
+                              std::int64_t now);

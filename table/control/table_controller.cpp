@@ -132,7 +132,7 @@ LevelOutcome TableController::outcome() const {
     return {start_.level, state().score, starScores_, state().tableCount, initialTableCards_, deckTouched_};
 }
 
-std::optional<LevelResult> TableController::settleLevel(int now) {
+std::optional<LevelResult> TableController::settleLevel(std::int64_t now) {
     if (settled_) return std::nullopt;
     settled_ = true;
     return settleLevelResult(outcome(), records_, goods_, now);

@@ -5,6 +5,7 @@
 // the achievements and how the level ends. GameLayer is its view: it asks the controller, then shows
 // the answer with sprites, flights, sounds and dialogs.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -111,7 +112,7 @@ class TableController {
     LevelOutcome outcome() const;
     // Settles the level's result at `now` (a cleared table, or the player gave up) the first time it
     // is asked: a level has one result. Null after that.
-    std::optional<LevelResult> settleLevel(int now);
+    std::optional<LevelResult> settleLevel(std::int64_t now);
 
   private:
     void countMatch(int title);

@@ -89,7 +89,7 @@ TEST_F(ProfileTest, LaterLaunchesKeepThePlayersProfile) {
     EXPECT_EQ(getDefaultInt(key::kGold), 320);
     EXPECT_FALSE(getDefaultBool(key::kMusic));
     EXPECT_EQ(getDefaultInt(key::kShuffleProp), 0);
-    EXPECT_EQ(getDefaultInt(key::kStartTime), kLaunchSec);
+    EXPECT_EQ(getDefaultInt64(key::kStartTime), kLaunchSec);
 }
 
 TEST_F(ProfileTest, ProfileMarkedAsStartedIsNotFilledIn) {

@@ -47,11 +47,11 @@ TEST_F(ProfileTest, UnwrittenKeysReadAsTheirListedDefault) {
 
 TEST_F(ProfileTest, OfferTimesDefaultToTheMomentOfTheRead) {
     setClock(1'700'000'000);
-    EXPECT_EQ(getDefaultInt(key::kRocketGiftStartTime), 1'700'000'000);
+    EXPECT_EQ(getDefaultInt64(key::kRocketGiftStartTime), 1'700'000'000);
     moveClock(90);
-    EXPECT_EQ(getDefaultInt(key::kRocketGiftStartTime), 1'700'000'090);
-    setDefaultInt(key::kRocketGiftStartTime, 1'600'000'000);
-    EXPECT_EQ(getDefaultInt(key::kRocketGiftStartTime), 1'600'000'000);
+    EXPECT_EQ(getDefaultInt64(key::kRocketGiftStartTime), 1'700'000'090);
+    setDefaultInt64(key::kRocketGiftStartTime, 1'600'000'000);
+    EXPECT_EQ(getDefaultInt64(key::kRocketGiftStartTime), 1'600'000'000);
 }
 
 TEST_F(ProfileTest, WritesThroughKeysAndLiteralNamesMeetInOneStoreAndSurviveARelaunch) {

@@ -18,23 +18,43 @@ int piggyBankCoins() {
 }
 
 TEST_F(ProfileTest, FeatureAccessorsUseTheirKeys) {
+    EXPECT_EQ(getDailyCount(), 0);
+    setDailyCount(11);
+    EXPECT_EQ(getDefaultInt("daily_count", 0), 11);
+    EXPECT_EQ(getDailyCount(), 11);
+
+    EXPECT_EQ(getDailyCollectedTime(), std::nullopt);
+    setDailyCollectedTime(12);
+    EXPECT_EQ(getDefaultInt64("daily_time", 0), 12);
+    EXPECT_EQ(getDailyCollectedTime(), 12);
+}
+
+// "daily_time" 0 meant "never collected" to older builds; a collection at moment 0 stores its day
+// with it, and a moment past 2038 reads whole.
+TEST_F(ProfileTest, TheDailyCollectionTimeKeepsNeverApartFromMomentZero) {
     struct Case {
-        void (*set)(int);
-        int (*get)();
-        const char* key;
+        const char* what;
+        std::optional<int> storedTime;  // a 32-bit int, as older builds wrote it
+        int count;
+        std::optional<std::int64_t> read;
     };
     const Case cases[] = {
-        {setDailyCount, getDailyCount, "daily_count"},
-        {setDailyCollectedTime, getDailyCollectedTime, "daily_time"},
+        {"never written", std::nullopt, 0, std::nullopt},
+        {"an older build's 0", 0, 0, std::nullopt},
+        {"collected at 0", 0, 1, 0},
+        {"collected at 0, the streak restarted since", 0, 0, std::nullopt},
+        {"an older build's moment", 1'700'000'000, 3, 1'700'000'000},
+        {"the 32-bit edge", -2147483647 - 1, 2, -2147483648LL},
     };
-    int value = 10;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ(c.get(), 0);
-        c.set(++value);
-        EXPECT_EQ(getDefaultInt(c.key, 0), value);
-        EXPECT_EQ(c.get(), value);
+        SCOPED_TRACE(c.what);  // the cases run in this order: the first finds nothing written
+        if (c.storedTime) engine::SettingsStore::getInstance()->setInt("daily_time", *c.storedTime);
+        setDailyCount(c.count);
+        EXPECT_EQ(getDailyCollectedTime(), c.read);
     }
+    setDailyCount(1);
+    setDailyCollectedTime(4'102'444'800);  // 2100-01-01
+    EXPECT_EQ(getDailyCollectedTime(), 4'102'444'800);
 }
 
 // The purchase moves every coin in the bank to the balance, empties the bank and lets both of its

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,14 +19,19 @@ namespace goods::testing {
 class MemoryStorage : public Storage {
   public:
     int readInt(std::string_view key, int defaultValue) override {
+        return static_cast<int>(readTime(key).value_or(defaultValue));
+    }
+    void writeInt(std::string_view key, int value) override { writeTime(key, value); }
+    // Counts and moments share one map: a key is only ever one of them.
+    std::optional<std::int64_t> readTime(std::string_view key) override {
         if (depth_ > 0) {
             if (auto open = open_.find(key); open != open_.end()) return open->second;
         }
         auto stored = values_.find(key);
-        return stored != values_.end() ? stored->second : defaultValue;
+        return stored != values_.end() ? std::optional(stored->second) : std::nullopt;
     }
-    void writeInt(std::string_view key, int value) override {
-        (depth_ > 0 ? open_ : values_)[std::string(key)] = value;
+    void writeTime(std::string_view key, std::int64_t moment) override {
+        (depth_ > 0 ? open_ : values_)[std::string(key)] = moment;
     }
     bool commitTogether(const std::function<void()>& writes) override {
         if (depth_ > 0) {
@@ -45,11 +52,11 @@ class MemoryStorage : public Storage {
     // The next outermost transaction is rolled back, as a store that cannot write would.
     void failNextCommit() { failNext_ = true; }
     bool holds(std::string_view key) const { return values_.contains(key); }
-    int stored(std::string_view key) const { return values_.at(std::string(key)); }
+    std::int64_t stored(std::string_view key) const { return values_.at(std::string(key)); }
 
   private:
-    std::map<std::string, int, std::less<>> values_;
-    std::map<std::string, int, std::less<>> open_;
+    std::map<std::string, std::int64_t, std::less<>> values_;
+    std::map<std::string, std::int64_t, std::less<>> open_;
     int depth_ = 0;
     bool failNext_ = false;
 };

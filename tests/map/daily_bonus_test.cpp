@@ -93,7 +93,7 @@ TEST_F(DailyBonusTest, TheVideoBeforeCollectingPaysDoubleAndCollectsTheDay) {
     collectedDay(1);
     common::setClock(kStart + 30 * kHour);
     common::setDefaultInt(common::key::kLastHeart, 2);
-    common::setDefaultInt(common::key::kLastHeartTime, kStart + 30 * kHour);
+    common::setDefaultInt64(common::key::kLastHeartTime, kStart + 30 * kHour);
     bonus_.open();
     ASSERT_EQ(bonus_.day(), 2);
     EXPECT_TRUE(DailyBonus::videoOffered(true));
@@ -118,6 +118,7 @@ TEST_F(DailyBonusTest, TheVideoAfterCollectingPaysTheDayOnceMore) {
     ASSERT_EQ(bonus_.collect(), (DailyReward{DailyReward::Kind::kCoins, 30}));
     EXPECT_TRUE(DailyBonus::videoOffered(true));
     EXPECT_FALSE(DailyBonus::videoOffered(false)) << "no video ready";
+    bonus_.requestVideo();
     EXPECT_EQ(bonus_.videoWatched(), (DailyReward{DailyReward::Kind::kCoins, 30}));
     EXPECT_EQ(gold(), 60);
     EXPECT_EQ(common::getDailyCount(), 5);
@@ -138,6 +139,7 @@ TEST_F(DailyBonusTest, AVideoWithNothingDueStoresNoStreak) {
     bonus_.refresh();
     common::setDefaultBool(common::key::kDailyCollected, false);
     common::setDefaultInt(common::key::kFreeCoinsDay, 4);
+    bonus_.requestVideo();
     EXPECT_EQ(bonus_.videoWatched(), (DailyReward{DailyReward::Kind::kCoins, 50}));
     EXPECT_EQ(common::getDailyCount(), 3);
     EXPECT_EQ(common::getDailyCollectedTime(), kStart);

@@ -167,7 +167,7 @@ TEST_F(EntryFlightTest, OnlyAWinThatGaveTheChestStarsSendsThem) {
         common::setDefaultBool(common::key::kRate4, true);  // no rating prompt in the way
         if (c.noLives) {
             common::setDefaultInt(common::key::kLastHeart, 0);
-            common::setDefaultInt(common::key::kLastHeartTime, kNow);
+            common::setDefaultInt64(common::key::kLastHeartTime, kNow);
         }
         LevelLayer* map = enter(c.entryLevel, false, c.afterWinClose, c.chestStars);
         ASSERT_NE(map, nullptr);

@@ -80,8 +80,8 @@ class MapTest : public app::testing::AppTest {
     }
     static void setLives(int lastHeart, int lastHeartTime, int unlimit = 0) {
         common::setDefaultInt(common::key::kLastHeart, lastHeart);
-        common::setDefaultInt(common::key::kLastHeartTime, lastHeartTime);
-        common::setDefaultInt(common::key::kUnlimit, unlimit);
+        common::setDefaultInt64(common::key::kLastHeartTime, lastHeartTime);
+        common::setDefaultInt64(common::key::kUnlimit, unlimit);
     }
 
     engine::TestDriver driver_;

@@ -25,7 +25,9 @@ struct Profile {
     int gold, jokers, shuffles, undos, fireworks;
     std::array<int, 3> preLevel;
     bool noAds;
-    int unlimit, lastHeart, lastHeartTime;
+    std::int64_t unlimit;
+    int lastHeart;
+    std::int64_t lastHeartTime;
     std::array<int, 5> starterPacks;
     bool firstPurchase, piggyFullShown, piggyFullFirst;
     int piggyBankGold;
@@ -54,9 +56,9 @@ Profile readProfile() {
     p.fireworks = common::getDefaultInt(kFireworksProp);
     for (int k = 0; k < 3; ++k) p.preLevel[k] = common::getDefaultInt(kBoosterNum.at(k));
     p.noAds = common::getDefaultBool(kNoAds);
-    p.unlimit = common::getDefaultInt(kUnlimit);
+    p.unlimit = common::getDefaultInt64(kUnlimit);
     p.lastHeart = common::getDefaultInt(kLastHeart);
-    p.lastHeartTime = common::getDefaultInt(kLastHeartTime);
+    p.lastHeartTime = common::getDefaultInt64(kLastHeartTime);
     for (int tier = 1; tier <= 5; ++tier)
         p.starterPacks[tier - 1] = common::getDefaultInt(starterPackBought(tier));
     p.firstPurchase = common::getDefaultBool(kFirstPurchase);
@@ -91,9 +93,9 @@ void writeProfile(const Profile& p) {
     common::setDefaultInt(kFireworksProp, p.fireworks);
     for (int k = 0; k < 3; ++k) common::setDefaultInt(kBoosterNum.at(k), p.preLevel[k]);
     common::setDefaultBool(kNoAds, p.noAds);
-    common::setDefaultInt(kUnlimit, p.unlimit);
+    common::setDefaultInt64(kUnlimit, p.unlimit);
     common::setDefaultInt(kLastHeart, p.lastHeart);
-    common::setDefaultInt(kLastHeartTime, p.lastHeartTime);
+    common::setDefaultInt64(kLastHeartTime, p.lastHeartTime);
     for (int tier = 1; tier <= 5; ++tier)
         common::setDefaultInt(starterPackBought(tier), p.starterPacks[tier - 1]);
     common::setDefaultBool(kFirstPurchase, p.firstPurchase);

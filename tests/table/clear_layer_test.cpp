@@ -119,7 +119,7 @@ TEST_F(ClearLayerTest, TheRunOffCashesInEachPileCardAndTheScoreDecidesTheForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.starScores[0]);
         setStarScores(c.starScores[0], c.starScores[1], c.starScores[2]);
-        common::setDefaultInt(common::key::kLastHeartTime, 0);
+        common::setDefaultInt64(common::key::kLastHeartTime, 0);
         common::setDefaultInt(common::key::kLevelStars.at(kLevel), 0);
         GameLayer& game = play();
         clearTable(game);

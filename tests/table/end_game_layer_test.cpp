@@ -162,7 +162,7 @@ class TriesTest : public QuitTest, public ::testing::WithParamInterface<TriesCas
 // A life comes back every 15 minutes after the stored count was set, up to five.
 TEST_P(TriesTest, CountsTheLivesHeldNow) {
     common::setDefaultInt(common::key::kLastHeart, GetParam().lastHeart);
-    common::setDefaultInt(common::key::kLastHeartTime, GetParam().lastHeartTime);
+    common::setDefaultInt64(common::key::kLastHeartTime, GetParam().lastHeartTime);
     openQuitDialog(dealtLevel());
     EXPECT_EQ(quitText("num_remain"), GetParam().shown);
 }

@@ -97,7 +97,7 @@ TEST_F(LevelResultTest, AFailureCostsALifeAndEndsTheStreakAndStoresNoStars) {
         EXPECT_EQ(common::getDefaultInt(common::key::kWinStreak), 0) << c.what;
         EXPECT_EQ(common::levelStars(7), 0) << c.what;
     }
-    EXPECT_EQ(common::getDefaultInt(common::key::kLastHeartTime), kNow);
+    EXPECT_EQ(common::getDefaultInt64(common::key::kLastHeartTime), kNow);
 }
 
 TEST_F(LevelResultTest, AchievementsFollowTheLevelTheStarsAndTheDeck) {

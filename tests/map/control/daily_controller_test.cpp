@@ -38,9 +38,9 @@ TEST(DailyDueDay, FollowsTheTimeSinceTheLastCollection) {
         EXPECT_EQ(due.day, c.due.day) << c.count << " collected " << c.secondsSinceLast << " s ago";
         EXPECT_EQ(due.streakStarts, c.due.streakStarts) << c.count << " collected " << c.secondsSinceLast;
     }
-    // A count without a collection time, as a damaged profile might hold, starts a streak.
-    EXPECT_EQ(dueDay(3, 0, kLastCollection).day, 1);
-    EXPECT_TRUE(dueDay(3, 0, kLastCollection).streakStarts);
+    // A count without a collection time (never collected, or a damaged profile) starts a streak.
+    EXPECT_EQ(dueDay(3, std::nullopt, kLastCollection).day, 1);
+    EXPECT_TRUE(dueDay(3, std::nullopt, kLastCollection).streakStarts);
 }
 
 TEST(DailyController, ABrokenStreakStartsAgainAtDayOneAsThePanelOpens) {
@@ -94,10 +94,10 @@ TEST_F(GoodsTest, TheDailyVideoDoublesADayDueOrPaysACollectedOneOnceMore) {
         if (c.collectFirst) daily.collect(record, now, goods_);
         EXPECT_TRUE(DailyController::videoOffered(record, true));
         EXPECT_FALSE(DailyController::videoOffered(record, false));
-        daily.requestVideo();
+        DailyController::requestVideo(record);
         EXPECT_EQ(daily.videoWatched(record, now + 10, goods_), c.paid);
         EXPECT_EQ(goods_.lives().current(now + 10), c.livesAfter);
-        EXPECT_FALSE(daily.waitingForVideo());
+        EXPECT_FALSE(DailyController::waitingForVideo(record));
         EXPECT_EQ(record.count, c.countAfter);
         EXPECT_TRUE(record.collectedToday);
         EXPECT_FALSE(DailyController::videoOffered(record, true)) << "one video a window";
@@ -107,13 +107,31 @@ TEST_F(GoodsTest, TheDailyVideoDoublesADayDueOrPaysACollectedOneOnceMore) {
 // A video watched for a panel with nothing due pays the window's day and stores no streak of -1.
 TEST_F(GoodsTest, ADailyVideoWithNothingDueLeavesTheStreak) {
     const int now = kLastCollection + kHour;
-    DailyRecord record{.count = 3, .lastCollected = kLastCollection, .collectedToday = true, .videoDay = 3};
+    DailyRecord record{
+        .count = 3, .lastCollected = kLastCollection, .collectedToday = true, .videoDay = 3, .videoRequested = true};
     DailyController daily;
     daily.refresh(record, now);
     ASSERT_FALSE(daily.canCollect());
     EXPECT_EQ(daily.videoWatched(record, now, goods_), (DailyReward{DailyReward::Kind::kCoins, 20}));
     EXPECT_EQ(record.count, 3);
     EXPECT_EQ(record.lastCollected, kLastCollection);
+}
+
+// The request is part of the record the profile keeps: a video reported later (after a restart,
+// by a controller that never saw the request) pays it, and only once.
+TEST_F(GoodsTest, ADailyVideoPaysOnlyWhileItsRequestIsOpen) {
+    const int now = kLastCollection + 30 * kHour;
+    DailyRecord record{.count = 2, .lastCollected = kLastCollection};
+    DailyController before;
+    before.open(record, now);
+    EXPECT_EQ(before.videoWatched(record, now, goods_), std::nullopt) << "no video was asked for";
+    DailyController::requestVideo(record);
+    DailyController after;  // the next run's
+    after.refresh(record, now + 60);
+    EXPECT_EQ(after.videoWatched(record, now + 60, goods_), (DailyReward{DailyReward::Kind::kCoins, 40}));
+    EXPECT_EQ(after.videoWatched(record, now + 61, goods_), std::nullopt) << "the same video again";
+    EXPECT_EQ(goods_.count(goods::Good::kCoins), 40);
+    EXPECT_EQ(record.count, 3);
 }
 
 }  // namespace
