@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/base/clock.h"
 #include "common/i18n.h"
 
 namespace app {
@@ -48,7 +49,11 @@ struct ValueOption {
 constexpr ValueOption kValueOptions[] = {
     {"--profile", [](const std::string& v, CommandLine& l) { return l.profileDir = v, true; }},
     {"--seed", [](const std::string& v, CommandLine& l) { return parseOptional(v, &l.seed); }},
-    {"--clock", [](const std::string& v, CommandLine& l) { return parseOptional(v, &l.clock); }},
+    {"--clock",
+     [](const std::string& v, CommandLine& l) {
+         return parseOptional(v, &l.clock) && *l.clock >= common::kEarliestClock &&
+                *l.clock <= common::kLatestClock;
+     }},
     {"--level",
      [](const std::string& v, CommandLine& l) {
          return parseOptional(v, &l.level) && *l.level >= kFirstLevel && *l.level <= kLastLevel;
@@ -75,6 +80,10 @@ std::string badValue(const std::string& option, const std::string& value) {
     if (option == "--level") {
         return "--level takes a level from " + std::to_string(kFirstLevel) + " to " +
                std::to_string(kLastLevel) + ", not " + value;
+    }
+    if (option == "--clock") {
+        return "--clock takes Unix seconds from " + std::to_string(common::kEarliestClock) + " to " +
+               std::to_string(common::kLatestClock) + " (9999-12-31 23:59:59 UTC), not " + value;
     }
     if (option == "--language") {
         return "--language takes one of en pt es fr ar ja de ko hi zh ru it, not " + value;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line; kUsage is what `solitaire --help` prints.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ inline constexpr const char* kUsage =
     "  --profile DIR          keep the settings store and downloads in DIR (default\n"
     "                         $XDG_DATA_HOME/pyramid-solitaire, else ~/.local/share/pyramid-solitaire)\n"
     "  --seed N               seed the game's random source\n"
-    "  --clock UNIX_SECONDS   fix the wall clock at this moment\n"
+    "  --clock UNIX_SECONDS   fix the wall clock at this moment, 0 to 253402300799\n"
     "  --screenshot FILE --after SECONDS\n"
     "                         write a PNG of the frame shown after that much game time, then stop\n"
     "  --headless             run without a window\n"
@@ -37,7 +38,7 @@ struct CommandLine {
     bool developerPanel = false;  // the window opens with the developer panel shown
     std::optional<std::string> profileDir;
     std::optional<long> seed;
-    std::optional<long long> clock;
+    std::optional<std::int64_t> clock;  // kEarliestClock to kLatestClock (common/base/clock.h)
     std::optional<int> level;           // without it the game starts on the level map
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::string> record;

@@ -286,12 +286,19 @@ ScenarioRunner::Problem ScenarioRunner::execute(const Seed& command) {
     return {};
 }
 
+// A move is refused when it would leave the moments --clock takes, so that no clock the runner
+// sets is one the command line would refuse.
 ScenarioRunner::Problem ScenarioRunner::execute(const Clock& command) {
-    if (command.relative) {
-        common::moveClock(command.seconds);
-    } else {
+    if (!command.relative) {
         common::setClock(command.seconds);
+        return {};
     }
+    const std::int64_t to = common::getTimeSec() + command.seconds;  // both within the range: no overflow
+    if (to < common::kEarliestClock || to > common::kLatestClock) {
+        return "clock: the move to " + std::to_string(to) + " leaves the moments from " +
+               std::to_string(common::kEarliestClock) + " to " + std::to_string(common::kLatestClock);
+    }
+    common::setClock(to);
     return {};
 }
 

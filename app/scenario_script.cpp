@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/base/cards.h"
+#include "common/base/clock.h"
 
 namespace app::scenario {
 
@@ -21,8 +22,6 @@ constexpr double kMaxCoordinate = 1e6;
 constexpr double kMaxAdvanceSeconds = 3600;
 // A hand turns a wheel a few notches at a time; hundreds are a typing slip.
 constexpr double kMaxWheelNotches = 100;
-// The game's clock is an int of seconds.
-constexpr long long kMaxClock = std::numeric_limits<int32_t>::max();
 
 std::string quoted(std::string_view word) {
     return "\"" + std::string(word) + "\"";
@@ -167,13 +166,15 @@ Command parseDeck(Arguments& args) {
     return command;
 }
 
-// "T" sets the clock, "+S" (or "-S") moves it.
+// "T" sets the clock, "+S" (or "-S") moves it, both within the moments --clock takes: a move longer
+// than that range always leaves it (the runner refuses a shorter one that does).
 Command parseClock(Arguments& args) {
     std::string_view next = args.peek();
+    constexpr std::int64_t kLongestMove = common::kLatestClock - common::kEarliestClock;
     if (next.starts_with('+') || next.starts_with('-')) {
-        return Clock{args.integer("+S", -kMaxClock, kMaxClock), true};
+        return Clock{args.integer("+S", -kLongestMove, kLongestMove), true};
     }
-    return Clock{args.integer("T", 0LL, kMaxClock), false};
+    return Clock{args.integer("T", common::kEarliestClock, common::kLatestClock), false};
 }
 
 SettingType parseType(Arguments& args) {

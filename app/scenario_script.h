@@ -83,7 +83,7 @@ struct Seed {
     long seed = 0;
 };
 struct Clock {
-    long long seconds = 0;
+    std::int64_t seconds = 0;  // within the moments --clock takes; a move as long as their range
     bool relative = false;  // "+S" (or "-S") moves the clock instead of setting it
 };
 enum class SettingType { Int, Bool, Float };

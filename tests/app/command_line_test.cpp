@@ -59,6 +59,19 @@ struct BadLine {
     std::string message;
 };
 
+const std::string kClockRange =
+    "--clock takes Unix seconds from 0 to 253402300799 (9999-12-31 23:59:59 UTC), not ";
+
+// The clock takes every second from the epoch to the end of the year 9999, past 2038 as it is.
+TEST(CommandLine, TheClockTakesTheEpochToTheYear9999) {
+    for (const std::int64_t clock : {0LL, 2'147'483'648LL, 99'999'999'999LL, 253'402'300'799LL}) {
+        std::string error;
+        const auto line = app::parseCommandLine({"--clock", std::to_string(clock)}, &error);
+        ASSERT_TRUE(line) << error;
+        EXPECT_EQ(line->clock, clock);
+    }
+}
+
 TEST(CommandLine, RejectsBadInputWithAMessage) {
     const std::vector<BadLine> bad = {
         {{"--seed"}, "--seed needs a value"},
@@ -72,7 +85,10 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"stray"}, "unknown argument stray"},
         {{"--script", "s.txt"}, "--script runs the headless game: add --headless"},
-        {{"--clock", "12abc"}, "bad value for --clock: 12abc"},
+        {{"--clock", "12abc"}, kClockRange + "12abc"},
+        {{"--clock", "-1"}, kClockRange + "-1"},
+        {{"--clock", "253402300800"}, kClockRange + "253402300800"},
+        {{"--clock", "99999999999999999999"}, kClockRange + "99999999999999999999"},
         {{"--language", "nl"}, "--language takes one of en pt es fr ar ja de ko hi zh ru it, not nl"},
         {{"--language"}, "--language needs a value"},
     };
@@ -121,6 +137,7 @@ TEST(GameCommandLine, ALineThatCannotRunStopsWithExitCodeTwo) {
     const std::vector<std::pair<std::string, std::string>> refused = {
         {"--frobnicate", "solitaire: unknown option --frobnicate (see solitaire --help)"},
         {"--level 500", "--level takes a level from 1 to 220, not 500"},
+        {"--headless --clock -1", kClockRange + "-1"},
         {profileIsAFile, "is a file, not a directory"},
         {"--headless --profile '" + dir.path() + "' --record '" + dir.path() + "'",
          "cannot write the recording"},

@@ -253,6 +253,31 @@ TEST_F(ScenarioRunnerTest, SeedAndClockSetTheGamesSources) {
     EXPECT_EQ(common::getTimeSec(), 1060);
 }
 
+// A move stays within the moments --clock takes: one that would leave them stops the run at its line,
+// the clock left where it was.
+TEST_F(ScenarioRunnerTest, AClockMoveOutOfTheRangeIsRefused) {
+    struct Case {
+        const char* script;
+        std::int64_t clockAfter;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"clock 1000\nclock -1000\n", 0, ""},
+        {"clock 1000\nclock -1001\n", 1000,
+         "solitaire: script line 2: clock: the move to -1 leaves the moments from 0 to 253402300799\n"},
+        {"clock 253402300000\nclock +799\n", 253'402'300'799, ""},
+        {"clock 253402300000\nclock +800\n", 253'402'300'000,
+         "solitaire: script line 2: clock: the move to 253402300800 leaves the moments from 0 to "
+         "253402300799\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        run(c.script, *c.error ? 2 : 0);
+        EXPECT_EQ(common::getTimeSec(), c.clockAfter);
+        EXPECT_EQ(errors_, c.error);
+    }
+}
+
 TEST_F(ScenarioRunnerTest, LevelRowsAndDecksAreOverriddenForTheRun) {
     const std::string layoutFile = dir_.file("layout.json");
     std::ofstream(layoutFile) << "[[0,0,0,0,0,2,0],[1,10,0,300,400,0,0]]";

@@ -48,6 +48,10 @@ TEST(ParseScenarioLine, ClockSetsOrMoves) {
     EXPECT_EQ(later.seconds, 3600);
     EXPECT_TRUE(later.relative);
     EXPECT_EQ(parsed<Clock>("clock -60").seconds, -60);
+    // Past 2038 and up to the end of the year 9999, as --clock.
+    EXPECT_EQ(parsed<Clock>("clock 99999999999").seconds, 99'999'999'999);
+    EXPECT_EQ(parsed<Clock>("clock 253402300799").seconds, 253'402'300'799);
+    EXPECT_EQ(parsed<Clock>("clock 0").seconds, 0);
 }
 
 TEST(ParseScenarioLine, SettingValuesTakeTheirType) {
@@ -151,9 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "seed: S must be a whole number from -9223372036854775808 to "
                       "9223372036854775807, not \"x\""},
         MalformedCase{"clock +x",
-                      "clock: +S must be a whole number from -2147483647 to 2147483647, not \"+x\""},
+                      "clock: +S must be a whole number from -253402300799 to 253402300799, not \"+x\""},
         MalformedCase{"clock ++5",
-                      "clock: +S must be a whole number from -2147483647 to 2147483647, not \"++5\""},
+                      "clock: +S must be a whole number from -253402300799 to 253402300799, not \"++5\""},
+        MalformedCase{"clock +253402300800",
+                      "clock: +S must be a whole number from -253402300799 to 253402300799, "
+                      "not \"+253402300800\""},
+        MalformedCase{"clock 253402300800",
+                      "clock: T must be a whole number from 0 to 253402300799, not \"253402300800\""},
+        MalformedCase{"clock 99999999999999999999",
+                      "clock: T must be a whole number from 0 to 253402300799, not \"99999999999999999999\""},
         MalformedCase{"set gold", "set: missing type"},
         MalformedCase{"set gold long 5", "set: type must be int|bool|float, not \"long\""},
         MalformedCase{"set gold int 2147483648",
