@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "goods/goods.h"
@@ -181,6 +183,73 @@ TEST_F(LivesTest, EachChangeOfTheLivesIsTold) {
     EXPECT_TRUE(notices_[2].goods.empty());
     EXPECT_FALSE(lives().gain(0, kNow, Shown::kAtOnce)) << "no gift, no change";
     EXPECT_EQ(notices_.size(), 3u);
+}
+
+
+constexpr std::int64_t kYear = 365LL * 86400;
+constexpr std::int64_t kIn2100 = 4'102'444'800;
+
+// Any moment a profile may hold, however far back or ahead, is worked out without overflow (the
+// sanitized build stops at one): the count stays 0 to 5, the countdown 0 to 900, and a loss stores
+// a moment no later than now.
+TEST(LivesMoments, AnyStoredMomentGivesACountAndACountdownInRange) {
+    const std::optional<std::int64_t> moments[] = {std::nullopt, INT32_MIN, INT64_MIN, -1, 0,
+                                                   kNow + kYear, INT32_MAX, INT64_MAX};
+    for (const std::int64_t now : {std::int64_t{0}, std::int64_t{kNow}, kIn2100}) {
+        for (const std::optional<std::int64_t> setAt : moments) {
+            for (const std::optional<std::int64_t> unlimitedFrom : moments) {
+                SCOPED_TRACE(::testing::Message() << "now " << now << ", lastHeartTime " << setAt.has_value()
+                                                  << " " << setAt.value_or(0) << ", unlimit "
+                                                  << unlimitedFrom.has_value() << " " << unlimitedFrom.value_or(0));
+                testing::MemoryStorage storage;
+                Goods goods(storage);
+                storage.writeInt(keys::kLives.name, 2);
+                if (setAt) storage.writeTime(keys::kLivesSetAt.name, *setAt);
+                if (unlimitedFrom) storage.writeTime(keys::kUnlimitedLivesFrom.name, *unlimitedFrom);
+                const Lives& lives = goods.lives();
+                EXPECT_GE(lives.current(now), 0);
+                EXPECT_LE(lives.current(now), kMaxLives);
+                EXPECT_GE(lives.secondsToNext(now), 0);
+                EXPECT_LE(lives.secondsToNext(now), kSecondsPerLife);
+                EXPECT_EQ(lives.secondsToNext(now) == 0, lives.current(now) == kMaxLives);
+                EXPECT_TRUE(goods.lives().lose(now, Shown::kByCaller));
+                if (storage.holds(keys::kLivesSetAt.name)) {  // not while unlimited
+                    EXPECT_LE(storage.stored(keys::kLivesSetAt.name), std::max(now, setAt.value_or(now)));
+                }
+                EXPECT_GE(lives.current(now), 0);
+            }
+        }
+    }
+}
+
+// "unlimit" is written only by a grant, with the clock's now; never written, no period runs, at any
+// clock, and a loss costs a life (below clock 7200 it used to read as a period that began at 0).
+TEST(LivesMoments, OnlyAGrantStartsAnUnlimitedPeriodWhateverTheClock) {
+    struct Case {
+        const char* what;
+        std::optional<std::int64_t> grantedAt;
+        std::int64_t lostAt;
+        int livesAfter;
+    };
+    const Case cases[] = {
+        {"no grant, clock 0", std::nullopt, 0, 4},
+        {"no grant, clock 7199", std::nullopt, 7199, 4},
+        {"no grant, clock 7200", std::nullopt, 7200, 4},
+        {"no grant, in 2100", std::nullopt, kIn2100, 4},
+        {"granted at 0, lost at 7199", 0, 7199, 5},
+        {"granted at 0, lost at 7200", 0, 7200, 4},
+        {"granted in 2100, an hour on", kIn2100, kIn2100 + 3600, 5},
+        {"granted in 2100, the clock a day back", kIn2100, kIn2100 - 86400, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::MemoryStorage storage;
+        Goods goods(storage);
+        if (c.grantedAt) goods.lives().grantUnlimited(*c.grantedAt, Shown::kAtOnce);
+        EXPECT_EQ(goods.lives().unlimited(c.lostAt), c.livesAfter == kMaxLives);
+        goods.lives().lose(c.lostAt, Shown::kByCaller);
+        EXPECT_EQ(goods.lives().current(c.lostAt), c.livesAfter);
+    }
 }
 
 }  // namespace

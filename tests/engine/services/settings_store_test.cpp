@@ -68,6 +68,32 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopeningExactly) {
     EXPECT_FALSE(store->getBool("no", true));
 }
 
+// The game's moments: a 64-bit read takes any integer stored whole, a 32-bit one of older builds
+// included, and gives the default for a value that is no integer.
+TEST_F(SettingsStoreTest, SixtyFourBitIntegersReadWholeAndOtherValuesAsTheDefault) {
+    const std::vector<std::int64_t> wide = {INT64_MIN, INT32_MIN - 1LL, 2'147'483'648, 253'402'300'799, INT64_MAX};
+    {
+        auto store = open();
+        for (size_t i = 0; i < wide.size(); ++i) EXPECT_TRUE(store->setInt64("wide" + std::to_string(i), wide[i]));
+        store->setInt("old", INT32_MIN);
+        store->setFloat("float", 1.0f);
+        store->setFloat("half", 1.5f);
+    }
+    auto store = open();
+    for (size_t i = 0; i < wide.size(); ++i) {
+        EXPECT_EQ(store->getInt64("wide" + std::to_string(i), 42), wide[i]);
+        EXPECT_EQ(store->findInt64("wide" + std::to_string(i)), wide[i]);
+    }
+    EXPECT_EQ(store->getInt64("old", 42), INT32_MIN) << "a 32-bit value of an older build";
+    EXPECT_EQ(store->getInt64("float", 42), 42);
+    EXPECT_EQ(store->getInt64("half", 42), 42);
+    EXPECT_EQ(store->findInt64("half"), std::nullopt);
+    EXPECT_EQ(store->findInt64("missing"), std::nullopt);
+    EXPECT_EQ(store->getInt64("missing", -7), -7);
+    // A 32-bit read of a value that does not fit gives its default, as before.
+    EXPECT_EQ(store->getInt("wide2", 42), 42);
+}
+
 TEST_F(SettingsStoreTest, LaterWriteReplacesEarlierOne) {
     auto store = open();
     store->setInt("gold", 100);
