@@ -106,6 +106,38 @@ TEST_F(DailyLayerTest, AVideoWatchedBeforeCollectingPaysDoubleAndCollects) {
     EXPECT_FALSE(isVideoWatched()) << "the watched video is acknowledged";
 }
 
+// The game stopped between the video and its reward: the next run pays the video the request stored
+// asked for, once, and the video gifts' collect panel stays shut (it would have opened empty).
+TEST_F(DailyLayerTest, AVideoWatchedAcrossARestartPaysTheDayOnce) {
+    passLevels(8);
+    common::setDailyCount(3);
+    common::setDailyCollectedTime(kNow - kDay - 3600);
+    ASSERT_NE(showMap(), nullptr);
+    tap(kButton);
+    host_.reportVideoReady(true);
+    driver_.advance(0.1);
+    tap(kFreeCoins, 0.2);
+    ASSERT_EQ(gold(), 0);
+
+    // The game stops; the host reports the video to the next run.
+    engine::Director::reset();
+    openProfile();
+    host::resetHostFlags();
+    LevelLayer* map = showMap();
+    ASSERT_NE(map, nullptr);
+    host_.reportVideoWatched();
+    driver_.advance(1.0);
+    EXPECT_EQ(gold(), 50) << "day 4 doubled";
+    EXPECT_EQ(common::getDailyCount(), 4);
+    driver_.advance(5);  // the tip of what was paid goes
+    EXPECT_EQ(map->shownDialogName(), "") << "no empty collect panel";
+
+    host_.reportVideoWatched();
+    driver_.advance(1.0);
+    EXPECT_EQ(gold(), 50) << "the request was paid: a second report pays nothing";
+    EXPECT_NE(map->shownDialogName(), "free_gift_collect") << "nor opens an empty collect panel";
+}
+
 TEST_F(DailyLayerTest, AWatchedVideoNobodyAskedForPaysNothing) {
     passLevels(8);
     ASSERT_NE(showMap(), nullptr);
