@@ -22,7 +22,8 @@ DailyRecord DailyBonus::load() {
 void DailyBonus::store(const DailyRecord& before, const DailyRecord& now) {
     using namespace common;
     if (now.count != before.count) setDailyCount(now.count);
-    if (now.lastCollected && now.lastCollected != before.lastCollected) setDailyCollectedTime(*now.lastCollected);
+    if (now.lastCollected && now.lastCollected != before.lastCollected)
+        setDailyCollectedTime(*now.lastCollected);
     if (now.collectedToday != before.collectedToday) setDefaultBool(key::kDailyCollected, now.collectedToday);
     if (now.videoWatched != before.videoWatched) setDefaultBool(key::kDailyWatched, now.videoWatched);
     if (now.videoDay != before.videoDay) setDefaultInt(key::kFreeCoinsDay, now.videoDay);

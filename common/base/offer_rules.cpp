@@ -17,7 +17,8 @@ int secondsLeft(std::int64_t start, int length, std::int64_t now) {
 StarterPackState starterPackOnMapEntry(StarterPackState stored, std::int64_t now) {
     if (stored.firstShow == 0) return {now, now};
     const bool inFirstWeek = secondsSince(stored.firstShow, now) < kStarterPackRenewPeriod;
-    if (inFirstWeek && secondsSince(stored.lastPackTime, now) >= kStarterPackRenewGap) stored.lastPackTime = now;
+    if (inFirstWeek && secondsSince(stored.lastPackTime, now) >= kStarterPackRenewGap)
+        stored.lastPackTime = now;
     return stored;
 }
 

@@ -185,7 +185,6 @@ TEST_F(LivesTest, EachChangeOfTheLivesIsTold) {
     EXPECT_EQ(notices_.size(), 3u);
 }
 
-
 constexpr std::int64_t kYear = 365LL * 86400;
 constexpr std::int64_t kIn2100 = 4'102'444'800;
 
@@ -198,9 +197,10 @@ TEST(LivesMoments, AnyStoredMomentGivesACountAndACountdownInRange) {
     for (const std::int64_t now : {std::int64_t{0}, std::int64_t{kNow}, kIn2100}) {
         for (const std::optional<std::int64_t> setAt : moments) {
             for (const std::optional<std::int64_t> unlimitedFrom : moments) {
-                SCOPED_TRACE(::testing::Message() << "now " << now << ", lastHeartTime " << setAt.has_value()
-                                                  << " " << setAt.value_or(0) << ", unlimit "
-                                                  << unlimitedFrom.has_value() << " " << unlimitedFrom.value_or(0));
+                SCOPED_TRACE(::testing::Message()
+                             << "now " << now << ", lastHeartTime " << setAt.has_value() << " "
+                             << setAt.value_or(0) << ", unlimit " << unlimitedFrom.has_value() << " "
+                             << unlimitedFrom.value_or(0));
                 testing::MemoryStorage storage;
                 Goods goods(storage);
                 storage.writeInt(keys::kLives.name, 2);

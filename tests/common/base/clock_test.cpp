@@ -44,7 +44,8 @@ TEST_F(ClockTest, ClearingTheClockReturnsToRealTime) {
 // The clock is 64-bit seconds: it counts on past 2038 and past the 32-bit range, and a move past
 // the ends of 64 bits stops there rather than wrapping.
 TEST_F(ClockTest, MomentsPastTheYear2038ReadWhole) {
-    for (const std::int64_t moment : {std::int64_t{2'147'483'648}, std::int64_t{99'999'999'999}, kLatestClock}) {
+    for (const std::int64_t moment :
+         {std::int64_t{2'147'483'648}, std::int64_t{99'999'999'999}, kLatestClock}) {
         setClock(moment);
         EXPECT_EQ(getTimeSec(), moment);
     }

@@ -71,10 +71,12 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopeningExactly) {
 // The game's moments: a 64-bit read takes any integer stored whole, a 32-bit one of older builds
 // included, and gives the default for a value that is no integer.
 TEST_F(SettingsStoreTest, SixtyFourBitIntegersReadWholeAndOtherValuesAsTheDefault) {
-    const std::vector<std::int64_t> wide = {INT64_MIN, INT32_MIN - 1LL, 2'147'483'648, 253'402'300'799, INT64_MAX};
+    const std::vector<std::int64_t> wide = {INT64_MIN, INT32_MIN - 1LL, 2'147'483'648, 253'402'300'799,
+                                            INT64_MAX};
     {
         auto store = open();
-        for (size_t i = 0; i < wide.size(); ++i) EXPECT_TRUE(store->setInt64("wide" + std::to_string(i), wide[i]));
+        for (size_t i = 0; i < wide.size(); ++i)
+            EXPECT_TRUE(store->setInt64("wide" + std::to_string(i), wide[i]));
         store->setInt("old", INT32_MIN);
         store->setFloat("float", 1.0f);
         store->setFloat("half", 1.5f);

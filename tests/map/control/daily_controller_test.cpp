@@ -107,8 +107,11 @@ TEST_F(GoodsTest, TheDailyVideoDoublesADayDueOrPaysACollectedOneOnceMore) {
 // A video watched for a panel with nothing due pays the window's day and stores no streak of -1.
 TEST_F(GoodsTest, ADailyVideoWithNothingDueLeavesTheStreak) {
     const int now = kLastCollection + kHour;
-    DailyRecord record{
-        .count = 3, .lastCollected = kLastCollection, .collectedToday = true, .videoDay = 3, .videoRequested = true};
+    DailyRecord record{.count = 3,
+                       .lastCollected = kLastCollection,
+                       .collectedToday = true,
+                       .videoDay = 3,
+                       .videoRequested = true};
     DailyController daily;
     daily.refresh(record, now);
     ASSERT_FALSE(daily.canCollect());
