@@ -235,6 +235,34 @@ TEST_F(ClockEdgesMapTest, AtClockZeroTheDailyBonusPaysOnce) {
     }
 }
 
+// An older build's profile holding the smallest 32-bit moment (or a damaged one holding the smallest
+// 64-bit one) in every time key: the map starts (the sanitized build used to stop on an overflow
+// here) and shows the lives and the starter pack's countdown within their ranges.
+TEST_F(ClockEdgesMapTest, TheMapStartsOnTheSmallestStoredMoments) {
+    const char* timeKeys[] = {"lastHeartTime",
+                              "unlimit",
+                              "first_show",
+                              "lastPackTime",
+                              "pack_of_joler_old_time",
+                              "rocket_gift_old_time",
+                              "extra_coins_old_time",
+                              "daily_time"};
+    for (const std::int64_t moment : {std::int64_t{INT32_MIN}, std::int64_t{INT64_MIN}}) {
+        SCOPED_TRACE(moment);
+        freshProfile();
+        passLevels(10);
+        common::setDefaultInt(common::key::kLastHeart, 2);
+        common::setDefaultBool(common::key::kPackOfJokersRunning, true);
+        for (const char* key : timeKeys) store()->setInt64(key, moment);
+        ASSERT_NE(showMap(), nullptr);
+        driver_.advance(2);
+        const levelmap::LivesLook look = levelmap::LivesController(common::playerGoods()).look(kSet);
+        EXPECT_EQ(look.count, 5) << "the lives refilled long ago";
+        EXPECT_FALSE(look.unlimited) << "the period ended long ago";
+        EXPECT_EQ(common::getDefaultBool(common::key::kPackOfJokersRunning), false) << "its window is over";
+    }
+}
+
 // The free gift keeps no moment either: its request, made at kSet, is paid once whatever the clock
 // says when the video comes back.
 TEST_F(ClockEdgesMapTest, TheFreeGiftPaysItsVideoOnceWhateverTheClock) {
