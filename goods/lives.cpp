@@ -50,9 +50,10 @@ int Lives::secondsToNext(std::int64_t now) const {
 bool Lives::lose(std::int64_t now, Shown shown) {
     return goods_.commitTogether([&] {
         if (unlimited(now)) return;
-        const std::int64_t elapsed = setAt() ? secondsSince(*setAt(), now) : 0;
+        const std::optional<std::int64_t> moment = setAt();
+        const std::int64_t elapsed = moment ? secondsSince(*moment, now) : 0;
         const std::int64_t lives = base() + elapsed / kSecondsPerLife;
-        if (lives >= kMaxLives || !setAt()) {
+        if (!moment || lives >= kMaxLives) {  // never set: five lives
             setBase(kMaxLives - 1, now);
         } else {
             setBase(static_cast<int>(std::max<std::int64_t>(lives, 1)) - 1, now - elapsed % kSecondsPerLife);
