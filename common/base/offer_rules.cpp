@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace offers {
 
@@ -29,7 +30,8 @@ int starterPackWindowForPopup(int lastPackTime, int now) {
 int packOfJokersThreshold(int index) {
     constexpr int kFirstThresholds[] = {5, 15, 35, 65};
     if (index < 4) return kFirstThresholds[std::max(0, index)];
-    return 40 * index - 55;
+    // Far past any real count of offers, the threshold stays at the int range's top.
+    return static_cast<int>(std::min<long long>(40LL * index - 55, std::numeric_limits<int>::max()));
 }
 
 ShortWindow startWindow(int now) {
