@@ -65,7 +65,7 @@ bool initFirstRunProfile() {
 }
 
 void addEnterTimes() {
-    setDefaultInt(key::kEnterTimes, getDefaultInt(key::kEnterTimes) + 1);
+    countUp(key::kEnterTimes);
 }
 
 }  // namespace common

@@ -1,5 +1,7 @@
 #include "common/profile.h"
 
+#include <algorithm>
+#include <limits>
 #include <type_traits>
 
 #include "common/base/clock.h"
@@ -110,6 +112,17 @@ void setDefaultInt64(const NowDefaultKey& key, std::int64_t value) {
 // Through the goods model, so that the goods changed inside are told once, after the commit.
 void commitTogether(const std::function<void()>& writes) {
     playerGoods().commitTogether(writes);
+}
+
+int readCount(const IntKey& key) {
+    return std::max(0, getDefaultInt(key));
+}
+
+int countUp(const IntKey& key) {
+    const int count = readCount(key);
+    const int counted = count < std::numeric_limits<int>::max() ? count + 1 : count;
+    setDefaultInt(key, counted);
+    return counted;
 }
 
 }  // namespace common

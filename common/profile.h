@@ -40,6 +40,12 @@ std::optional<std::int64_t> findInt64(const TimeKey& key);
 std::int64_t getDefaultInt64(const NowDefaultKey& key);
 void setDefaultInt64(const NowDefaultKey& key, std::int64_t value);
 
+// A counter (launches, attempts, closings, matches): read as 0 or more, one added, stored, and the
+// new count answered. It stops at the int range's top instead of wrapping, whatever the store held.
+int countUp(const IntKey& key);
+// A counter's stored value made safe to count on: never below 0.
+int readCount(const IntKey& key);
+
 // Writes that belong together (a reward and its bookkeeping) are stored all or none: a kill while
 // `writes` runs leaves none of them. It is the goods model's transaction (common/goods_store.h): the
 // goods changed inside are told to the displays once, after the commit. Without a store `writes`

@@ -139,7 +139,7 @@ class LevelLayer : public engine::Node {
         common::NowDefaultKey startKey;
     };
     void initOffers();
-    void storeOfferStarts(const offers::EntryStarts& starts, const offers::StoredOffers& stored);
+    void storeOfferStarts(const offers::EntryStarts& starts);
     void initStarterPack();
     void packUpdate();
     void onShowStarterPackLayer();

@@ -188,8 +188,7 @@ void LevelLayer::noteEntryPopup(const levelmap::EntryPopup& popup) {
             // The next offer waits for the next 300 coins.
             common::commitTogether([] {
                 common::setDefaultBool(common::key::kPiggyBankOffered, true);
-                common::setDefaultInt(common::key::kPiggyBankShowTimes,
-                                      common::getDefaultInt(common::key::kPiggyBankShowTimes) + 1);
+                common::countUp(common::key::kPiggyBankShowTimes);
             });
             if (engine::Node* button = find("btn_piggy_bank")) button->setVisible(true);
             piggyPopup_ = true;

@@ -85,13 +85,13 @@ void LevelLayer::initOffers() {
         .starterPack = {getDefaultInt64(key::kFirstShow), getDefaultInt64(key::kLastPackTime)},
         .packOfJokers = storedWindow(packOfJokers_),
         .rocketGift = storedWindow(rocketGift_),
-        .giveUps = getDefaultInt(key::kFailedTimes),
-        .packOfJokersOffered = getDefaultInt(key::kFailedTimesIndex),
+        .giveUps = readCount(key::kFailedTimes),
+        .packOfJokersOffered = readCount(key::kFailedTimesIndex),
         .rocketGiftFacts = {getDefaultBool(key::kShowFireWorks), playerGoods().count(goods::Good::kFireworks),
                             getDefaultBool(key::kRocketGiftFirstPopupShown),
-                            getDefaultInt(key::kRocketGiftFailedTimes)},
+                            readCount(key::kRocketGiftFailedTimes)},
     };
-    storeOfferStarts(offers_.enter(stored, getTimeSec()), stored);
+    storeOfferStarts(offers_.enter(stored, getTimeSec()));
 
     initStarterPack();
     buildTimedOffer(packOfJokers_, packOfJokersLook(), "btn_pack_of_joler", kPackOfJokersPlace,
@@ -106,7 +106,7 @@ void LevelLayer::initOffers() {
 }
 
 // Each start is stored with what goes with it, so that the next map finds it started.
-void LevelLayer::storeOfferStarts(const offers::EntryStarts& starts, const offers::StoredOffers& stored) {
+void LevelLayer::storeOfferStarts(const offers::EntryStarts& starts) {
     using namespace common;
     if (starts.starterPack) {
         commitTogether([this] {
@@ -122,7 +122,7 @@ void LevelLayer::storeOfferStarts(const offers::EntryStarts& starts, const offer
     };
     if (starts.packOfJokers) {
         commitTogether([&] {
-            setDefaultInt(key::kFailedTimesIndex, stored.packOfJokersOffered + 1);
+            countUp(key::kFailedTimesIndex);
             storeWindow(packOfJokers_);
         });
     }

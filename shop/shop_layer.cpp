@@ -268,10 +268,10 @@ void ShopLayer::hideGoldShop() {
     if (isPropShopOpen()) {
         boosterPage_->playFrames(kBoosterOpenStart, kBoosterOpenEnd);
     } else if (owner_ == ui::OwnerScreen::kLevelMap) {
-        const int closing = common::getDefaultInt(common::key::kShowCloseTime);
+        const int closing = common::readCount(common::key::kShowCloseTime);
         // The map shows the starter pack (it listens) on these closings.
         if (store::closingOffersStarterPack(closing)) engine::postEvent(events::OfferStarterPack{});
-        common::setDefaultInt(common::key::kShowCloseTime, closing + 1);
+        common::countUp(common::key::kShowCloseTime);
     }
 }
 

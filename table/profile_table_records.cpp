@@ -1,16 +1,12 @@
 #include "table/profile_table_records.h"
 
+#include <algorithm>
+
 #include "common/achievements.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
 
 namespace {
-
-int addOne(const common::IntKey& key) {
-    const int count = common::getDefaultInt(key) + 1;
-    common::setDefaultInt(key, count);
-    return count;
-}
 
 const common::BoolKey& noticeKey(PiggyNotice notice) {
     return notice == PiggyNotice::kFull ? common::key::kPiggyBankFullShown : common::key::kPiggyBankFullFirst;
@@ -19,7 +15,7 @@ const common::BoolKey& noticeKey(PiggyNotice notice) {
 }  // namespace
 
 int ProfileTableRecords::startAttempt(int level) {
-    return addOne(common::key::kLevelTimes.at(level));
+    return common::countUp(common::key::kLevelTimes.at(level));
 }
 
 int ProfileTableRecords::profileVersion() {
@@ -27,7 +23,7 @@ int ProfileTableRecords::profileVersion() {
 }
 
 int ProfileTableRecords::addColourMatch() {
-    return addOne(common::key::kColorMatches);
+    return common::countUp(common::key::kColorMatches);
 }
 
 void ProfileTableRecords::reachAchievement(int achievement) {
@@ -43,11 +39,11 @@ void ProfileTableRecords::unlockFireworks() {
 }
 
 void ProfileTableRecords::countLevelGivenUp() {
-    addOne(common::key::kFailedTimes);
+    common::countUp(common::key::kFailedTimes);
 }
 
 void ProfileTableRecords::countLevelGivenUpWithFireworks() {
-    addOne(common::key::kRocketGiftFailedTimes);
+    common::countUp(common::key::kRocketGiftFailedTimes);
 }
 
 int ProfileTableRecords::levelStars(int level) {
@@ -67,7 +63,8 @@ int ProfileTableRecords::currentLevel() {
 }
 
 int ProfileTableRecords::firstWinStreak() {
-    return common::getDefaultInt(common::key::kWinStreak);
+    // Each first win adds one, so the streak cannot pass the level count.
+    return std::min(common::readCount(common::key::kWinStreak), common::kLevelCount);
 }
 
 void ProfileTableRecords::setFirstWinStreak(int wins) {

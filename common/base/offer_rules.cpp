@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "common/base/clock.h"
 
@@ -33,7 +34,8 @@ std::int64_t starterPackWindowForPopup(std::int64_t lastPackTime, std::int64_t n
 int packOfJokersThreshold(int index) {
     constexpr int kFirstThresholds[] = {5, 15, 35, 65};
     if (index < 4) return kFirstThresholds[std::max(0, index)];
-    return 40 * index - 55;
+    // Far past any real count of offers, the threshold stays at the int range's top.
+    return static_cast<int>(std::min<long long>(40LL * index - 55, std::numeric_limits<int>::max()));
 }
 
 ShortWindow startWindow(std::int64_t now) {

@@ -66,6 +66,21 @@ TEST_F(ProfileTest, WritesThroughKeysAndLiteralNamesMeetInOneStoreAndSurviveARel
     EXPECT_EQ(getDefaultInt(key::kGold), 450);
 }
 
+// A damaged or hand-edited profile can hold any count; counting on from it never wraps nor goes
+// below zero.
+TEST_F(ProfileTest, CountersStopAtTheTopAndCountFromZeroWhenDamaged) {
+    struct Case {
+        int stored;
+        int counted;
+    };
+    const Case cases[] = {{41, 42}, {0, 1}, {-7, 1}, {INT_MIN, 1}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
+    for (const Case& c : cases) {
+        setDefaultInt(key::kColorMatches, c.stored);
+        EXPECT_EQ(countUp(key::kColorMatches), c.counted) << c.stored;
+        EXPECT_EQ(getDefaultInt(key::kColorMatches), c.counted) << c.stored;
+    }
+}
+
 TEST(ProfileWithoutStoreTest, ReadsGiveDefaultsAndWritesAreDropped) {
     engine::SettingsStore::setInstance(nullptr);
     setDefaultInt(key::kGold, 99);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <numeric>
 #include <ostream>
 #include <vector>
@@ -138,6 +139,16 @@ TEST_F(LevelResultTest, TheTenthFirstWinInARowIsAnAchievementAndALossRestartsThe
     EXPECT_EQ(common::getDefaultInt(common::key::kWinStreak), 1);
     for (int level = 51; level <= 59; ++level) settleInProfile(cleared(level, 100), kNow);
     EXPECT_EQ(common::achievementState(25), common::AchievementState::kReached);
+}
+
+// A damaged profile's streak at either end of the int range: a first win still counts on from it.
+TEST_F(LevelResultTest, ADamagedStreakIsCountedOnWithoutWrapping) {
+    for (const int stored : {INT_MAX, INT_MIN}) {
+        common::setDefaultInt(common::key::kWinStreak, stored);
+        common::setDefaultInt(common::key::kLevelStars.at(9), 0);
+        settleInProfile(cleared(9, 150), kNow);
+        EXPECT_GE(common::getDefaultInt(common::key::kWinStreak), 1) << stored;
+    }
 }
 
 TEST_F(LevelResultTest, StarTotalsReachOnlyTheHighestAchievementAndOnlyWhenTheBestRises) {

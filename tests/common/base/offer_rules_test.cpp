@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <string>
 
 namespace offers {
@@ -71,6 +72,7 @@ TEST(StarterPackTest, StoreHandOffRestartsOnlyAnExpiredWindow) {
 TEST(PackOfJokersTest, ThresholdsGrowWithEachOffer) {
     const int expected[] = {5, 15, 35, 65, 105, 145, 185};
     for (int index = 0; index < 7; ++index) EXPECT_EQ(packOfJokersThreshold(index), expected[index]) << index;
+    EXPECT_EQ(packOfJokersThreshold(INT_MAX), INT_MAX) << "a damaged count of offers";
 }
 
 struct ShortWindowCase {
