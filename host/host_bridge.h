@@ -49,8 +49,8 @@ void onVideoStatus(int status);  // ready flag := status == 1
 void onVideoWatched();           // watched flag := true
 // True once the product is committed to the store (-1, "nothing", is true at once). False when it
 // was not taken, said once in the log for a run of refusals of one kind: the host must keep the
-// purchase, unconsumed, and report it again later. The JNI entry passes this answer back to Java,
-// which acknowledges the purchase only on true.
+// purchase, unconsumed, and report it again later. The JNI entry, when it is written, must return
+// this answer to Java as its jboolean, and Java must acknowledge the purchase only on true.
 [[nodiscard]] bool onItemBought(int product);
 
 // Resets the flags and the refusal last logged to their start values (a new process; tests).
