@@ -48,6 +48,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     common::addEnterTimes();
     // A purchase an older build left uncredited joins the pending list the store credits on the map.
     common::playerGoods().purchases().adoptSingleSlot();
+    // The host's reports are written straight into that list from here on.
+    common::acceptPurchaseReports();
     loadBackgroundSpriteSheets();
     engine::RefPtr<engine::Scene> loading = LoadingLayer::createScene();
     if (!loading) {

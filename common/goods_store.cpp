@@ -3,7 +3,6 @@
 #include "common/goods_display.h"
 #include "common/profile.h"
 #include "engine/services/settings_store.h"
-#include "host/pending_purchases.h"
 
 namespace common {
 
@@ -41,9 +40,23 @@ goods::Goods& playerGoods() {
 }
 
 goods::PendingPurchases& reportedPurchases() {
-    goods::PendingPurchases& list = playerGoods().purchases();
-    host::takeQueuedReports([&list](int product) { return list.add(product); });
-    return list;
+    return playerGoods().purchases();
+}
+
+// One store connection serves both threads (its recursive mutex holds a transaction throughout),
+// rather than a second connection of the host's: two connections would contend through SQLite's
+// file locks, where a write meeting the other's transaction fails as "database is locked" instead
+// of waiting its turn.
+host::PurchaseReport keepReportedPurchase(int product) {
+    if (!engine::SettingsStore::getInstance()) return host::PurchaseReport::kNoStore;
+    SettingsStorage storage;
+    goods::PendingPurchases hostsList(storage);
+    if (hostsList.full()) return host::PurchaseReport::kListFull;
+    return hostsList.add(product) ? host::PurchaseReport::kKept : host::PurchaseReport::kNotStored;
+}
+
+void acceptPurchaseReports() {
+    host::setPurchaseKeeper(keepReportedPurchase);
 }
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "goods/goods.h"
+#include "host/host_bridge.h"
 
 namespace common {
 
@@ -25,9 +26,19 @@ class SettingsStorage : public goods::Storage {
 // The game's one model of the goods, over the settings store, its notice wired to the displays.
 goods::Goods& playerGoods();
 
-// The purchases reported and not yet credited, with the reports the host has queued since the last
-// look kept first (host/pending_purchases.h): from this look on they survive a kill. A report that
-// finds the list full stays queued for a later look.
+// The purchases reported and not yet credited, as the host's thread stored them; the game thread
+// looks at them here at its polls and credits them through the store (shop/purchase_receiver.h).
 goods::PendingPurchases& reportedPurchases();
+
+// Host's thread: keeps a product the host reports bought at the end of the pending list, committed
+// before it returns. It writes through a list of its own over the settings store, never through
+// playerGoods(), so that nothing of the game thread's goods model (its open transaction, its
+// listeners, the displays' events) runs or changes on the host's thread; the store's lock keeps the
+// add whole against the game thread's reads, credits and transactions.
+host::PurchaseReport keepReportedPurchase(int product);
+
+// Installs keepReportedPurchase as the host bridge's keeper: from here on the host's reports are
+// taken. Call it once the settings store is open.
+void acceptPurchaseReports();
 
 }  // namespace common

@@ -68,7 +68,6 @@ class Goods {
   private:
     friend class Lives;
     friend class Chest;
-    friend class PendingPurchases;
 
     int read(std::string_view key, int defaultValue) const { return storage_.readInt(key, defaultValue); }
     void write(std::string_view key, int value) { storage_.writeInt(key, value); }
@@ -88,7 +87,7 @@ class Goods {
     int nextListenerId_ = 1;
     Lives lives_{*this};
     Chest chest_{*this};
-    PendingPurchases purchases_{*this};
+    PendingPurchases purchases_{storage_, *this};
 };
 
 }  // namespace goods

@@ -17,12 +17,13 @@ std::string slotOf(int number) {
 }  // namespace
 
 // Numbers that differ by a multiple of 64 name the same slots, so the stored pair is moved down to
-// its first 64; a pair no build writes (a damaged profile) is read as the list it can still mean.
+// its first 64; a pair no build writes (a damaged profile) is read as the list it can still mean,
+// never longer than the 64 slots.
 PendingPurchases::Numbers PendingPurchases::numbers() const {
-    const long long first =
-        std::max(0, goods_.read(keys::kFirstPendingPurchase.name, keys::kFirstPendingPurchase.defaultValue));
+    const long long first = std::max(
+        0, storage_.readInt(keys::kFirstPendingPurchase.name, keys::kFirstPendingPurchase.defaultValue));
     const long long end =
-        goods_.read(keys::kNextPendingPurchase.name, keys::kNextPendingPurchase.defaultValue);
+        storage_.readInt(keys::kNextPendingPurchase.name, keys::kNextPendingPurchase.defaultValue);
     const long long size = std::clamp(end - first, 0LL, static_cast<long long>(kPendingPurchaseSlots));
     const int shiftedFirst = static_cast<int>(first % kPendingPurchaseSlots);
     return {shiftedFirst, shiftedFirst + static_cast<int>(size)};
@@ -33,21 +34,28 @@ void PendingPurchases::storeNumbers(Numbers numbers) {
         numbers.first -= kPendingPurchaseSlots;
         numbers.end -= kPendingPurchaseSlots;
     }
-    goods_.write(keys::kFirstPendingPurchase.name, numbers.first);
-    goods_.write(keys::kNextPendingPurchase.name, numbers.end);
+    storage_.writeInt(keys::kFirstPendingPurchase.name, numbers.first);
+    storage_.writeInt(keys::kNextPendingPurchase.name, numbers.end);
+}
+
+int PendingPurchases::read(int number) const {
+    return storage_.readInt(slotOf(number), kNoProduct);
+}
+
+bool PendingPurchases::commitTogether(const Writes& writes) {
+    return model_ ? model_->commitTogether(writes) : storage_.commitTogether(writes);
 }
 
 std::vector<int> PendingPurchases::all() const {
     const Numbers list = numbers();
     std::vector<int> products;
-    for (int number = list.first; number < list.end; ++number)
-        products.push_back(goods_.read(slotOf(number), kNoProduct));
+    for (int number = list.first; number < list.end; ++number) products.push_back(read(number));
     return products;
 }
 
 int PendingPurchases::oldest() const {
     const Numbers list = numbers();
-    return list.size() > 0 ? goods_.read(slotOf(list.first), kNoProduct) : kNoProduct;
+    return list.size() > 0 ? read(list.first) : kNoProduct;
 }
 
 bool PendingPurchases::full() const {
@@ -56,10 +64,10 @@ bool PendingPurchases::full() const {
 
 bool PendingPurchases::add(int product) {
     bool added = false;
-    const bool committed = goods_.commitTogether([&] {
+    const bool committed = commitTogether([&] {
         Numbers list = numbers();
         if (list.size() >= kPendingPurchaseSlots) return;
-        goods_.write(slotOf(list.end), product);
+        storage_.writeInt(slotOf(list.end), product);
         ++list.end;
         storeNumbers(list);
         added = true;
@@ -69,7 +77,7 @@ bool PendingPurchases::add(int product) {
 
 bool PendingPurchases::removeOldest(const Writes& alsoWrites) {
     bool removed = false;
-    const bool committed = goods_.commitTogether([&] {
+    const bool committed = commitTogether([&] {
         Numbers list = numbers();
         if (list.size() == 0) return;
         if (alsoWrites) alsoWrites();
@@ -80,11 +88,36 @@ bool PendingPurchases::removeOldest(const Writes& alsoWrites) {
     return removed && committed;
 }
 
+// The products close up towards the oldest slot, so the list keeps its first number and ends
+// earlier; the slots after the new end are free again and the next add overwrites them.
+int PendingPurchases::dropGaps(ProductRange products) {
+    // The game looks every frame: a sound list is only read, never rewritten.
+    const auto isProduct = [products](int product) { return products.contains(product); };
+    if (std::ranges::all_of(all(), isProduct)) return 0;
+    int dropped = 0;
+    const bool committed = commitTogether([&] {
+        Numbers list = numbers();
+        int kept = list.first;
+        for (int number = list.first; number < list.end; ++number) {
+            const int product = read(number);
+            if (!isProduct(product)) continue;
+            if (kept != number) storage_.writeInt(slotOf(kept), product);
+            ++kept;
+        }
+        dropped = list.end - kept;
+        if (dropped == 0) return;
+        list.end = kept;
+        storeNumbers(list);
+    });
+    return committed ? dropped : 0;
+}
+
 void PendingPurchases::adoptSingleSlot() {
-    const int product = goods_.read(keys::kSingleSlotPurchase.name, keys::kSingleSlotPurchase.defaultValue);
+    const int product =
+        storage_.readInt(keys::kSingleSlotPurchase.name, keys::kSingleSlotPurchase.defaultValue);
     if (product == kNoProduct) return;
-    goods_.commitTogether([&] {
-        if (add(product)) goods_.write(keys::kSingleSlotPurchase.name, kNoProduct);
+    commitTogether([&] {
+        if (add(product)) storage_.writeInt(keys::kSingleSlotPurchase.name, kNoProduct);
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/log.h"
 #include "engine/services/settings_store.h"
-#include "host/pending_purchases.h"
 
 namespace host {
 
@@ -13,6 +13,25 @@ std::function<bool(int)> adGate;
 
 std::atomic<bool> videoReady{false};
 std::atomic<bool> videoWatched{false};
+std::atomic<PurchaseKeeper> purchaseKeeper{nullptr};
+// The refusal logged last; a report taken clears it, so each run of refusals is logged once.
+std::atomic<PurchaseReport> lastRefusal{PurchaseReport::kKept};
+
+const char* reasonOf(PurchaseReport refusal) {
+    switch (refusal) {
+        case PurchaseReport::kNoStore: return "there is no settings store to keep it in";
+        case PurchaseReport::kNotStored: return "the settings store could not write it";
+        case PurchaseReport::kListFull: return "all 64 pending purchase slots are taken";
+        case PurchaseReport::kKept: break;
+    }
+    return "";
+}
+
+void logRefusalOnce(int product, PurchaseReport refusal) {
+    if (lastRefusal.exchange(refusal) == refusal) return;
+    engine::log("host: product %d reported bought was not taken: %s; the host keeps it and reports it again",
+                product, reasonOf(refusal));
+}
 bool canShowAdAt(int place) {
     return !adGate || adGate(place);
 }
@@ -34,14 +53,26 @@ void onVideoStatus(int status) {
 void onVideoWatched() {
     videoWatched = true;
 }
-void onItemBought(int product) {
-    queueBoughtProduct(product);
+void setPurchaseKeeper(PurchaseKeeper keeper) {
+    purchaseKeeper = keeper;
+}
+
+bool onItemBought(int product) {
+    if (product == -1) return true;
+    const PurchaseKeeper keeper = purchaseKeeper;
+    const PurchaseReport answer = keeper ? keeper(product) : PurchaseReport::kNoStore;
+    if (answer == PurchaseReport::kKept) {
+        lastRefusal = PurchaseReport::kKept;
+        return true;
+    }
+    logRefusalOnce(product, answer);
+    return false;
 }
 
 void resetHostFlags() {
     videoReady = false;
     videoWatched = false;
-    clearQueuedReports();
+    lastRefusal = PurchaseReport::kKept;
 }
 
 }  // namespace host

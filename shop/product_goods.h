@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "goods/good.h"
+#include "goods/pending_purchases.h"
 
 namespace store {
 
 inline constexpr int kFirstProduct = 1;
 inline constexpr int kLastProduct = 23;
+// The numbers the pending purchases keep; any other in a slot is damage and is dropped.
+inline constexpr goods::ProductRange kProductsSold{kFirstProduct, kLastProduct};
 
 // Boosters added by a product: the four in-game ones and each of the three pre-level ones.
 struct BoosterGoods {

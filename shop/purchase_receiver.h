@@ -7,7 +7,8 @@
 
 namespace store {
 
-// Credits the oldest pending product, if there is one: `credit` stores its goods through the goods
+// Drops the pending slots that hold no product (a damaged profile; logged), then credits the oldest
+// pending product, if there is one: `credit` stores its goods through the goods
 // model (and may show them), inside the transaction that takes the product off the list. Answers the
 // product credited, -1 when none was pending.
 int creditOldestPurchase(const std::function<void(int product)>& credit);

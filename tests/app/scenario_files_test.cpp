@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "goods/pending_purchases.h"
 #include "level/level_file.h"
 #include "tests/engine/services/temp_dir.h"
 
@@ -62,6 +63,7 @@ struct RunOptions {
     std::string workingDir;  // the repository when empty
     std::string extraArgs;   // put before --script, already quoted
     bool realClock = false;  // no --clock: the game reads the real time
+    std::string profile;     // a fresh one when empty
 };
 
 // Runs the game on the script in a fresh profile, with a fixed seed and (unless told) a fixed clock.
@@ -70,7 +72,7 @@ GameRun runGame(const fs::path& script, const RunOptions& options = {}) {
     const std::string out = dir.file("out"), err = dir.file("err");
     std::string command = options.workingDir.empty() ? "" : "cd '" + options.workingDir + "' && ";
     command += std::string("'") + SOLITAIRE_BIN_DIR + "/solitaire' --headless --profile '" +
-               dir.file("profile") + "' --seed 1 " + (options.realClock ? "" : "--clock 1700000000 ") +
+               (options.profile.empty() ? dir.file("profile") : options.profile) + "' --seed 1 " + (options.realClock ? "" : "--clock 1700000000 ") +
                options.extraArgs + " --script ";
     command += options.throughStdin ? "- < '" + script.string() + "'" : "'" + script.string() + "'";
     command += " > '" + out + "' 2> '" + err + "'";
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioFile, ::testing::ValuesIn(scenarioName
 TEST(ScenarioStdin, ReadsTheScriptFromStandardInput) {
     const fs::path script = kScenarioDir / "settings.txt";
     checkRun(script,
-             runGame(script, {.throughStdin = true, .workingDir = {}, .extraArgs = {}, .realClock = false}));
+             runGame(script, {.throughStdin = true, .workingDir = {}, .extraArgs = {}, .realClock = false, .profile = {}}));
 }
 
 TEST(ScenarioStdin, AScriptThatCannotBeReadIsAnError) {
@@ -161,9 +163,9 @@ TEST_P(RecordedScenario, ReplaysToTheSameOutput) {
     const GameRun session = runGame(script(), {.throughStdin = false,
                                                .workingDir = {},
                                                .extraArgs = "--record '" + recording + "'",
-                                               .realClock = false});
+                                               .realClock = false, .profile = {}});
     const GameRun replay = runGame(
-        recording, {.throughStdin = false, .workingDir = dir.path(), .extraArgs = {}, .realClock = false});
+        recording, {.throughStdin = false, .workingDir = dir.path(), .extraArgs = {}, .realClock = false, .profile = {}});
     EXPECT_EQ(replay.exitCode, 0) << replay.errors << "\n" << readAll(recording);
     EXPECT_EQ(replay.lines, session.lines) << readAll(recording);
 }
@@ -177,13 +179,68 @@ INSTANTIATE_TEST_SUITE_P(Scripts, RecordedScenario, ::testing::ValuesIn(scenario
 // offers), so every line is compared.
 TEST(ScenarioSeed, TwoRunsWithTheSameSeedOnTheRealClockPrintTheSame) {
     const fs::path script = kScenarioDir / "table-fireworks.txt";
-    const RunOptions onRealClock{.throughStdin = false, .workingDir = {}, .extraArgs = {}, .realClock = true};
+    const RunOptions onRealClock{.throughStdin = false, .workingDir = {}, .extraArgs = {}, .realClock = true, .profile = {}};
     const GameRun first = runGame(script, onRealClock);
     const GameRun second = runGame(script, onRealClock);
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     ASSERT_FALSE(first.lines.empty());
     EXPECT_EQ(second.lines, first.lines);
+}
+
+// The game on a script of `lines`, written to a file of `dir`, on the profile `profile`.
+GameRun runLines(const engine::testing::TempDir& dir, const std::string& name, const std::string& lines,
+                 const std::string& profile) {
+    const std::string script = dir.file(name);
+    std::ofstream(script) << lines;
+    return runGame(script, {.throughStdin = false, .workingDir = {}, .extraArgs = {}, .realClock = false,
+                            .profile = profile});
+}
+
+// The last line of a run, parsed: the dump the scripts below end with.
+json lastDump(const GameRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return run.lines.empty() ? json::object() : json::parse(run.lines.back(), nullptr, false);
+}
+
+constexpr const char* kOnTheMap = "start\nmap 0 0 0\nadvance 1\n";
+
+// A purchase is in the profile as the host's report returns: a run that ends right after it, before
+// another frame, leaves it to the next run on that profile, which credits it once (product 3: 1000
+// coins).
+TEST(ScenarioProfile, APurchaseReportedAsTheRunEndsIsCreditedByTheNextRun) {
+    engine::testing::TempDir dir;
+    const std::string profile = dir.file("profile");
+    const std::string look = std::string(kOnTheMap) + "dump\n";
+    const json fresh = lastDump(runLines(dir, "fresh.txt", look, dir.file("fresh_profile")));
+
+    const GameRun bought = runLines(dir, "buy.txt", std::string(kOnTheMap) + "host bought 3\n", profile);
+    EXPECT_EQ(bought.exitCode, 0) << bought.errors;
+    const json next = lastDump(runLines(dir, "next.txt", look, profile));
+    EXPECT_EQ(next["gold"], fresh["gold"].get<int>() + 1000) << next.dump();
+    EXPECT_EQ(next["pending"], json::array());
+    const json after = lastDump(runLines(dir, "after.txt", look, profile));
+    EXPECT_EQ(after["gold"], next["gold"]) << "credited once";
+}
+
+// Seventy reports within one frame: the 64 slots take the first, the desktop host keeps the six
+// refused and reports them again as slots free, and every one is credited once (product 21: 500
+// coins).
+TEST(ScenarioProfile, SeventyReportsInOneFrameAreEachCreditedOnce) {
+    constexpr int kReports = 70;
+    engine::testing::TempDir dir;
+    std::string script = std::string(kOnTheMap) + "dump\n";
+    for (int report = 0; report < kReports; ++report) script += "host bought 21\n";
+    script += "dump\nadvance 4\ndump\n";
+    const GameRun run = runLines(dir, "seventy.txt", script, dir.file("profile"));
+    ASSERT_EQ(run.lines.size(), 3u) << run.errors;
+    const json before = json::parse(run.lines[0]);
+    const json reported = json::parse(run.lines[1]);
+    EXPECT_EQ(reported["pending"].size(), size_t(goods::kPendingPurchaseSlots));
+    const json credited = lastDump(run);
+    EXPECT_EQ(credited["gold"], before["gold"].get<int>() + kReports * 500) << run.errors;
+    EXPECT_EQ(credited["pending"], json::array());
+    EXPECT_NE(run.errors.find("all 64 pending purchase slots are taken"), std::string::npos) << run.errors;
 }
 
 // The card codes of a dump, in card-index order.
@@ -224,7 +281,7 @@ TEST(ScenarioLevelFile, TheLevelFollowsItsSequenceFileAttemptByAttempt) {
 
     const GameRun run =
         runGame(fixture / "attempts.txt",
-                {.throughStdin = false, .workingDir = work.path(), .extraArgs = {}, .realClock = false});
+                {.throughStdin = false, .workingDir = work.path(), .extraArgs = {}, .realClock = false, .profile = {}});
     checkRun(fixture / "attempts.txt", run);
     ASSERT_EQ(run.lines.size(), 3u);
     const std::vector<std::vector<int>> sequences = sequencesOf(text);

@@ -24,6 +24,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
+#include "host/desktop_host.h"
 #include "host/host_bridge.h"
 #include "level/level_file.h"
 #include "level/level_tables.h"
@@ -53,6 +54,8 @@ class ScenarioRunnerTest : public ::testing::Test {
         engine::EventChannel::getInstance()->clear();
         engine::SettingsStore::setInstance(nullptr);
         common::setClock(std::nullopt);
+        host::setPurchaseKeeper(nullptr);
+        host::DesktopHost::forgetReportsWaiting();
         host::resetHostFlags();
     }
 
@@ -241,6 +244,7 @@ TEST_F(ScenarioRunnerTest, EventsListWhatWasSentSinceTheLastEvents) {
 }
 
 TEST_F(ScenarioRunnerTest, HostReportsReachTheGame) {
+    common::acceptPurchaseReports();  // as the game's start-up does
     run("host video-ready 1\nhost video-watched\nhost bought 4\n");
     EXPECT_TRUE(isVideoReady());
     EXPECT_TRUE(isVideoWatched());

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -97,55 +99,82 @@ TEST_F(GoodsStoreTest, GoodsAndTheirBookkeepingSurviveARestart) {
     EXPECT_EQ(goods().lives().current(1'700'000'000), 4);
 }
 
-// Reports are kept from the look that sees them: a new process forgets the host's queue, not them.
-TEST_F(GoodsStoreTest, ReportedPurchasesAreKeptFromTheFirstLook) {
-    host::onItemBought(5);
-    host::onItemBought(19);
-    EXPECT_EQ(store().getInt("game_bought_end", 0), 0) << "the host thread never writes the store";
-    EXPECT_EQ(reportedPurchases().all(), (std::vector<int>{5, 19}));
+// A report is in the store when the host's call returns: the next run finds it without the game
+// having looked in between.
+TEST_F(GoodsStoreTest, AReportIsInTheStoreWhenTheHostsCallReturns) {
+    EXPECT_TRUE(host::onItemBought(5));
+    EXPECT_TRUE(host::onItemBought(19));
     host::resetHostFlags();
     relaunch();
     EXPECT_EQ(reportedPurchases().all(), (std::vector<int>{5, 19}));
 }
 
-// With all 64 slots taken a 65th report stays in the host's queue, overwriting nothing, and joins
-// the list at the first look after a purchase is credited.
-TEST_F(GoodsStoreTest, ASixtyFifthReportWaitsInTheHostsQueue) {
-    for (int product = 1; product <= goods::kPendingPurchaseSlots; ++product) {
-        host::onItemBought(product % 23 + 1);
-        reportedPurchases();
-    }
-    host::onItemBought(7);
+// With all 64 slots taken a 65th report is refused, overwriting nothing, and the host told; it is
+// taken once a purchase is credited.
+TEST_F(GoodsStoreTest, ASixtyFifthReportIsRefusedAndTheHostTold) {
+    for (int product = 1; product <= goods::kPendingPurchaseSlots; ++product)
+        ASSERT_TRUE(host::onItemBought(product % 23 + 1));
+    EXPECT_FALSE(host::onItemBought(7));
     std::vector<int> pending = reportedPurchases().all();
     ASSERT_EQ(pending.size(), 64u);
     EXPECT_EQ(pending.front(), 2) << "the oldest is kept";
     reportedPurchases().removeOldest();
+    EXPECT_TRUE(host::onItemBought(7));
     pending = reportedPurchases().all();
     ASSERT_EQ(pending.size(), 64u);
     EXPECT_EQ(pending.back(), 7);
 }
 
-// The host reports from its own thread while the game thread looks and credits. (No more than the
-// queue holds: a host never reports dozens of purchases within one frame.)
-TEST_F(GoodsStoreTest, ReportsFromTheHostThreadAreEachKeptOnce) {
-    constexpr int kReports = 60;
+// Another connection holds the database's write lock, so the store can read but not write: the
+// report is refused, the host told, and the refusal logged once however often the host tries.
+TEST_F(GoodsStoreTest, AStoreThatCannotWriteRefusesTheReportAndSaysSoOnce) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir_.file(engine::SettingsStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ::testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(host::onItemBought(9));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string refusal = "product 9 reported bought was not taken: the settings store could not write it";
+    EXPECT_NE(log.find(refusal), std::string::npos) << log;
+    EXPECT_EQ(log.find(refusal), log.rfind(refusal)) << "once: " << log;
+    EXPECT_TRUE(reportedPurchases().all().empty());
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(host::onItemBought(9)) << "the host's next try is taken";
+    EXPECT_EQ(reportedPurchases().all(), std::vector<int>{9});
+}
+
+// The host reports from its own thread, keeping what is refused and reporting it again as a store
+// does, while the game thread credits the purchases with their goods and reads the list: every
+// report is credited once, in order (run under ThreadSanitizer by scripts/tsan.sh).
+TEST_F(GoodsStoreTest, ReportsFromTheHostThreadAreEachCreditedOnce) {
+    constexpr int kReports = 200;
     std::vector<int> credited;
     auto creditAll = [&] {
+        EXPECT_LE(reportedPurchases().all().size(), size_t(goods::kPendingPurchaseSlots));
         for (int product; (product = reportedPurchases().oldest()) != -1;) {
             credited.push_back(product);
-            reportedPurchases().removeOldest();
+            reportedPurchases().removeOldest([&] { playerGoods().credit(Good::kCoins, product); });
         }
     };
     std::atomic<bool> done{false};
     std::thread hostThread([&done] {
-        for (int i = 0; i < kReports; ++i) host::onItemBought(i % 23 + 1);
+        for (int i = 0; i < kReports; ++i) {
+            while (!host::onItemBought(i % 23 + 1)) std::this_thread::yield();
+        }
         done = true;
     });
     while (!done) creditAll();
     hostThread.join();
     creditAll();
     ASSERT_EQ(credited.size(), size_t(kReports));
-    for (int i = 0; i < kReports; ++i) EXPECT_EQ(credited[i], i % 23 + 1) << i;
+    int coins = 0;
+    for (int i = 0; i < kReports; ++i) {
+        EXPECT_EQ(credited[i], i % 23 + 1) << i;
+        coins += i % 23 + 1;
+    }
+    EXPECT_EQ(goods().count(Good::kCoins), coins);
 }
 
 TEST_F(GoodsStoreTest, WithoutAStoreGoodsReadTheirDefaultsAndNothingBreaks) {

@@ -1,11 +1,12 @@
 #pragma once
 // A player profile of its own for each test: a settings store in a fresh directory, installed as the
 // game's store, and a clock that the test may set. relaunch() reopens the same file, as the next run
-// of the game would.
+// of the game would, with the host's purchase reports taken into it as the game's start-up takes them.
 
 #include <gtest/gtest.h>
 
 #include "common/base/clock.h"
+#include "common/goods_store.h"
 #include "engine/services/settings_store.h"
 #include "tests/engine/services/temp_dir.h"
 
@@ -24,11 +25,11 @@ class ProfileTest : public ::testing::Test {
         auto store = engine::SettingsStore::open(dir_.file(engine::SettingsStore::kFileName));
         ASSERT_NE(store, nullptr);
         engine::SettingsStore::setInstance(std::move(store));
+        acceptPurchaseReports();
     }
 
     engine::SettingsStore& store() { return *engine::SettingsStore::getInstance(); }
 
-  private:
     engine::testing::TempDir dir_;
 };
 

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "goods/goods.h"
 #include "goods/keys.h"
@@ -104,6 +110,74 @@ TEST_F(PendingPurchasesTest, StoredNumbersOfAnyRangeReadAsTheListTheyMean) {
     storage_.writeInt(keys::kNextPendingPurchase.name, 3);
     EXPECT_TRUE(list().all().empty()) << "an end before the first is an empty list";
 }
+
+// A stored list as a damaged profile may hold it: its two numbers and the slots written (slot ->
+// value; a slot left out reads as missing).
+struct DamagedList {
+    const char* name;
+    int first;
+    int end;
+    std::map<int, int> slots;
+    std::vector<int> pending;  // after dropGaps, oldest first
+    int dropped;
+};
+
+void PrintTo(const DamagedList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+class DamagedListTest : public PendingPurchasesTest, public ::testing::WithParamInterface<DamagedList> {};
+
+constexpr ProductRange kSold{1, 23};
+
+// Only slots that hold a product count: the gaps are dropped, the products keep their order, the
+// list reads no further than its 64 slots, and afterwards it takes reports again.
+TEST_P(DamagedListTest, GapsAreDroppedAndTheListTakesReportsAgain) {
+    const DamagedList& damaged = GetParam();
+    storage_.writeInt(keys::kFirstPendingPurchase.name, damaged.first);
+    storage_.writeInt(keys::kNextPendingPurchase.name, damaged.end);
+    for (const auto& [slot, value] : damaged.slots) storage_.writeInt(keys::pendingPurchaseSlot(slot), value);
+    EXPECT_LE(list().all().size(), size_t(kPendingPurchaseSlots));
+
+    EXPECT_EQ(list().dropGaps(kSold), damaged.dropped);
+    EXPECT_EQ(list().all(), damaged.pending);
+    EXPECT_EQ(list().dropGaps(kSold), 0) << "mended once";
+    ASSERT_TRUE(list().add(5));
+    std::vector<int> withReport = damaged.pending;
+    withReport.push_back(5);
+    EXPECT_EQ(list().all(), withReport);
+    EXPECT_EQ(list().oldest(), withReport.front());
+    const int first = storage_.stored(keys::kFirstPendingPurchase.name);
+    const int end = storage_.stored(keys::kNextPendingPurchase.name);
+    EXPECT_TRUE(first >= 0 && first < kPendingPurchaseSlots && end - first == int(withReport.size()))
+        << first << " " << end;
+    EXPECT_TRUE(notices_.empty());
+}
+
+// Every slot holds `value` but `gap`, which holds 0.
+std::map<int, int> everySlotBut(int gap, int value) {
+    std::map<int, int> slots;
+    for (int slot = 0; slot < kPendingPurchaseSlots; ++slot) slots[slot] = slot == gap ? 0 : value;
+    return slots;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DamagedListTest,
+    ::testing::Values(
+        DamagedList{"sound", 3, 5, {{3, 7}, {4, 23}}, {7, 23}, 0},
+        DamagedList{"a missing oldest slot", 0, 3, {{1, 9}, {2, 4}}, {9, 4}, 1},
+        DamagedList{"a missing slot between two", 0, 3, {{0, 5}, {2, 7}}, {5, 7}, 1},
+        DamagedList{"numbers that are no product", 0, 5, {{0, 0}, {1, 6}, {2, 24}, {3, -7}, {4, 99}}, {6}, 4},
+        DamagedList{"gaps across the last slot", 62, 66, {{62, 1}, {0, 3}, {1, 4}}, {1, 3, 4}, 1},
+        DamagedList{"end 1000 past first, nothing stored", 0, 1000, {}, {}, 64},
+        DamagedList{"end 1000 past first, one gap in 64", 0, 1000, everySlotBut(10, 8),
+                    std::vector<int>(kPendingPurchaseSlots - 1, 8), 1},
+        DamagedList{"the ends of the int range", INT_MIN, INT_MAX, {{0, 2}}, {2}, 63}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 TEST_F(PendingPurchasesTest, TheSingleSlotOfAnOlderBuildJoinsTheListOnce) {
     list().add(2);

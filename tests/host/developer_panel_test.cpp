@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/director.h"
@@ -14,7 +15,6 @@
 #include "engine/services/settings_store.h"
 #include "engine/ui/text.h"
 #include "host/host_bridge.h"
-#include "host/pending_purchases.h"
 #include "tests/engine/services/temp_dir.h"
 
 namespace host {
@@ -25,6 +25,7 @@ class DeveloperPanelTest : public ::testing::Test {
     void SetUp() override {
         engine::SettingsStore::setInstance(engine::SettingsStore::open(dir_.file("settings.sqlite")));
         resetHostFlags();
+        setPurchaseKeeper(keep);
         engine::Director::reset();
         engine::Director::getInstance()->runWithScene(engine::Scene::create());
         panel_ = DeveloperPanel::getInstance();
@@ -33,6 +34,7 @@ class DeveloperPanelTest : public ::testing::Test {
     }
     void TearDown() override {
         engine::Director::reset();
+        setPurchaseKeeper(nullptr);
         resetHostFlags();
         engine::SettingsStore::setInstance(nullptr);
     }
@@ -43,15 +45,13 @@ class DeveloperPanelTest : public ::testing::Test {
         driver_.tapAt(line->getParent()->convertToWorldSpace(line->getPosition()) + engine::Vec2{20, 0});
     }
 
-    // The products reported since the last look, as the game thread takes them.
-    static std::vector<int> reported() {
-        std::vector<int> products;
-        takeQueuedReports([&](int product) {
-            products.push_back(product);
-            return true;
-        });
-        return products;
+    // The products reported since the last look; the panel and the keeper share the game thread.
+    static inline std::vector<int> kept_;
+    static PurchaseReport keep(int product) {
+        kept_.push_back(product);
+        return PurchaseReport::kKept;
     }
+    static std::vector<int> reported() { return std::exchange(kept_, {}); }
 
     engine::testing::TempDir dir_;
     DeveloperPanel* panel_ = nullptr;

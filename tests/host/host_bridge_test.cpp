@@ -4,12 +4,15 @@
 
 #include <atomic>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
+#include "engine/core/test_driver.h"
 #include "engine/services/settings_store.h"
 #include "host/desktop_host.h"
-#include "host/pending_purchases.h"
 
 namespace {
 
@@ -104,65 +107,138 @@ TEST_F(HostBridgeTest, VideoWatchedStaysUntilRead) {
     EXPECT_FALSE(isVideoWatched());
 }
 
-// Everything queued since the last look, oldest first, taken as the game thread takes it.
-std::vector<int> takeAll() {
-    std::vector<int> taken;
-    host::takeQueuedReports([&](int product) {
-        taken.push_back(product);
-        return true;
-    });
-    return taken;
+// The keeper the game would install, with its answers set by the test. It runs on whichever thread
+// reports, so what it keeps goes into the settings store, whose lock serves both threads.
+struct ScriptedKeeper {
+    static inline std::atomic<host::PurchaseReport> answer{host::PurchaseReport::kKept};
+    static host::PurchaseReport keep(int product) {
+        if (answer != host::PurchaseReport::kKept) return answer;
+        auto* store = engine::SettingsStore::getInstance();
+        const int count = store->getInt("test_kept", 0);
+        store->commitTogether([&] {
+            store->setInt("test_kept_" + std::to_string(count), product);
+            store->setInt("test_kept", count + 1);
+        });
+        return host::PurchaseReport::kKept;
+    }
+};
+
+class PurchaseReportTest : public HostBridgeTest {
+  protected:
+    void SetUp() override {
+        HostBridgeTest::SetUp();
+        ScriptedKeeper::answer = host::PurchaseReport::kKept;
+        host::setPurchaseKeeper(ScriptedKeeper::keep);
+        host::DesktopHost::forgetReportsWaiting();
+    }
+    void TearDown() override {
+        host::DesktopHost::forgetReportsWaiting();
+        host::setPurchaseKeeper(nullptr);
+        engine::Director::reset();
+        HostBridgeTest::TearDown();
+    }
+    std::vector<int> kept() {
+        std::vector<int> products;
+        for (int i = 0; i < store().getInt("test_kept", 0); ++i)
+            products.push_back(store().getInt("test_kept_" + std::to_string(i), -1));
+        return products;
+    }
+};
+
+TEST_F(PurchaseReportTest, AReportIsKeptBeforeTheEntryReturnsAndMinusOneIsNone) {
+    EXPECT_TRUE(host::onItemBought(12));
+    EXPECT_EQ(kept(), std::vector<int>{12}) << "in the store as the host's call returns";
+    EXPECT_TRUE(host::onItemBought(-1));
+    EXPECT_EQ(kept(), std::vector<int>{12}) << "-1 reports nothing";
 }
 
-TEST_F(HostBridgeTest, ReportsWaitInOrderUntilTheGameThreadTakesThem) {
-    host_.reportBought(12);
-    host_.reportBought(3);
-    EXPECT_EQ(store().getInt("game_bought_end", 0), 0) << "the host thread never writes the store";
-    EXPECT_EQ(takeAll(), (std::vector<int>{12, 3}));
-    EXPECT_TRUE(takeAll().empty()) << "each report is taken once";
+struct RefusalCase {
+    host::PurchaseReport answer;  // none: no keeper installed
+    const char* reason;
+};
+
+// Each refusal tells the host false and says why, once for a run of them; a report taken ends the
+// run, so the next refusal is told again.
+TEST_F(PurchaseReportTest, ARefusalIsToldToTheHostAndLoggedOncePerRun) {
+    const RefusalCase cases[] = {
+        {host::PurchaseReport::kNoStore, "no settings store"},
+        {host::PurchaseReport::kNotStored, "could not write it"},
+        {host::PurchaseReport::kListFull, "all 64 pending purchase slots are taken"},
+    };
+    for (const RefusalCase& c : cases) {
+        ScriptedKeeper::answer = c.answer;
+        ::testing::internal::CaptureStderr();
+        for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(host::onItemBought(7)) << c.reason;
+        std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        EXPECT_EQ(log.find("not taken"), log.rfind("not taken")) << "logged once: " << log;
+        ScriptedKeeper::answer = host::PurchaseReport::kKept;
+        EXPECT_TRUE(host::onItemBought(8));
+    }
+    EXPECT_EQ(kept(), (std::vector<int>{8, 8, 8}));
+    host::setPurchaseKeeper(nullptr);
+    EXPECT_FALSE(host::onItemBought(9)) << "before the game takes reports, none is taken";
 }
 
-TEST_F(HostBridgeTest, MinusOneIsNoReport) {
-    host_.reportBought(-1);
-    EXPECT_TRUE(takeAll().empty());
-}
-
-// The list that keeps the reports is full: the one it refuses and those after it wait.
-TEST_F(HostBridgeTest, AReportRefusedWaitsForTheNextLook) {
-    for (int product : {4, 5, 6}) host_.reportBought(product);
-    std::vector<int> kept;
-    host::takeQueuedReports([&](int product) {
-        if (!kept.empty()) return false;
-        kept.push_back(product);
-        return true;
-    });
-    EXPECT_EQ(kept, std::vector<int>{4});
-    EXPECT_EQ(takeAll(), (std::vector<int>{5, 6}));
-}
-
-TEST_F(HostBridgeTest, ANewProcessForgetsWhatWasNotTaken) {
+// The desktop host, as a store does, reports a refused purchase again until it is taken, in order,
+// and a later report never overtakes it.
+TEST_F(PurchaseReportTest, TheDesktopHostReportsARefusedPurchaseAgainFromTheFrames) {
+    engine::Director::reset();
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::TestDriver driver;
+    ScriptedKeeper::answer = host::PurchaseReport::kListFull;
+    ::testing::internal::CaptureStderr();
+    host_.reportBought(4);
     host_.reportBought(5);
-    host::resetHostFlags();
-    EXPECT_TRUE(takeAll().empty());
+    driver.advance(3);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("not taken"), log.rfind("not taken")) << "logged once: " << log;
+    EXPECT_EQ(host::DesktopHost::reportsWaiting(), (std::vector<int>{4, 5}));
+    EXPECT_TRUE(kept().empty());
+
+    ScriptedKeeper::answer = host::PurchaseReport::kKept;
+    host_.reportBought(6);
+    EXPECT_EQ(kept(), (std::vector<int>{4, 5, 6})) << "the waiting ones first";
+    EXPECT_TRUE(host::DesktopHost::reportsWaiting().empty());
+
+    ScriptedKeeper::answer = host::PurchaseReport::kNotStored;
+    host_.reportBought(7);
+    driver.advance(0.5);
+    ScriptedKeeper::answer = host::PurchaseReport::kKept;
+    EXPECT_EQ(kept(), (std::vector<int>{4, 5, 6})) << "not before its next try";
+    driver.advance(1);
+    EXPECT_EQ(kept(), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_TRUE(host::DesktopHost::reportsWaiting().empty());
 }
 
-// The host reports from its own thread while the game thread takes the reports. (No more than the
-// queue holds: a host never reports dozens of purchases within one frame.)
-TEST_F(HostBridgeTest, ReportsFromTheHostThreadAreEachTakenOnce) {
-    constexpr int kReports = 60;
-    std::vector<int> taken;
+// The host's entries from its own thread against the game's polls of the flags, and its purchase
+// reports written into the store the game thread reads (run under ThreadSanitizer by
+// scripts/tsan.sh).
+TEST_F(PurchaseReportTest, TheHostsThreadReportsWhileTheGameThreadPolls) {
+    constexpr int kReports = 200;
     std::atomic<bool> done{false};
     std::thread hostThread([&done] {
-        for (int i = 0; i < kReports; ++i) host::onItemBought(i % 23 + 1);
+        for (int i = 0; i < kReports; ++i) {
+            host::onVideoStatus(i % 2);
+            if (i % 5 == 0) host::onVideoWatched();
+            EXPECT_TRUE(host::onItemBought(i % 23 + 1));
+        }
         done = true;
     });
+    int watched = 0;
     while (!done) {
-        for (int product : takeAll()) taken.push_back(product);
+        (void)isVideoReady();
+        if (isVideoWatched()) {
+            ++watched;
+            setVideoWatchedRead();
+        }
+        EXPECT_LE(store().getInt("test_kept", 0), kReports);
     }
     hostThread.join();
-    for (int product : takeAll()) taken.push_back(product);
-    ASSERT_EQ(taken.size(), size_t(kReports));
-    for (int i = 0; i < kReports; ++i) EXPECT_EQ(taken[i], i % 23 + 1) << i;
+    EXPECT_LE(watched, kReports / 5);
+    const std::vector<int> products = kept();
+    ASSERT_EQ(products.size(), size_t(kReports));
+    for (int i = 0; i < kReports; ++i) EXPECT_EQ(products[i], i % 23 + 1) << i;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The game killed (SIGKILL) at any moment between the host's report of a purchase and its credit,
 // then started again, credits every purchase it had seen exactly once.
 //
-// A child process plays the game's side: it starts as the game does (what is pending is credited
-// first), then has products reported by "the host", looks at them (which keeps them while the list
-// has room) and tells the parent through a pipe, and credits them now and then, until the parent
-// kills it. Next to the goods, each credit writes the product into a ledger in the same transaction,
+// A child process plays both sides: it starts as the game does (what is pending is credited first),
+// then has products reported by "the host", which tells the parent through a pipe each report the
+// host's call took (answered true: it is in the store) and reports a refused one again, as a store
+// does, after a credit has freed a slot; it credits them now and then, until the parent kills it. Next to the goods, each credit writes the product into a ledger in the same transaction,
 // so the parent can read what was credited, in which order, and that the goods match.
 
 #include <signal.h>
@@ -58,23 +58,18 @@ void creditAllPending() {
     if (!engine::SettingsStore::getInstance()) _exit(1);
     host::resetHostFlags();
     common::playerGoods().purchases().adoptSingleSlot();
+    common::acceptPurchaseReports();
     creditAllPending();
     std::mt19937 random(seed);
     // Every report so far is either credited or still pending.
     const auto keptSoFar = [] {
         return common::getDefaultInt(kCreditCount, 0) + int(common::reportedPurchases().all().size());
     };
-    int next = keptSoFar();
-    int acknowledged = next - 1;
-    for (int round = 0; round < 100'000; ++round, ++next) {
-        host::onItemBought(productOfReport(next));
-        // The game thread takes the reports into the store as it looks; one that finds the list full
-        // waits for a free slot, and only what is in the store is acknowledged as kept.
-        const int lastKept = keptSoFar() - 1;
-        if (lastKept > acknowledged) {
-            acknowledged = lastKept;
-            if (write(ackFd, &acknowledged, sizeof acknowledged) != sizeof acknowledged) _exit(3);
+    for (int report = keptSoFar(), round = 0; round < 100'000; ++round, ++report) {
+        while (!host::onItemBought(productOfReport(report))) {
+            if (creditOldestPurchase(credit) == -1) _exit(4);  // refused with nothing pending
         }
+        if (write(ackFd, &report, sizeof report) != sizeof report) _exit(3);
         if (random() % 2) creditOldestPurchase(credit);
     }
     _exit(0);
@@ -88,7 +83,7 @@ TEST(PurchaseKillTest, EveryPurchaseSeenIsCreditedExactlyOnceAcrossKills) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
 
-    int acknowledged = 0;  // reports 0 .. acknowledged - 1 were seen by the game
+    int acknowledged = 0;  // the host's calls took reports 0 .. acknowledged - 1
     for (int round = 0; round < 8; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -123,7 +118,7 @@ TEST(PurchaseKillTest, EveryPurchaseSeenIsCreditedExactlyOnceAcrossKills) {
     common::playerGoods().purchases().adoptSingleSlot();
     creditAllPending();
     const int credits = common::getDefaultInt(kCreditCount, 0);
-    EXPECT_GE(credits, acknowledged) << "a purchase the game had seen was lost";
+    EXPECT_GE(credits, acknowledged) << "a purchase the host's call took was lost";
     int coins = 0;
     for (int i = 0; i < credits; ++i) {
         ASSERT_EQ(common::getDefaultInt(ledgerKey(i), -1), productOfReport(i)) << "credit " << i;

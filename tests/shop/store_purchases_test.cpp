@@ -245,6 +245,24 @@ TEST_F(StoreTest, NumbersOutsideTheProductsAreDroppedAndLeaveTheList) {
     EXPECT_TRUE(posted_.empty());
 }
 
+// A slot of the list that reads missing (a damaged profile) once kept every later purchase waiting
+// behind it: it is dropped with one log line and the products after it are credited.
+TEST_F(StoreTest, AMissingSlotHoldsUpNoLaterPurchase) {
+    common::setDefaultInt(kGold, 0);
+    store().setInt("game_bought_first", 0);
+    store().setInt("game_bought_end", 2);
+    store().setInt("game_bought_item_1", 21);
+    host_.reportBought(22);
+    ::testing::internal::CaptureStderr();
+    driver_.advance(0.2);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(common::getDefaultInt(kGold), 500 + 1300);
+    EXPECT_TRUE(common::reportedPurchases().all().empty());
+    const std::string dropped = "1 pending purchase slot(s) held no product and were dropped";
+    EXPECT_NE(log.find(dropped), std::string::npos) << log;
+    EXPECT_EQ(log.find(dropped), log.rfind(dropped)) << log;
+}
+
 // The fault this store mends: a second report before the store looked used to replace the first.
 TEST_F(StoreTest, TwoProductsReportedBetweenTwoPollsAreBothCreditedInOrder) {
     common::setDefaultInt(kGold, 0);
@@ -261,8 +279,7 @@ TEST_F(StoreTest, TwoProductsReportedBetweenTwoPollsAreBothCreditedInOrder) {
 TEST_F(StoreTest, AProductPendingAtStartUpIsCreditedOnceTheStoreIsUp) {
     engine::Director::reset();
     common::setDefaultInt(kGold, 10);
-    host_.reportBought(22);
-    common::reportedPurchases().all();  // seen, kept
+    host_.reportBought(22);  // kept in the store as the report returns
     relaunch();
     host::resetHostFlags();
     auto scene = engine::Scene::create();
