@@ -83,6 +83,8 @@ std::unique_ptr<SettingsStore>& instance() {
     return store;
 }
 
+SettingsStore::Observer* observer = nullptr;
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
@@ -147,6 +149,10 @@ void SettingsStore::setInstance(std::unique_ptr<SettingsStore> store) {
     instance() = std::move(store);
 }
 
+void SettingsStore::setObserver(Observer* newObserver) {
+    observer = newObserver;
+}
+
 int32_t SettingsStore::getInt(std::string_view key, int32_t defaultValue) {
     std::optional<double> value = read(key);
     // A value stored under another type may not fit; the default is the safe answer then.
@@ -207,6 +213,10 @@ bool SettingsStore::write(std::string_view key, std::variant<int32_t, double> va
         if (transactionDepth_ > 0) transactionFailed_ = true;
     }
     sqlite3_reset(upsert_);
+    if (rc == SQLITE_DONE && observer) {
+        observer->written(key, transactionDepth_ > 0 ? ++writesInTransaction_ : 0);
+        if (transactionDepth_ == 0) observer->committed();
+    }
     return rc == SQLITE_DONE;
 }
 
@@ -224,10 +234,14 @@ bool SettingsStore::commitTogether(const std::function<void()>& writes) {
     }
     if (!execute("BEGIN IMMEDIATE")) return false;
     transactionDepth_ = 1;
+    writesInTransaction_ = 0;
     transactionFailed_ = false;
     writes();
     transactionDepth_ = 0;
-    if (!transactionFailed_ && execute("COMMIT")) return true;
+    if (!transactionFailed_ && execute("COMMIT")) {
+        if (observer) observer->committed();
+        return true;
+    }
     execute("ROLLBACK");
     return false;
 }
