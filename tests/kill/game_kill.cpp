@@ -46,6 +46,15 @@ constexpr long kRestartClock = kStartClock + 8 * 86'400;
 const std::vector<std::string> kRestartScript = {"start", "advance 2"};
 constexpr const char* kReportLine = "host bought ";
 
+// How a child that cannot play says why, beside the game's own exit codes (0 to 2).
+enum ChildExit {
+    kBadCommandLine = 100,
+    kNoRedirection,
+    kNoRecord,
+    kRecordUnreadable,
+    kPipeBroken,
+};
+
 std::vector<std::string> readLines(const fs::path& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
@@ -93,6 +102,7 @@ class PointCounter : public SettingsStore::Observer {
 
     void written(std::string_view key, int indexInTransaction) override {
         lastKey_ = key;
+        writesInTransaction_ = indexInTransaction;
         if (indexInTransaction == 0) return;  // its commit follows at once
         reach({.insideTransaction = true,
                .writeIndex = indexInTransaction,
@@ -103,8 +113,12 @@ class PointCounter : public SettingsStore::Observer {
     void committed() override {
         ++commits_;
         committedState();
-        // A transaction's commit is named by its last write; a write of its own by itself.
-        reach({.key = lastKey_, .scriptLine = script_.runningLine(), .committed = commits_});
+        reach({.writeIndex = writesInTransaction_,
+               .key = lastKey_,
+               .scriptLine = script_.runningLine(),
+               .committed = commits_});
+        lastKey_.clear();
+        writesInTransaction_ = 0;
     }
 
   protected:
@@ -122,6 +136,7 @@ class PointCounter : public SettingsStore::Observer {
     size_t points_ = 0;
     size_t commits_ = 0;
     std::string lastKey_;
+    int writesInTransaction_ = 0;
 };
 
 std::optional<ProfileTable> readTable(sqlite3* db) {
@@ -160,7 +175,7 @@ int playGame(const fs::path& profileDir, long clock, LineByLineScript& script,
     const auto line = app::parseCommandLine({"--headless", "--profile", profileDir.string(), "--seed", "1",
                                              "--clock", std::to_string(clock), "--script", "-"},
                                             &error);
-    if (!line) return 100;
+    if (!line) return kBadCommandLine;
     std::cin.rdbuf(&script);
     SettingsStore::setObserver(observer);
     return app::launch(*line);
@@ -177,7 +192,7 @@ int inChild(const fs::path& errorFile, const std::function<int()>& play) {
         const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (quiet < 0 || errors < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0 ||
             chdir(SOLITAIRE_SOURCE_DIR) != 0) {
-            _exit(101);
+            _exit(kNoRedirection);
         }
         _exit(play());  // no clean-up of the game: only what the store has committed is left
     }
@@ -221,9 +236,9 @@ class Recorder : public PointCounter {
     }
     void committedState() override {
         if (!db_ && sqlite3_open_v2(store_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            _exit(102);
+            _exit(kRecordUnreadable);
         std::optional<ProfileTable> table = readTable(db_);
-        if (!table) _exit(103);
+        if (!table) _exit(kRecordUnreadable);
         std::fprintf(out_, "commit\n");
         for (const auto& [key, value] : *table) {
             auto before = last_.find(key);
@@ -478,7 +493,7 @@ class Killer : public PointCounter {
     void atPoint(const KillPoint& point) override {
         if (pointsSoFar() != target_ + 1) return;
         const std::string seen = point.describe();
-        if (write(fd_, seen.data(), seen.size()) < 0) _exit(104);
+        if (write(fd_, seen.data(), seen.size()) < 0) _exit(kPipeBroken);
         raise(SIGKILL);
     }
 
@@ -516,9 +531,15 @@ std::optional<std::string> killAt(const ReferenceRun& reference, size_t index, c
 }  // namespace
 
 std::string KillPoint::describe() const {
-    std::string where = insideTransaction ? "after write " + std::to_string(writeIndex) + " (" + key +
-                                                ") of a transaction, before its commit"
-                                          : "right after the commit of " + key;
+    std::string where;
+    if (insideTransaction) {
+        where = "after write " + std::to_string(writeIndex) + " (" + key +
+                ") of a transaction, before its commit";
+    } else if (writeIndex == 0) {
+        where = "right after the commit of " + key;
+    } else {
+        where = "right after the commit of a transaction of " + std::to_string(writeIndex) + " writes";
+    }
     return where + " (script line " + std::to_string(scriptLine) + ")";
 }
 
@@ -526,9 +547,9 @@ ReferenceRun recordReferenceRun() {
     engine::testing::TempDir dir;
     const fs::path profile = fs::path(dir.path()) / "profile";
     const fs::path record = fs::path(dir.path()) / "reference";
-    const int status = inChild(fs::path(dir.path()) / "errors", [&] {
+    const int status = inChild(fs::path(dir.path()) / "errors", [&]() -> int {
         std::FILE* out = std::fopen(record.c_str(), "w");
-        if (!out) return 105;
+        if (!out) return kNoRecord;
         Recorder* recorder = nullptr;
         LineByLineScript script(readLines(kLongGame),
                                 [&](const std::string& line) { recorder->lineReturned(line); });

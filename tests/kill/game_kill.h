@@ -24,9 +24,11 @@ using ProfileTable = std::map<std::string, double>;
 
 struct KillPoint {
     bool insideTransaction = false;  // after a write of a transaction, before its commit
-    int writeIndex = 0;              // that write's place in its transaction, from 1
-    std::string key;                 // that write's key
-    int scriptLine = 0;              // the script line that was running
+    // Inside a transaction, that write's place in it, from 1; at a commit, the transaction's
+    // writes, 0 for a write of its own.
+    int writeIndex = 0;
+    std::string key;     // the last write's key
+    int scriptLine = 0;  // the script line that was running
     // The commits made up to this point: what a kill here must leave is states[committed].
     size_t committed = 0;
 
