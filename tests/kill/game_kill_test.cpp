@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -102,17 +103,17 @@ void reportFailures(const ReferenceRun& reference, const std::vector<PointResult
 class GameKillTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        if (!reference_) reference_ = new ReferenceRun(recordReferenceRun());
+        if (!reference_) reference_ = recordReferenceRun();
     }
     static const ReferenceRun& reference() { return *reference_; }
 
-    static void expectEveryKillKept(const std::vector<size_t>& indices, int jobs = 1) {
+    static void expectEveryKillKept(const std::vector<size_t>& indices) {
         ASSERT_TRUE(checkReferenceRun(reference()).empty()) << "the reference run is not sound";
-        reportFailures(reference(), runPoints(reference(), indices, jobs));
+        reportFailures(reference(), runPoints(reference(), indices, 1));
     }
 
   private:
-    static inline ReferenceRun* reference_ = nullptr;
+    static inline std::optional<ReferenceRun> reference_;
 };
 
 TEST_F(GameKillTest, TheLongGamePlaysToItsEndWithEveryBoundAndStarKept) {
