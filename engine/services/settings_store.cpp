@@ -83,6 +83,8 @@ std::unique_ptr<SettingsStore>& instance() {
     return store;
 }
 
+SettingsStore::Observer* observer = nullptr;
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
@@ -145,6 +147,10 @@ SettingsStore* SettingsStore::getInstance() {
 
 void SettingsStore::setInstance(std::unique_ptr<SettingsStore> store) {
     instance() = std::move(store);
+}
+
+void SettingsStore::setObserver(Observer* newObserver) {
+    observer = newObserver;
 }
 
 int32_t SettingsStore::getInt(std::string_view key, int32_t defaultValue) {
@@ -233,6 +239,10 @@ bool SettingsStore::write(std::string_view key, std::variant<int32_t, std::int64
         if (transactionDepth_ > 0) transactionFailed_ = true;
     }
     sqlite3_reset(upsert_);
+    if (rc == SQLITE_DONE && observer) {
+        observer->written(key, transactionDepth_ > 0 ? ++writesInTransaction_ : 0);
+        if (transactionDepth_ == 0) observer->committed();
+    }
     return rc == SQLITE_DONE;
 }
 
@@ -250,10 +260,14 @@ bool SettingsStore::commitTogether(const std::function<void()>& writes) {
     }
     if (!execute("BEGIN IMMEDIATE")) return false;
     transactionDepth_ = 1;
+    writesInTransaction_ = 0;
     transactionFailed_ = false;
     writes();
     transactionDepth_ = 0;
-    if (!transactionFailed_ && execute("COMMIT")) return true;
+    if (!transactionFailed_ && execute("COMMIT")) {
+        if (observer) observer->committed();
+        return true;
+    }
     execute("ROLLBACK");
     return false;
 }

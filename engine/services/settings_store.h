@@ -58,6 +58,20 @@ class SettingsStore {
     // back.
     bool commitTogether(const std::function<void()>& writes);
 
+    // What the kill tests hear from every store of the process: each write once it is made and each
+    // commit once it is done, on the thread that made it, with the store's lock held. The game sets
+    // none; the store pays a null check per write and commit for it.
+    class Observer {
+      public:
+        virtual ~Observer() = default;
+        // `indexInTransaction` counts the transaction's writes from 1; 0 for a write of its own, which
+        // is committed at once (committed() follows).
+        virtual void written(std::string_view key, int indexInTransaction) = 0;
+        virtual void committed() = 0;
+    };
+    // Not owned; null for none. Set it before any store is used.
+    static void setObserver(Observer* observer);
+
   private:
     enum class OpenResult { kOpened, kNotADatabase, kFailed };
 
@@ -74,6 +88,7 @@ class SettingsStore {
     // One statement runs at a time on the shared connection; a transaction holds it throughout.
     std::recursive_mutex mutex_;
     int transactionDepth_ = 0;
+    int writesInTransaction_ = 0;
     bool transactionFailed_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;

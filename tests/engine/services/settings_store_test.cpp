@@ -122,6 +122,32 @@ TEST_F(SettingsStoreTest, WritesCommittedTogetherAreSeenAllAtOnce) {
     EXPECT_TRUE(reader->getBool("sharedOnce", false));
 }
 
+// The kill tests stop the game at what the observer hears: a write inside a transaction is not yet
+// seen by another connection, a commit is.
+TEST_F(SettingsStoreTest, TheObserverHearsEachWriteAndEachCommitAsItHappens) {
+    auto store = open();
+    auto reader = open();
+    struct Log : SettingsStore::Observer {
+        SettingsStore* reader = nullptr;
+        std::string heard;
+        void written(std::string_view key, int index) override {
+            heard += std::string(key) + "#" + std::to_string(index) + "=" +
+                     std::to_string(reader->getInt(key, 0)) + " ";
+        }
+        void committed() override { heard += "commit "; }
+    } log;
+    log.reader = reader.get();
+    SettingsStore::setObserver(&log);
+    store->setInt("gold", 100);
+    store->commitTogether([&] {
+        store->setInt("gold", 130);
+        store->commitTogether([&] { store->setBool("sharedOnce", true); });
+    });
+    store->commitTogether([&] { store->setInt("share_coin", 30); });
+    SettingsStore::setObserver(nullptr);
+    EXPECT_EQ(log.heard, "gold#0=100 commit gold#1=100 sharedOnce#2=0 commit share_coin#1=0 commit ");
+}
+
 // A process killed halfway through writes that belong together leaves none of them.
 TEST_F(SettingsStoreTest, AKillInsideWritesCommittedTogetherLeavesNoneOfThem) {
     open()->setInt("gold", 100);
