@@ -1,6 +1,7 @@
 #include "common/first_run.h"
 
 #include <array>
+#include <limits>
 
 #include "common/base/clock.h"
 #include "common/goods_store.h"
@@ -65,7 +66,9 @@ bool initFirstRunProfile() {
 }
 
 void addEnterTimes() {
-    setDefaultInt(key::kEnterTimes, getDefaultInt(key::kEnterTimes) + 1);
+    // The count stays at the largest int once there (a store edited by hand may hold it).
+    const int launches = getDefaultInt(key::kEnterTimes);
+    if (launches < std::numeric_limits<int>::max()) setDefaultInt(key::kEnterTimes, launches + 1);
 }
 
 }  // namespace common

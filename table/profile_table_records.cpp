@@ -1,13 +1,17 @@
 #include "table/profile_table_records.h"
 
+#include <limits>
+
 #include "common/achievements.h"
 #include "common/level_stars.h"
 #include "common/profile.h"
 
 namespace {
 
+// A count stays at the largest int once there (a store edited by hand may hold it).
 int addOne(const common::IntKey& key) {
-    const int count = common::getDefaultInt(key) + 1;
+    const int stored = common::getDefaultInt(key);
+    const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     common::setDefaultInt(key, count);
     return count;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace offers {
 
@@ -29,7 +31,8 @@ int starterPackWindowForPopup(int lastPackTime, int now) {
 int packOfJokersThreshold(int index) {
     constexpr int kFirstThresholds[] = {5, 15, 35, 65};
     if (index < 4) return kFirstThresholds[std::max(0, index)];
-    return 40 * index - 55;
+    // Any stored count has a threshold: past the largest int, none is reached.
+    return static_cast<int>(std::min<int64_t>(40 * int64_t{index} - 55, std::numeric_limits<int>::max()));
 }
 
 ShortWindow startWindow(int now) {
