@@ -73,9 +73,11 @@ seed_corpus() {
 
 # The target's own stderr is closed: the engine's log lines about bad input would drown the
 # fuzzer's report, which it still writes.
+# A target's dictionary, fuzz/<target>.dict, is given to it when there is one.
 run_fuzzer() {
     local name=$1 log=$2
     shift 2
+    [ ! -f "fuzz/$name.dict" ] || set -- -dict="fuzz/$name.dict" "$@"
     "$build/bin/${name}_fuzz" "$build/corpus/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
         -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$build/logs/$name-" "$@" >"$log" 2>&1
 }
