@@ -94,8 +94,9 @@ fuzz_target() {
 }
 
 # The long run: the fork mode restarts the fuzzing after each crash, so that one fault does not end
-# the target's time; its last status line holds the totals ("#EXECS: cov: C ft: F ... exec/s R
-# oom/timeout/crash: O/T/N ...").
+# the target's time; its last status line holds the totals ("#EXECS: cov: C ft: F ...
+# oom/timeout/crash: O/T/N ..."). Its own exec/s in that mode is no average over the whole run, so
+# the rate printed is the executions over the whole time.
 fuzz_target_long() {
     local name=$1 log=$build/logs/$1.log status
     seed_corpus "$build/corpus/$name"
@@ -111,7 +112,7 @@ fuzz_target_long() {
     executions=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$status")
     cov=$(sed -E 's/.* cov: ([0-9]+).*/\1/' <<<"$status")
     ft=$(sed -E 's/.* ft: ([0-9]+).*/\1/' <<<"$status")
-    rate=$(sed -E 's/.* exec\/s:? ([0-9]+).*/\1/' <<<"$status")
+    rate=$((executions / seconds))
     faults=$(sed -E 's/.* oom\/timeout\/crash: ([0-9]+\/[0-9]+\/[0-9]+).*/\1/' <<<"$status")
     kept=("$build/logs/$name"-*)
     printf 'fuzz: %-16s %10s executions %7s/s  cov %6s  ft %6s  oom/timeout/crash %s  inputs kept %s\n' \
