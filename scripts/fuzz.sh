@@ -117,7 +117,8 @@ fuzz_target_long() {
     kept=("$build/logs/$name"-*)
     printf 'fuzz: %-16s %10s executions %7s/s  cov %6s  ft %6s  oom/timeout/crash %s  inputs kept %s\n' \
         "$name" "$executions" "$rate" "$cov" "$ft" "$faults" "${#kept[@]}"
-    [ "$faults" = 0/0/0 ]
+    # An input of the corpus that fails is kept without being counted in the status line.
+    [ "$faults" = 0/0/0 ] && [ ${#kept[@]} -eq 0 ]
 }
 
 failed=0
