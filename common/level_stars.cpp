@@ -1,12 +1,21 @@
 #include "common/level_stars.h"
 
+#include <algorithm>
+
 #include "common/profile.h"
 
 namespace common {
 
+namespace {
+
+constexpr int kMostStars = 3;
+
+}  // namespace
+
 int levelStars(int level) {
     if (level < 1 || level > kLevelCount) return 0;
-    return getDefaultInt(key::kLevelStars.at(level));
+    // A store edited by hand may hold any count: the sum over the levels must not overflow.
+    return std::clamp(getDefaultInt(key::kLevelStars.at(level)), 0, kMostStars);
 }
 
 bool raiseLevelStars(int level, int stars) {

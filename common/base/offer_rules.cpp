@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -34,8 +35,8 @@ std::int64_t starterPackWindowForPopup(std::int64_t lastPackTime, std::int64_t n
 int packOfJokersThreshold(int index) {
     constexpr int kFirstThresholds[] = {5, 15, 35, 65};
     if (index < 4) return kFirstThresholds[std::max(0, index)];
-    // Far past any real count of offers, the threshold stays at the int range's top.
-    return static_cast<int>(std::min<long long>(40LL * index - 55, std::numeric_limits<int>::max()));
+    // Any stored count has a threshold: past the largest int, none is reached.
+    return static_cast<int>(std::min<int64_t>(40 * int64_t{index} - 55, std::numeric_limits<int>::max()));
 }
 
 ShortWindow startWindow(std::int64_t now) {

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -37,6 +38,79 @@ int queryText(sqlite3* db, const char* sql, std::string& answer) {
         }
     }
     sqlite3_finalize(statement);
+    return rc;
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    const unsigned char* text = sqlite3_column_text(row, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// Steps `sql` through its rows, handing each to `onRow`; SQLITE_OK once it has run to its end.
+int forEachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        onRow(statement);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool sameName(const std::string& name, const char* expected) {
+    return sqlite3_stricmp(name.c_str(), expected) == 0;
+}
+
+// What else than a plain table carries the name "settings", or what is attached to that table: a
+// view, an index or a virtual table in its place makes every write (or the open) fail, and a
+// trigger could drop or change writes.
+int findForeignSettingsObject(sqlite3* db, bool& tableFound, std::string& fault) {
+    constexpr const char* kObjects =
+        "SELECT iif(sql LIKE 'CREATE VIRTUAL%', 'virtual table', type),"
+        " name = 'settings' COLLATE NOCASE FROM sqlite_schema"
+        " WHERE name = 'settings' COLLATE NOCASE"
+        " OR (type = 'trigger' AND tbl_name = 'settings' COLLATE NOCASE)";
+    return forEachRow(db, kObjects, [&](sqlite3_stmt* row) {
+        const std::string type = columnText(row, 0);
+        if (sqlite3_column_int(row, 1) != 0 && type == "table") {
+            tableFound = true;
+        } else {
+            fault = "\"settings\" is a " + type + (type == "trigger" ? " on the table" : ", not a table");
+        }
+    });
+}
+
+// What is wrong with the columns of the settings table. The store needs exactly key (text, the
+// primary key) and value: without the key constraint REPLACE adds a row beside the old one and a
+// read keeps seeing the older, and a column more or less makes every write fail.
+int findSettingsColumnFault(sqlite3* db, std::string& fault) {
+    constexpr const char* kColumns = "SELECT name, type, pk, hidden FROM pragma_table_xinfo('settings')";
+    int columns = 0;
+    const int rc = forEachRow(db, kColumns, [&](sqlite3_stmt* row) {
+        ++columns;
+        const std::string name = columnText(row, 0);
+        const bool primaryKey = sqlite3_column_int(row, 2) != 0;
+        const bool plain = sqlite3_column_int(row, 3) == 0;  // neither generated nor hidden
+        const bool isKey = sameName(name, "key") && primaryKey && sameName(columnText(row, 1), "TEXT");
+        const bool isValue = sameName(name, "value") && !primaryKey;
+        if (fault.empty() && !(plain && (isKey || isValue))) {
+            fault = "the settings table's column \"" + name +
+                    "\" is not the text primary key \"key\" nor \"value\"";
+        }
+    });
+    if (rc == SQLITE_OK && fault.empty() && columns != 2) {
+        fault = "the settings table has " + std::to_string(columns) + " columns, not key and value";
+    }
+    return rc;
+}
+
+// Why the store in `db` has another shape than the one the store makes (in `fault`; empty when it
+// has that shape or has no settings table yet).
+int findShapeFault(sqlite3* db, std::string& fault) {
+    bool tableFound = false;
+    int rc = findForeignSettingsObject(db, tableFound, fault);
+    if (rc == SQLITE_OK && fault.empty() && tableFound) rc = findSettingsColumnFault(db, fault);
     return rc;
 }
 
@@ -95,12 +169,12 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
         store->disconnect();
         std::string aside = moveAside(path);
         if (aside.empty()) {
-            log("settings: %s is not a valid database (%s) and cannot be moved aside", path.c_str(),
+            log("settings: %s is not a sound store (%s) and cannot be moved aside", path.c_str(),
                 problem.c_str());
             return nullptr;
         }
-        log("settings: %s is not a valid database (%s); kept it as %s and started a fresh store",
-            path.c_str(), problem.c_str(), aside.c_str());
+        log("settings: %s is not a sound store (%s); kept it as %s and started a fresh store", path.c_str(),
+            problem.c_str(), aside.c_str());
         result = store->connect(path, problem);
     }
     if (result != OpenResult::kOpened) {
@@ -117,12 +191,19 @@ SettingsStore::~SettingsStore() {
 SettingsStore::OpenResult SettingsStore::connect(const std::string& path, std::string& problem) {
     int rc = sqlite3_open(path.c_str(), &db_);
     std::string journalMode, check;
-    if (rc == SQLITE_OK) rc = queryText(db_, "PRAGMA journal_mode=WAL", journalMode);
+    // The checks come before anything is written, so that a file kept aside is the file as found.
     if (rc == SQLITE_OK) rc = queryText(db_, "PRAGMA quick_check", check);
     if (rc == SQLITE_OK && check != "ok") {
         problem = "failed its integrity check";  // the check's own report runs to many lines
         return OpenResult::kNotADatabase;
     }
+    std::string shapeFault;
+    if (rc == SQLITE_OK) rc = findShapeFault(db_, shapeFault);
+    if (rc == SQLITE_OK && !shapeFault.empty()) {
+        problem = shapeFault;
+        return OpenResult::kNotADatabase;
+    }
+    if (rc == SQLITE_OK) rc = queryText(db_, "PRAGMA journal_mode=WAL", journalMode);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = prepare(db_, kSelect, &select_);
     if (rc == SQLITE_OK) rc = prepare(db_, kUpsert, &upsert_);

@@ -24,9 +24,11 @@ class SettingsStore {
   public:
     static constexpr const char* kFileName = "settings.sqlite";
 
-    // Opens (or starts) the store in the file `path`. A file that is not a sound database is renamed
-    // to "<path>.corrupt-<unix time>" for recovery and a fresh store takes its place. Null when the
-    // file can be neither opened nor started.
+    // Opens (or starts) the store in the file `path`. A file that is not a sound database, or whose
+    // settings table has another shape than the store makes (the columns key, the text primary key,
+    // and value; no view, index or trigger in their place), is renamed to "<path>.corrupt-<unix
+    // time>" for recovery and a fresh store takes its place. Null when the file can be neither
+    // opened nor started.
     static std::unique_ptr<SettingsStore> open(const std::string& path);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;

@@ -32,8 +32,9 @@ std::optional<DailyReward> videoReward(int day, bool collected) {
 
 SlotLook slotLook(int slot, int day, int count) {
     if (day < 1) {
-        if (slot == count - 1) return SlotLook::kCollectedToday;
-        return slot < count - 1 ? SlotLook::kCollected : SlotLook::kNormal;
+        // slot + 1 rather than count - 1: a stored count may be the smallest int.
+        if (slot + 1 == count) return SlotLook::kCollectedToday;
+        return slot + 1 < count ? SlotLook::kCollected : SlotLook::kNormal;
     }
     if (slot == day - 1) return SlotLook::kDue;
     return slot < count ? SlotLook::kCollected : SlotLook::kNormal;

@@ -1,6 +1,7 @@
 #include "map/control/map_controller.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "goods/good.h"
 #include "level/level_tables.h"
@@ -27,7 +28,7 @@ int dueRatingLevel(const EntryFacts& facts, bool afterLoading) {
 
 bool piggyBankDue(const EntryFacts& facts) {
     return (facts.level6Passed && !facts.piggyBankOffered) ||
-           facts.piggyBankCoins > kPiggyBankStep * facts.piggyBankShowTimes;
+           facts.piggyBankCoins > int64_t{kPiggyBankStep} * facts.piggyBankShowTimes;  // any stored count
 }
 
 bool isBooster(int k) {

@@ -28,9 +28,9 @@ struct Expected {
 
 // The starting profile of a new player, in the order the game writes it after the starting goods.
 const std::vector<Expected> kStartingProfile = {
-    {"music", true},          {"sound", true},      {"cardbacktype", 1},    {"havecardback1", true},
-    {"havecardback2", false}, {"havecardback3", false}, {"guide1", false},      {"guide3", false},
-    {"noads", false},         {"rateclick", false},     {"notshowtip", false},  {"language", -1},
+    {"music", true},          {"sound", true},          {"cardbacktype", 1},        {"havecardback1", true},
+    {"havecardback2", false}, {"havecardback3", false}, {"guide1", false},          {"guide3", false},
+    {"noads", false},         {"rateclick", false},     {"notshowtip", false},      {"language", -1},
     {"isExist", true},        {"version", 7},           {"start_time", kLaunchSec},
 };
 // The goods a new player starts with, each written even where it is the default.
@@ -106,6 +106,13 @@ TEST_F(ProfileTest, EveryLaunchCountsOnce) {
         launch();
         EXPECT_EQ(getDefaultInt(key::kEnterTimes), launches);
     }
+}
+
+// A store edited by hand may hold the largest count: a launch keeps it there.
+TEST_F(ProfileTest, TheLaunchCountStopsAtTheLargestInt) {
+    setDefaultInt(key::kEnterTimes, INT_MAX);
+    launch();
+    EXPECT_EQ(getDefaultInt(key::kEnterTimes), INT_MAX);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <vector>
 
@@ -43,6 +44,20 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingCase{"a gap: level 7 passed without 3 to 6", {{1, 3}, {2, 1}, {7, 1}}, 8},
                       HeadingCase{"all but the last", {{1, 1}, {219, 2}}, 220},
                       HeadingCase{"every level passed", everyLevel(3), 221}));
+
+// A store edited by hand may hold any count: each level reads as 0 to 3 stars, and the sum over
+// every level stays what those give.
+class LevelStarsTest : public testing::ProfileTest {};
+
+TEST_F(LevelStarsTest, StoredCountsReadAsZeroToThreeStars) {
+    const std::pair<int, int> cases[] = {{INT_MAX, 3}, {4, 3}, {2, 2}, {-1, 0}, {INT_MIN, 0}};
+    for (auto [stored, read] : cases) {
+        setDefaultInt(key::kLevelStars.at(5), stored);
+        EXPECT_EQ(levelStars(5), read) << stored;
+    }
+    for (int level = 1; level <= kLevelCount; ++level) setDefaultInt(key::kLevelStars.at(level), INT_MAX);
+    EXPECT_EQ(totalLevelStars(), 3 * kLevelCount);
+}
 
 }  // namespace
 }  // namespace common

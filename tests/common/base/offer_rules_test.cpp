@@ -72,7 +72,10 @@ TEST(StarterPackTest, StoreHandOffRestartsOnlyAnExpiredWindow) {
 TEST(PackOfJokersTest, ThresholdsGrowWithEachOffer) {
     const int expected[] = {5, 15, 35, 65, 105, 145, 185};
     for (int index = 0; index < 7; ++index) EXPECT_EQ(packOfJokersThreshold(index), expected[index]) << index;
-    EXPECT_EQ(packOfJokersThreshold(INT_MAX), INT_MAX) << "a damaged count of offers";
+    // A stored offer count far past any real one: the threshold stops at the largest int.
+    EXPECT_EQ(packOfJokersThreshold(53'687'092), 2'147'483'625);
+    EXPECT_EQ(packOfJokersThreshold(53'687'093), INT_MAX);
+    EXPECT_EQ(packOfJokersThreshold(INT_MAX), INT_MAX);
 }
 
 struct ShortWindowCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,6 +286,126 @@ TEST_F(SettingsStoreTest, AKeptCopyIsNeverOverwritten) {
         if (std::ranges::find(earlier, copy) == earlier.end()) {
             EXPECT_EQ(fileContents(copy), "gold=500\n");
         }
+    }
+}
+
+// Runs `sql` on the file at `path` as a database of its own, as another program would have left it.
+void executeOn(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// A store whose settings table has another shape than the store makes, each holding gold 500.
+struct Shape {
+    const char* name;
+    const char* sql;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+class DamagedShapeTest : public SettingsStoreTest, public ::testing::WithParamInterface<Shape> {};
+
+// Without the key constraint a write adds a row and a read keeps seeing the old one; with a column
+// more or less, a view or an index in the table's place, every write fails or the store does not
+// open at all, launch after launch. Such a store is kept aside like a corrupt file, saying why.
+TEST_P(DamagedShapeTest, IsKeptAsideAndAFreshStoreStarts) {
+    executeOn(path(), GetParam().sql);
+    const std::string damaged = fileContents(path());
+
+    ::testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(path());
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(store, nullptr) << logged;
+    EXPECT_EQ(store->getInt("gold", 0), 0);
+    EXPECT_TRUE(store->setInt("gold", 3));
+    EXPECT_TRUE(store->setInt("gold", 4));
+    store.reset();
+    EXPECT_EQ(open()->getInt("gold", 0), 4);
+
+    std::vector<std::string> copies = corruptCopies(dir_.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(fileContents(copies[0]), damaged);
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+    EXPECT_NE(logged.find("kept it as " + copies[0]), std::string::npos) << logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DamagedShapeTest,
+    ::testing::Values(
+        Shape{"no primary key",
+              "CREATE TABLE settings(key TEXT NOT NULL, value NOT NULL);"
+              "INSERT INTO settings VALUES('gold', 500);"},
+        Shape{"a unique index instead of the primary key",
+              "CREATE TABLE settings(key TEXT NOT NULL, value NOT NULL);"
+              "CREATE UNIQUE INDEX settings_key ON settings(key);"
+              "INSERT INTO settings VALUES('gold', 500);"},
+        Shape{"the value as the primary key",
+              "CREATE TABLE settings(key TEXT NOT NULL, value PRIMARY KEY NOT NULL) WITHOUT ROWID;"
+              "INSERT INTO settings VALUES('gold', 500);"},
+        Shape{"key and value as the primary key",
+              "CREATE TABLE settings(key TEXT, value, PRIMARY KEY(key, value)) WITHOUT ROWID;"
+              "INSERT INTO settings VALUES('gold', 500);"},
+        Shape{"an integer key",
+              "CREATE TABLE settings(key INTEGER PRIMARY KEY, value NOT NULL);"
+              "INSERT INTO settings VALUES(1, 500);"},
+        Shape{"an extra column",
+              "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL, changed NOT NULL) "
+              "WITHOUT ROWID;"
+              "INSERT INTO settings VALUES('gold', 500, 0);"},
+        Shape{"an extra generated column",
+              "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL, doubled AS (value * 2));"
+              "INSERT INTO settings(key, value) VALUES('gold', 500);"},
+        Shape{"no value column",
+              "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, amount NOT NULL) WITHOUT ROWID;"
+              "INSERT INTO settings VALUES('gold', 500);"},
+        Shape{"a view named settings",
+              "CREATE TABLE kept(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+              "INSERT INTO kept VALUES('gold', 500);"
+              "CREATE VIEW settings AS SELECT key, value FROM kept;"},
+        Shape{"an index named settings",
+              "CREATE TABLE kept(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+              "INSERT INTO kept VALUES('gold', 500);"
+              "CREATE INDEX settings ON kept(value);"},
+        Shape{"a trigger that drops writes",
+              "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+              "INSERT INTO settings VALUES('gold', 500);"
+              "CREATE TRIGGER keep_gold BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END;"}));
+
+// Shapes that serve the store as well as its own, and one without a settings table yet, keep what
+// they hold and are never moved aside.
+TEST_F(SettingsStoreTest, ShapesThatServeTheStoreAreKept) {
+    struct Served {
+        Shape shape;
+        int gold;  // what the store holds under "gold"
+    };
+    const std::vector<Served> served = {
+        {{"the store's own",
+          "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+          "INSERT INTO settings VALUES('gold', 500);"},
+         500},
+        {{"names in capitals, with row ids",
+          "CREATE TABLE SETTINGS(KEY text PRIMARY KEY NOT NULL, VALUE NOT NULL);"
+          "CREATE INDEX by_value ON SETTINGS(VALUE);"
+          "INSERT INTO SETTINGS VALUES('gold', 500);"},
+         500},
+        {{"no settings table", "CREATE TABLE notes(text);"}, 0},
+    };
+    for (const auto& [shape, gold] : served) {
+        SCOPED_TRACE(shape.name);
+        std::filesystem::remove(path());
+        executeOn(path(), shape.sql);
+        auto store = open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->getInt("gold", 0), gold);
+        EXPECT_TRUE(store->setInt("gold", 4));
+        EXPECT_EQ(store->getInt("gold", 0), 4);
+        EXPECT_TRUE(corruptCopies(dir_.path()).empty());
     }
 }
 

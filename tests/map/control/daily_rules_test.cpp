@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace daily {
 namespace {
 
@@ -68,6 +70,10 @@ TEST(DailySlots, TheDayDueIsLitTheStreakTickedAndTheRestAhead) {
         {"nothing collected, nothing due",
          -1,
          0,
+         {kNormal, kNormal, kNormal, kNormal, kNormal, kNormal, kNormal}},
+        {"a store's smallest count, nothing due",
+         -1,
+         INT_MIN,
          {kNormal, kNormal, kNormal, kNormal, kNormal, kNormal, kNormal}},
     };
     for (const Case& c : cases) {

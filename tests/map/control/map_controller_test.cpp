@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -149,6 +150,18 @@ TEST(MapEntryPopups, FollowTheOrderOfTheirChecks) {
              s.facts.piggyBankOffered = true, s.facts.piggyBankCoins = 600, s.facts.piggyBankShowTimes = 2;
          }),
          {"target@0.0"}},
+        {"a store's largest show count: never past the mark",
+         with([](Situation& s) {
+             s.facts.piggyBankOffered = true, s.facts.piggyBankCoins = INT_MAX,
+             s.facts.piggyBankShowTimes = INT_MAX;
+         }),
+         {"target@0.0"}},
+        {"a store's smallest show count: past the mark at once",
+         with([](Situation& s) {
+             s.facts.piggyBankOffered = true, s.facts.piggyBankCoins = 0,
+             s.facts.piggyBankShowTimes = INT_MIN;
+         }),
+         {"piggy@0.3"}},
         {"piggy before the pack of jokers",
          with([](Situation& s) { s.facts.level6Passed = true, s.facts.packOfJokersDue = true; }),
          {"piggy@0.3"}},
