@@ -249,7 +249,10 @@ bool SettingsStore::getBool(std::string_view key, bool defaultValue) {
 
 float SettingsStore::getFloat(std::string_view key, float defaultValue) {
     std::optional<double> value = read(key);
-    return value ? static_cast<float>(*value) : defaultValue;
+    // Only a value within the float range converts; no build stores one outside it.
+    using Limits = std::numeric_limits<float>;
+    if (!value || !(*value >= -Limits::max() && *value <= Limits::max())) return defaultValue;
+    return static_cast<float>(*value);
 }
 
 std::int64_t SettingsStore::getInt64(std::string_view key, std::int64_t defaultValue) {
@@ -272,13 +275,16 @@ bool SettingsStore::setInt64(std::string_view key, std::int64_t value) {
     return write(key, value);
 }
 
-std::optional<double> SettingsStore::read(std::string_view key) {
+// A value of another type than the read asks for (text, a blob, null: a store edited by hand) is
+// no value of it: the read gives nullopt, as for a key never written, so the caller's default holds.
+template <class Value>
+std::optional<Value> SettingsStore::lookUp(std::string_view key, std::optional<Value> (*take)(sqlite3_stmt*)) {
     std::lock_guard lock(mutex_);
     bindKey(select_, key);
-    std::optional<double> value;
+    std::optional<Value> value;
     int rc = sqlite3_step(select_);
     if (rc == SQLITE_ROW) {
-        value = sqlite3_column_double(select_, 0);
+        value = take(select_);
     } else if (rc != SQLITE_DONE) {
         log("settings: cannot read \"%.*s\": %s", static_cast<int>(key.size()), key.data(),
             sqlite3_errmsg(db_));
@@ -287,20 +293,20 @@ std::optional<double> SettingsStore::read(std::string_view key) {
     return value;
 }
 
+std::optional<double> SettingsStore::read(std::string_view key) {
+    return lookUp<double>(key, [](sqlite3_stmt* row) -> std::optional<double> {
+        const int type = sqlite3_column_type(row, 0);
+        if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return std::nullopt;
+        return sqlite3_column_double(row, 0);
+    });
+}
+
 // Read apart from read(): a double holds a 64-bit integer exactly only up to 2^53.
 std::optional<std::int64_t> SettingsStore::findInt64(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    bindKey(select_, key);
-    std::optional<std::int64_t> value;
-    int rc = sqlite3_step(select_);
-    if (rc == SQLITE_ROW) {
-        if (sqlite3_column_type(select_, 0) == SQLITE_INTEGER) value = sqlite3_column_int64(select_, 0);
-    } else if (rc != SQLITE_DONE) {
-        log("settings: cannot read \"%.*s\": %s", static_cast<int>(key.size()), key.data(),
-            sqlite3_errmsg(db_));
-    }
-    sqlite3_reset(select_);
-    return value;
+    return lookUp<std::int64_t>(key, [](sqlite3_stmt* row) -> std::optional<std::int64_t> {
+        if (sqlite3_column_type(row, 0) != SQLITE_INTEGER) return std::nullopt;
+        return sqlite3_column_int64(row, 0);
+    });
 }
 
 bool SettingsStore::write(std::string_view key, std::variant<int32_t, std::int64_t, double> value) {

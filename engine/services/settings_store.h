@@ -81,6 +81,9 @@ class SettingsStore {
     // `problem` says what went wrong when the result is not kOpened.
     OpenResult connect(const std::string& path, std::string& problem);
     void disconnect();
+    // The value under `key` as `take` reads it from the selected row; nullopt when none is stored.
+    template <class Value>
+    std::optional<Value> lookUp(std::string_view key, std::optional<Value> (*take)(sqlite3_stmt*));
     // Every int, bool and float converts to a double and back exactly, so one read serves all three.
     std::optional<double> read(std::string_view key);
     bool write(std::string_view key, std::variant<int32_t, std::int64_t, double> value);

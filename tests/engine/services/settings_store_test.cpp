@@ -409,6 +409,27 @@ TEST_F(SettingsStoreTest, ShapesThatServeTheStoreAreKept) {
     }
 }
 
+// Values no build writes, as a hand-edited store may hold them: each read gives its default (the
+// table takes no null).
+TEST_F(SettingsStoreTest, ValuesOfAnotherTypeReadAsTheDefault) {
+    open();  // makes the table
+    executeOn(path(),
+              "INSERT INTO settings VALUES('text', 'five'), ('blob', x'0500'), "
+              "('huge', 1e300), ('tiny', -1e300)");
+    auto store = open();
+    for (const char* key : {"text", "blob"}) {
+        EXPECT_EQ(store->getInt(key, 5), 5) << key;
+        EXPECT_EQ(store->getBool(key, true), true) << key;
+        EXPECT_EQ(store->getFloat(key, 0.5f), 0.5f) << key;
+        EXPECT_EQ(store->getInt64(key, 7), 7) << key;
+    }
+    for (const char* key : {"huge", "tiny"}) {
+        EXPECT_EQ(store->getInt(key, 5), 5) << key;
+        EXPECT_EQ(store->getFloat(key, 0.5f), 0.5f) << key << ": past the float range";
+        EXPECT_EQ(store->getBool(key, false), true) << key;
+    }
+}
+
 TEST_F(SettingsStoreTest, ForeignThreadWritingBesideTheGameThreadLosesNothing) {
     constexpr int kWrites = 300;
     auto store = open();
