@@ -8,6 +8,8 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libfribidi-dev
+  # The JNI headers and the JVM that the tests of the JNI bridge start (tests/jni/).
+  default-jdk-headless
   # The texts' fonts: DejaVu when nothing else is there, Comic Neue for the game's display font,
   # Noto for the scripts of the other languages (Arabic, Devanagari, Cyrillic, CJK and Hangul).
   fonts-dejavu-core fonts-comic-neue fonts-noto-core fonts-noto-cjk
