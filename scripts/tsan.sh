@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 targets=(tests_engine_services tests_common tests_host)
 # The tests of those programs that cross threads; the rest of them run in the other builds.
-crossing='^(HttpClientTest\.|GameHttpClientTest\.|SettingsStoreTest\.ForeignThread|GoodsStoreTest\.ReportsFromTheHostThread|PurchaseReportTest\.TheHostsThread|jni_)'
+crossing='^(HttpClientTest\.|GameHttpClientTest\.|SettingsStoreTest\.ForeignThread|GoodsStoreTest\.ReportsFromTheHostThread|PurchaseReportTest\.TheHostsThread|jni_(JniBridgeTest\.|host_class_missing))'
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLITAIRE_THREAD_SANITIZE=ON \
   -DSOLITAIRE_BENCHMARKS=OFF >/dev/null
-# The JNI bridge's program is there when CMake found a JDK (CI installs one).
-if cmake --build build/tsan --target help | grep -qw tests_jni; then targets+=(tests_jni); fi
+# The JNI bridge's program is there when CMake found a JDK (CI installs one). No grep -q: under
+# pipefail its early exit would fail the pipe.
+if cmake --build build/tsan --target help | grep -w tests_jni >/dev/null; then targets+=(tests_jni); fi
 cmake --build build/tsan -j "$jobs" --target "${targets[@]}"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" \
   ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R "$crossing" --no-tests=error

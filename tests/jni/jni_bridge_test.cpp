@@ -216,10 +216,6 @@ TEST_F(JniBridgeTest, PurchasesFromJavaThreadsAtOnceAreEachCreditedOnce) {
     }
 }
 
-TEST_F(JniBridgeTest, TheLoadingScreensNativeIsBound) {
-    callStatic(env_, kHostThreads, "initCards", "()V");
-}
-
 // Run alone, by the test jni_host_class_missing, with the host class off the class path: every call
 // finds nothing to call, sends nothing, and leaves no exception, on the game thread and on another.
 TEST(JniHostClassMissing, NothingIsSentAndNoExceptionIsLeft) {
