@@ -1,6 +1,7 @@
 #include "host/jni/jni_host_channel.h"
 
 #include <atomic>
+#include <string_view>
 
 #include "engine/core/log.h"
 
@@ -55,6 +56,55 @@ bool clearedException(JNIEnv* env) {
     return true;
 }
 
+// The number of bytes after a lead byte, and the smallest code point its length may spell (a longer
+// spelling of a smaller one is malformed); -1 continuation bytes for a byte that leads nothing.
+struct Lead {
+    int continuations;
+    char32_t smallest;
+    char32_t bits;
+};
+Lead leadOf(unsigned char byte) {
+    if (byte < 0x80) return {0, 0, byte};
+    if (byte >= 0xC2 && byte <= 0xDF) return {1, 0x80, char32_t(byte & 0x1F)};
+    if (byte >= 0xE0 && byte <= 0xEF) return {2, 0x800, char32_t(byte & 0x0F)};
+    if (byte >= 0xF0 && byte <= 0xF4) return {3, 0x10000, char32_t(byte & 0x07)};
+    return {-1, 0, 0};
+}
+
+void appendUtf16(std::u16string& out, char32_t code) {
+    if (code < 0x10000) {
+        out.push_back(char16_t(code));
+        return;
+    }
+    code -= 0x10000;
+    out.push_back(char16_t(0xD800 + (code >> 10)));
+    out.push_back(char16_t(0xDC00 + (code & 0x3FF)));
+}
+
+// The game's UTF-8 as the UTF-16 of a Java string. JNI's NewStringUTF takes modified UTF-8, which
+// spells U+0000 and the characters beyond U+FFFF differently, so the strings are built from UTF-16.
+// A malformed sequence becomes U+FFFD.
+std::u16string utf16Of(std::string_view utf8) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::u16string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const Lead lead = leadOf(static_cast<unsigned char>(utf8[i++]));
+        char32_t code = lead.bits;
+        int read = 0;
+        for (; read < lead.continuations && i < utf8.size(); ++read, ++i) {
+            const auto byte = static_cast<unsigned char>(utf8[i]);
+            if ((byte & 0xC0) != 0x80) break;
+            code = (code << 6) | (byte & 0x3F);
+        }
+        const bool whole = lead.continuations >= 0 && read == lead.continuations;
+        const bool valid = whole && code >= lead.smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        appendUtf16(out, valid ? code : kReplacement);
+    }
+    return out;
+}
+
 // One call of a static void method of the host's class, inside a local frame of its own: a game
 // thread attached by this file never returns to Java, so its local references would otherwise stay.
 class HostCall {
@@ -107,38 +157,10 @@ class HostCall {
     jmethodID id_ = nullptr;
 };
 
-// The number of bytes after a lead byte, and the smallest code point its length may spell (a longer
-// spelling of a smaller one is malformed); 0 continuation bytes for a byte that leads nothing.
-struct Lead {
-    int continuations;
-    char32_t smallest;
-    char32_t bits;
-};
-Lead leadOf(unsigned char byte) {
-    if (byte < 0x80) return {0, 0, byte};
-    if (byte >= 0xC2 && byte <= 0xDF) return {1, 0x80, char32_t(byte & 0x1F)};
-    if (byte >= 0xE0 && byte <= 0xEF) return {2, 0x800, char32_t(byte & 0x0F)};
-    if (byte >= 0xF0 && byte <= 0xF4) return {3, 0x10000, char32_t(byte & 0x07)};
-    return {-1, 0, 0};
-}
-
-void appendUtf16(std::u16string& out, char32_t code) {
-    if (code < 0x10000) {
-        out.push_back(char16_t(code));
-        return;
-    }
-    code -= 0x10000;
-    out.push_back(char16_t(0xD800 + (code >> 10)));
-    out.push_back(char16_t(0xDC00 + (code & 0x3FF)));
-}
-
 }  // namespace
 
 void setJavaVm(JavaVM* vm) {
     theVm = vm;
-}
-JavaVM* javaVm() {
-    return theVm;
 }
 
 void JniHostChannel::sendMessage(int code) {
@@ -149,27 +171,6 @@ void JniHostChannel::sendStatistics(const std::string& name) {
 }
 void JniHostChannel::openUrl(const std::string& url) {
     HostCall("openUrl", "(Ljava/lang/String;)V").send(url);
-}
-
-std::u16string utf16Of(std::string_view utf8) {
-    constexpr char32_t kReplacement = 0xFFFD;
-    std::u16string out;
-    out.reserve(utf8.size());
-    size_t i = 0;
-    while (i < utf8.size()) {
-        const Lead lead = leadOf(static_cast<unsigned char>(utf8[i++]));
-        char32_t code = lead.bits;
-        int read = 0;
-        for (; read < lead.continuations && i < utf8.size(); ++read, ++i) {
-            const auto byte = static_cast<unsigned char>(utf8[i]);
-            if ((byte & 0xC0) != 0x80) break;
-            code = (code << 6) | (byte & 0x3F);
-        }
-        const bool whole = lead.continuations >= 0 && read == lead.continuations;
-        const bool valid = whole && code >= lead.smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        appendUtf16(out, valid ? code : kReplacement);
-    }
-    return out;
 }
 
 }  // namespace host::jni

@@ -9,15 +9,13 @@
 #include <jni.h>
 
 #include <string>
-#include <string_view>
 
 #include "host/host_bridge.h"
 
 namespace host::jni {
 
-// The JVM the library was loaded into, kept by JNI_OnLoad (host/jni/jni_entries.h); null before.
+// The JVM the library was loaded into, kept by JNI_OnLoad (host/jni/jni_entries.h).
 void setJavaVm(JavaVM* vm);
-JavaVM* javaVm();
 
 class JniHostChannel : public HostChannel {
   public:
@@ -25,10 +23,5 @@ class JniHostChannel : public HostChannel {
     void sendStatistics(const std::string& name) override;
     void openUrl(const std::string& url) override;
 };
-
-// The game's UTF-8 as the UTF-16 of a Java string. JNI's NewStringUTF takes modified UTF-8, which
-// spells U+0000 and the characters beyond U+FFFF differently, so the strings are built from UTF-16.
-// A malformed sequence becomes U+FFFD.
-std::u16string utf16Of(std::string_view utf8);
 
 }  // namespace host::jni
