@@ -40,7 +40,7 @@ bool isWebLink(std::string_view link) {
     for (std::string_view scheme : {"http://", "https://"}) {
         if (startsWithIgnoringCase(link, scheme)) {
             std::string_view rest = link.substr(scheme.size());
-            return rest.find_first_of("/?#") != 0 && !rest.empty();
+            return !rest.empty() && rest.find_first_of("/?#") != 0;
         }
     }
     return false;
