@@ -14,6 +14,7 @@ ALLOWED = {
     "engine": set(),
     "common/base": set(),
     "goods": set(),
+    "promo": set(),
     "host": {"engine"},
     "level": {"common/base"},
     "table/rules": {"level", "common/base"},
@@ -32,6 +33,7 @@ ALLOWED = {
     "tools/levelcheck": {"table/rules", "level", "common/base"},
     "tools/levelfile": {"level", "common/base"},
     "tools/contentgen": {"common/base"},
+    "tools/promo-server": {"promo"},
     "examples": {"engine"},
 }
 FREE = {"tests", "bench", "fuzz"}

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ clang libclang-rt-dev make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libcurl4-openssl-dev
+  libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libfribidi-dev
   # The JNI headers and the JVM that the tests of the JNI bridge start (tests/jni/).
