@@ -112,7 +112,8 @@ bool writeManifest(const fs::path& path, const std::string& manifest) {
 
 bool unpackContent(const std::string& packedDir, const std::string& targetDir) {
     const std::optional<std::string> manifest = readPackedManifest(packedDir);
-    if (!manifest) {
+    // An empty manifest is no content either: the game could not start on it.
+    if (!manifest || manifest->empty()) {
         engine::log("content: the package holds no readable %s", kContentManifest);
         return false;
     }

@@ -95,7 +95,9 @@ TEST_F(ContentUnpackTest, AFileMissingFromThePackageIsCopiedAgainNextTime) {
     EXPECT_EQ(readFile(inTarget("b.json")), "b");
 }
 
-TEST_F(ContentUnpackTest, NoPackageIsNoContent) {
+TEST_F(ContentUnpackTest, NoPackageOrAnEmptyOneIsNoContent) {
+    EXPECT_FALSE(app::unpackContent(packed(), target()));
+    pack({}, "v1");
     EXPECT_FALSE(app::unpackContent(packed(), target()));
 }
 
