@@ -11,7 +11,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/launcher.h"
+#include "engine/core/file_utils.h"
 #include "tests/engine/services/temp_dir.h"
 
 namespace {
@@ -42,6 +46,14 @@ class ContentUnpackTest : public ::testing::Test {
             manifest += version + "  " + name + "\n";
         }
         writeFile(fs::path(packed()) / app::kContentManifest, manifest);
+    }
+    // What scripts/android-assets.sh packs of this build's content, under assets/res.
+    std::string packTheGame() const {
+        const std::string assets = dir_.file("assets");
+        const std::string command = std::string("bash '") + SOLITAIRE_SOURCE_DIR +
+                                    "/scripts/android-assets.sh' '" + SOLITAIRE_GENERATED_RES + "' '" + assets +
+                                    "' >/dev/null";
+        return std::system(command.c_str()) == 0 ? assets + "/res" : std::string{};
     }
     std::string packed() const { return dir_.file("packed"); }
     std::string target() const { return dir_.file("target"); }
@@ -104,11 +116,9 @@ TEST_F(ContentUnpackTest, NoPackageOrAnEmptyOneIsNoContent) {
 // scripts/android-assets.sh packs what this reads: the committed content and the generated pictures,
 // the latter winning where both have a name, as on the desktop's search paths.
 TEST_F(ContentUnpackTest, TheGamesPackedContentUnpacksWhole) {
-    const std::string assets = dir_.file("assets");
-    const std::string command = std::string("bash '") + SOLITAIRE_SOURCE_DIR + "/scripts/android-assets.sh' '" +
-                                SOLITAIRE_GENERATED_RES + "' '" + assets + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    ASSERT_TRUE(app::unpackContent(assets + "/res", target()));
+    const std::string packedGame = packTheGame();
+    ASSERT_FALSE(packedGame.empty());
+    ASSERT_TRUE(app::unpackContent(packedGame, target()));
 
     const std::string generated = SOLITAIRE_GENERATED_RES;
     const std::string committed = std::string(SOLITAIRE_SOURCE_DIR) + "/res";
@@ -125,6 +135,21 @@ TEST_F(ContentUnpackTest, TheGamesPackedContentUnpacksWhole) {
     size_t listed = 0;
     for (std::string line; std::getline(manifest, line);) ++listed;
     EXPECT_EQ(files, listed + 1) << "every file listed, and the manifest";
+}
+
+// As the Android entry starts it: the content's copy is the game's one folder of content.
+TEST_F(ContentUnpackTest, TheGameStartsOnTheUnpackedContentAlone) {
+    const std::string packedGame = packTheGame();
+    ASSERT_FALSE(packedGame.empty());
+    ASSERT_TRUE(app::unpackContent(packedGame, target()));
+    std::string error;
+    const auto line = app::parseCommandLine({"--headless", "--profile", dir_.file("profile")}, &error);
+    ASSERT_TRUE(line) << error;
+
+    EXPECT_EQ(app::launch(*line, target()), 0);
+    auto* files = engine::FileUtils::getInstance();
+    EXPECT_EQ(files->getSearchPaths(), std::vector<std::string>{target()});
+    EXPECT_EQ(files->fullPathForFilename("levels/levels.json"), target() + "/levels/levels.json");
 }
 
 }  // namespace
