@@ -52,8 +52,12 @@ std::optional<std::string> installedContentDir() {
     return content.lexically_normal().string();
 }
 
-void addContentPaths() {
+void addContentPaths(const std::string& contentDir) {
     auto* files = engine::FileUtils::getInstance();
+    if (!contentDir.empty()) {
+        files->addSearchPath(contentDir);
+        return;
+    }
     if (const std::optional<std::string> installed = installedContentDir()) {
         files->addSearchPath(*installed);
         return;
@@ -160,10 +164,11 @@ int runGame(const CommandLine& line) {
         return line.screenshot ? 1 : runHeadless();
     }
     if (!startGame()) return 1;
-    // The window plays the host's part itself: its messages are logged, its reports come from the
-    // developer panel.
+    // Unless the platform has a host of its own installed (Android's JNI bridge), the window plays
+    // the host's part itself: its messages are logged, its reports come from the developer panel.
     host::DesktopHost desktopHost;
-    host::setHostChannel(&desktopHost);
+    const bool ownHost = host::hostChannel() == nullptr;
+    if (ownHost) host::setHostChannel(&desktopHost);
     if (line.developerPanel) host::DeveloperPanel::toggle();
     window->setHotKeyHandler([](engine::KeyCode key) {
         if (key != engine::KeyCode::F12) return false;
@@ -175,7 +180,7 @@ int runGame(const CommandLine& line) {
     int result =
         line.screenshot ? runScreenshot(*window, *line.screenshot, line.screenshotAfter) : runPaced(*window);
     engine::Director::getInstance()->setFrameSink(nullptr);
-    host::setHostChannel(nullptr);
+    if (ownHost) host::setHostChannel(nullptr);
     return result;
 }
 
@@ -190,9 +195,9 @@ CommandLine withLaunchSeed(CommandLine line) {
 
 }  // namespace
 
-int launch(const CommandLine& given) {
+int launch(const CommandLine& given, const std::string& contentDir) {
     const CommandLine line = withLaunchSeed(given);
-    addContentPaths();
+    addContentPaths(contentDir);
     if (!prepareGame(line)) return kUsageError;
     std::unique_ptr<SessionRecorder> recorder;
     if (line.record) {

@@ -147,7 +147,8 @@ std::optional<KeyCode> gameKey(SDL_Keycode sym) {
 
 void SdlWindow::handleKey(SDL_Keycode sym) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE) {
+    // Android's back button arrives as SDLK_AC_BACK (docs/android.md, "The back key").
+    if (sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE || sym == SDLK_AC_BACK) {
         dispatcher->dispatchBackKey();
     } else if (std::optional<KeyCode> key = gameKey(sym)) {
         if (hotKey_ && hotKey_(*key)) return;

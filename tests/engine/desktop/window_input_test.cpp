@@ -70,6 +70,7 @@ TEST_F(WindowInputTest, KeysReachTheirListeners) {
     const Case cases[] = {
         {SDLK_ESCAPE, false, {"back"}},
         {SDLK_BACKSPACE, false, {"back"}},
+        {SDLK_AC_BACK, false, {"back"}},  // Android's back button
         {SDLK_LEFT, false, {"key0"}},
         {SDLK_RIGHT, false, {"key1"}},
         {SDLK_UP, false, {"key2"}},
